@@ -17,20 +17,20 @@ ChargeCostInputs WithCompanySettings(ChargeCostInputs inputs)
     return inputs;
 }
 
-ChargeCostFigures ChargeCostFiguresOf(const ChargeRow& charge, const ChargeCostInputs& in)
+ChargeCostFigures ChargeCostFiguresOf(const PricedCharge& charge, const ChargeCostInputs& in)
 {
     ChargeCostFigures f;
     const bool stepOn = in.RoundingStep != Currency();
     f.Cost = charge.CostPrice;
-    f.NewCost = Cents(f.Cost.toDouble() * ((in.CostPercent + 100.0) / 100.0));
+    f.NewCost = PriceCents(f.Cost.toDouble() * ((in.CostPercent + 100.0) / 100.0));
     if (stepOn && in.RoundCostPrice)
         f.NewCost = RoundUpToStep(f.NewCost, in.RoundingStep);
     f.Markup = charge.Markup;
     if (in.UseDefaultMarkup)
-        f.NewMarkup = in.DefaultMarkup != Currency() ? Cents(in.DefaultMarkup) : f.Markup;
+        f.NewMarkup = in.DefaultMarkup != Currency() ? PriceCents(in.DefaultMarkup) : f.Markup;
     else
-        f.NewMarkup = in.MarkupEntry > 0 ? Cents(in.MarkupEntry) : f.Markup;
-    f.NewExclusive = Cents(f.NewCost.toDouble() * (f.NewMarkup.toDouble() / 100.0 + 1.0));
+        f.NewMarkup = in.MarkupEntry > 0 ? PriceCents(in.MarkupEntry) : f.Markup;
+    f.NewExclusive = PriceCents(f.NewCost.toDouble() * (f.NewMarkup.toDouble() / 100.0 + 1.0));
     f.NewInclusive = InclusiveOf(f.NewExclusive, charge.TaxCode);
     if (stepOn && in.RoundSellingPrice) {
         f.NewInclusive = RoundUpToStep(f.NewInclusive, in.RoundingStep);
@@ -42,17 +42,18 @@ ChargeCostFigures ChargeCostFiguresOf(const ChargeRow& charge, const ChargeCostI
     return f;
 }
 
-std::vector<ChargeRow> ChargeCostSelection(const ChargeCostInputs& inputs)
+std::vector<PricedCharge> ChargeCostSelection(const ChargeCostInputs& inputs)
 {
     if (inputs.Category)
         return CounterCharges(u"InventoryCategoryCode = ?"_s, {Variant(*inputs.Category)});
     return CounterCharges(QString(), {});
 }
 
-PriceRunResult UpdateCharges(const ChargeCostInputs& inputs)
+PriceRunResult UpdateCharges(const ChargeCostInputs& given)
 {
+    const ChargeCostInputs inputs = given;   // read once: an edit during the run changes nothing
     PriceRunResult result;
-    for (const ChargeRow& charge : ChargeCostSelection(inputs)) {
+    for (const PricedCharge& charge : ChargeCostSelection(inputs)) {
         if (!TaxPercentageOf(charge.TaxCode)) {
             result.Skipped.push_back({charge.Code, TaxCodeOutsideTable});
             continue;
@@ -68,8 +69,9 @@ PriceRunResult UpdateCharges(const ChargeCostInputs& inputs)
     return result;
 }
 
-QStringList ChargeCostReportLines(const ChargeCostInputs& inputs, const ProgressStep& step)
+QStringList ChargeCostReportLines(const ChargeCostInputs& given, const ProgressStep& step)
 {
+    const ChargeCostInputs inputs = given;
     QStringList out;
     const QString title = u"COST PRICE PRE-UPDATE REPORT"_s;
     if (inputs.ShowFullReport)
@@ -83,17 +85,17 @@ QStringList ChargeCostReportLines(const ChargeCostInputs& inputs, const Progress
         PreUpdatePageHead(out, title,
                           {{"CODE", "15%", true}, {"DESCRIPTION", "31%", true}, {"EXTERNAL", "15%", true},
                            {"LAST COST", "13%", false}, {"NEW COST", "13%", false}, {"PERCENTAGE", "13%", false}});
-    const std::vector<ChargeRow> charges = ChargeCostSelection(inputs);
+    const std::vector<PricedCharge> charges = ChargeCostSelection(inputs);
     if (step)
         step(static_cast<std::int32_t>(charges.size()));
     const QString percentage = vbFormat(Variant(inputs.CostPercent), u"0.00"_s);
-    for (const ChargeRow& charge : charges) {
-        out << u"<tr>"_s << ReportTextCell(charge.Code.trimmed()) << ReportTextCell(charge.Description.trimmed())
-            << ReportCodeCell(charge.PastelCode);
+    for (const PricedCharge& charge : charges) {
+        out << u"<tr>"_s << PageTextCell(charge.Code.trimmed()) << PageTextCell(charge.Description.trimmed())
+            << PageCodeCell(charge.PastelCode);
         if (!TaxPercentageOf(charge.TaxCode)) {
             // Nothing to work the prices out with: the cost figures alone, the rest left empty.
-            const Currency newCost = Cents(charge.CostPrice.toDouble() * ((inputs.CostPercent + 100.0) / 100.0));
-            out << ReportAmountCell(charge.CostPrice) << ReportAmountCell(newCost);
+            const Currency newCost = PriceCents(charge.CostPrice.toDouble() * ((inputs.CostPercent + 100.0) / 100.0));
+            out << PageAmountCell(charge.CostPrice) << PageAmountCell(newCost);
             if (!inputs.ShowFullReport)
                 out << u"<td align = 'right'><font size = 2>"_s + percentage + u"</font></td>"_s;
             else
@@ -101,14 +103,14 @@ QStringList ChargeCostReportLines(const ChargeCostInputs& inputs, const Progress
                     out << u"<td align = 'right'><font size = 2></font></td>"_s;
         } else {
             const ChargeCostFigures f = ChargeCostFiguresOf(charge, inputs);
-            out << ReportAmountCell(f.Cost) << ReportAmountCell(f.NewCost);
+            out << PageAmountCell(f.Cost) << PageAmountCell(f.NewCost);
             if (!inputs.ShowFullReport)
                 out << u"<td align = 'right'><font size = 2>"_s + percentage + u"</font></td>"_s;
             else
-                out << ReportAmountCell(f.Markup) << ReportAmountCell(f.NewMarkup) << ReportAmountCell(f.Exclusive)
-                    << ReportAmountCell(f.NewExclusive) << ReportAmountCell(f.Rate - f.Exclusive)
-                    << ReportAmountCell(f.NewInclusive - f.NewExclusive) << ReportAmountCell(f.Rate)
-                    << ReportAmountCell(f.NewInclusive);
+                out << PageAmountCell(f.Markup) << PageAmountCell(f.NewMarkup) << PageAmountCell(f.Exclusive)
+                    << PageAmountCell(f.NewExclusive) << PageAmountCell(f.Rate - f.Exclusive)
+                    << PageAmountCell(f.NewInclusive - f.NewExclusive) << PageAmountCell(f.Rate)
+                    << PageAmountCell(f.NewInclusive);
         }
         out << u"</tr>"_s;
         if (step)

@@ -36,10 +36,10 @@ struct ChargeCostFigures {
     Currency Rate, Exclusive;   // the selling price on file with and without tax
 };
 // A tax code outside the table is an error.
-ChargeCostFigures ChargeCostFiguresOf(const ChargeRow& charge, const ChargeCostInputs& inputs);
+ChargeCostFigures ChargeCostFiguresOf(const PricedCharge& charge, const ChargeCostInputs& inputs);
 
 // The charges a run takes, in the database's order.
-std::vector<ChargeRow> ChargeCostSelection(const ChargeCostInputs& inputs);
+std::vector<PricedCharge> ChargeCostSelection(const ChargeCostInputs& inputs);
 
 // Writes every selected charge's new cost, mark-up and price, each on its own; a charge changed
 // elsewhere since it was read, or with a tax code outside the table, is skipped and listed.

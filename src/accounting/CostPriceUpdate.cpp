@@ -20,11 +20,11 @@ CostPriceInputs WithCompanyRounding(CostPriceInputs inputs)
     return inputs;
 }
 
-CostPriceFigures CostPriceFiguresOf(const ChargeRow& charge, Currency newCost, Currency step, bool comparesCost)
+CostPriceFigures CostPriceFiguresOf(const PricedCharge& charge, Currency newCost, Currency step, bool comparesCost)
 {
     CostPriceFigures f;
-    f.NewCost = Cents(newCost);
-    f.NewExclusive = Cents(f.NewCost.toDouble() * (charge.Markup.toDouble() / 100.0 + 1.0));
+    f.NewCost = PriceCents(newCost);
+    f.NewExclusive = PriceCents(f.NewCost.toDouble() * (charge.Markup.toDouble() / 100.0 + 1.0));
     f.Taken = f.NewExclusive != Currency() && (!comparesCost || f.NewCost != charge.CostPrice);
     if (!f.Taken)
         return f;
@@ -44,14 +44,14 @@ std::optional<Currency> EvolutionUnitCost(double lastPurchaseAmount, double fact
         return Currency();
     if (factor == 0)
         return std::nullopt;
-    return Cents(lastPurchaseAmount / factor);
+    return PriceCents(lastPurchaseAmount / factor);
 }
 
 namespace {
 
 // One charge of a run with its new cost, or the reason it cannot be priced.
-using ChargeVisitor = std::function<void(const ChargeRow&, const CostPriceFigures&, const QString& store)>;
-using SkipVisitor = std::function<void(const ChargeRow&, const QString& reason)>;
+using ChargeVisitor = std::function<void(const PricedCharge&, const CostPriceFigures&, const QString& store)>;
+using SkipVisitor = std::function<void(const PricedCharge&, const QString& reason)>;
 
 void walkPastel(const CostPriceInputs& inputs, const ProgressStep& step, const ChargeVisitor& visit,
                 const SkipVisitor& skip)
@@ -62,7 +62,7 @@ void walkPastel(const CostPriceInputs& inputs, const ProgressStep& step, const C
             const std::optional<QString>& chargeStore) {
             const Currency cost = CentsOf(record.GetFields(u"LastPurchAmt"_s));
             const QString shownStore = inputs.Store.Mode == StoreMode::AllStores ? recordStore : inputs.Store.SelectedStore;
-            for (const ChargeRow& charge : CounterChargesOfItem(item, chargeStore)) {
+            for (const PricedCharge& charge : CounterChargesOfItem(item, chargeStore)) {
                 if (!TaxPercentageOf(charge.TaxCode)) {
                     skip(charge, TaxCodeOutsideTable);
                     continue;
@@ -78,12 +78,12 @@ void walkPastel(const CostPriceInputs& inputs, const ProgressStep& step, const C
 void walkEvolution(const CostPriceInputs& inputs, const ProgressStep& step, const ChargeVisitor& visit,
                    const SkipVisitor& skip)
 {
-    const std::vector<ChargeRow> charges = inputs.IncludeBlocked
+    const std::vector<PricedCharge> charges = inputs.IncludeBlocked
                                                ? CounterCharges(QString(), {})
                                                : CounterCharges(u"(Blocked = False OR Blocked IS NULL)"_s, {});
     if (step)
         step(static_cast<std::int32_t>(charges.size()));
-    for (const ChargeRow& charge : charges) {
+    for (const PricedCharge& charge : charges) {
         std::unique_ptr<ledgerlink::Inventory> item = ledgerlink::CreateLedgerlinkObject<ledgerlink::Inventory>();
         if (!item)
             throw Error(429, u"ActiveX component can't create object: Inventory"_s, u"frmPastelCostPrices"_s);
@@ -104,13 +104,14 @@ void walkEvolution(const CostPriceInputs& inputs, const ProgressStep& step, cons
     }
 }
 
-PriceRunResult write(const CostPriceInputs& inputs, const ProgressStep& step,
+PriceRunResult write(const CostPriceInputs& given, const ProgressStep& step,
                      void (*walk)(const CostPriceInputs&, const ProgressStep&, const ChargeVisitor&, const SkipVisitor&))
 {
+    const CostPriceInputs inputs = given;   // read once: an edit during the run changes nothing
     PriceRunResult result;
     walk(
         inputs, step,
-        [&](const ChargeRow& charge, const CostPriceFigures& f, const QString&) {
+        [&](const PricedCharge& charge, const CostPriceFigures& f, const QString&) {
             ChargeWrite values;
             values.CostPrice = f.NewCost;
             if (inputs.UpdateSellingPrice)
@@ -122,7 +123,7 @@ PriceRunResult write(const CostPriceInputs& inputs, const ProgressStep& step,
             else
                 result.Skipped.push_back({charge.Code, ChangedElsewhere});
         },
-        [&](const ChargeRow& charge, const QString& reason) { result.Skipped.push_back({charge.Code, reason}); });
+        [&](const PricedCharge& charge, const QString& reason) { result.Skipped.push_back({charge.Code, reason}); });
     return result;
 }
 
@@ -164,8 +165,9 @@ PriceRunResult UpdateCostPrices(const CostPriceInputs& inputs, const ProgressSte
     return result;
 }
 
-QStringList CostPriceReportLines(const CostPriceInputs& inputs, const ProgressStep& step)
+QStringList CostPriceReportLines(const CostPriceInputs& given, const ProgressStep& step)
 {
+    const CostPriceInputs inputs = given;
     QStringList out;
     PreUpdatePageHead(out, u"COST PRICE PRE-UPDATE REPORT"_s,
                       {{"CODE", "12%", true}, {"DESCRIPTION", "24%", true}, {"EXTERNAL", "12%", true},
@@ -173,16 +175,16 @@ QStringList CostPriceReportLines(const CostPriceInputs& inputs, const ProgressSt
                        {"MARKUP %", "5%", false}, {"NEW MU %", "5%", false}, {"SEL excl", "5%", false},
                        {"NEW SEL", "5%", false}, {"TAX", "4%", false}, {"NEW TAX", "4%", false},
                        {"SEL incl", "5%", false}, {"NEW SEL i", "5%", false}});
-    const ChargeVisitor row = [&](const ChargeRow& charge, const CostPriceFigures& f, const QString& store) {
+    const ChargeVisitor row = [&](const PricedCharge& charge, const CostPriceFigures& f, const QString& store) {
         const Currency exclusive = ExclusiveOf(charge.Rate, charge.TaxCode);
-        out << u"<tr>"_s << ReportTextCell(charge.Code.trimmed()) << ReportTextCell(charge.Description.trimmed())
-            << ReportCodeCell(charge.PastelCode) << ReportCodeCell(store) << ReportAmountCell(charge.CostPrice)
-            << ReportAmountCell(f.NewCost) << ReportAmountCell(charge.Markup) << ReportAmountCell(f.NewMarkup)
-            << ReportAmountCell(exclusive) << ReportAmountCell(f.NewExclusive)
-            << ReportAmountCell(charge.Rate - exclusive) << ReportAmountCell(f.NewInclusive - f.NewExclusive)
-            << ReportAmountCell(charge.Rate) << ReportAmountCell(f.NewInclusive) << u"</tr>"_s;
+        out << u"<tr>"_s << PageTextCell(charge.Code.trimmed()) << PageTextCell(charge.Description.trimmed())
+            << PageCodeCell(charge.PastelCode) << PageCodeCell(store) << PageAmountCell(charge.CostPrice)
+            << PageAmountCell(f.NewCost) << PageAmountCell(charge.Markup) << PageAmountCell(f.NewMarkup)
+            << PageAmountCell(exclusive) << PageAmountCell(f.NewExclusive)
+            << PageAmountCell(charge.Rate - exclusive) << PageAmountCell(f.NewInclusive - f.NewExclusive)
+            << PageAmountCell(charge.Rate) << PageAmountCell(f.NewInclusive) << u"</tr>"_s;
     };
-    const SkipVisitor none = [](const ChargeRow&, const QString&) {};
+    const SkipVisitor none = [](const PricedCharge&, const QString&) {};
     if (inputs.Evolution)
         walkEvolution(inputs, step, row, none);
     else

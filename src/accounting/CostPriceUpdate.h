@@ -29,7 +29,7 @@ struct CostPriceFigures {
     Currency NewCost, NewExclusive, NewInclusive, NewMarkup;
 };
 // A tax code outside the table is an error.
-CostPriceFigures CostPriceFiguresOf(const ChargeRow& charge, Currency newCost, Currency step, bool comparesCost);
+CostPriceFigures CostPriceFiguresOf(const PricedCharge& charge, Currency newCost, Currency step, bool comparesCost);
 
 // The cost of one unit from the Evolution item's last purchase amount and its conversion factor;
 // nothing for a factor of 0.

@@ -33,7 +33,7 @@ QStringList LoadCategoryCustomers(std::int32_t category)
     return numbers;
 }
 
-Currency NewSpecialPrice(double price, double percentage) { return Cents((percentage + 100.0) / 100.0 * price); }
+Currency NewSpecialPrice(double price, double percentage) { return PriceCents((percentage + 100.0) / 100.0 * price); }
 
 namespace {
 
@@ -113,13 +113,13 @@ QStringList report(const CustomerPriceInputs& inputs, const ProgressStep& step)
                        {"PRICE INCL", "12%", false}, {"PERCENTAGE", "12%", false}, {"VALUE", "12%", false},
                        {"NEW PRICE", "12%", false}});
     SpecialPriceRun run(inputs);
-    const Currency percentage = Cents(inputs.Percentage);
+    const Currency percentage = PriceCents(inputs.Percentage);
     run.forEachTaken(step, [&](ledgerlink::CustomerDiscount& d) {
         const double price = d.Price(0);
-        out << u"<tr>"_s << ReportTextCell(d.AccountCode()) << ReportTextCell(d.ItemCode())
-            << ReportAmountCell(Cents(price)) << ReportAmountCell(Cents(d.InclPrice(0)))
-            << ReportAmountCell(percentage) << ReportAmountCell(Cents(inputs.Percentage / 100.0 * price))
-            << ReportAmountCell(NewSpecialPrice(price, inputs.Percentage)) << u"</tr>"_s;
+        out << u"<tr>"_s << PageTextCell(d.AccountCode()) << PageTextCell(d.ItemCode())
+            << PageAmountCell(PriceCents(price)) << PageAmountCell(PriceCents(d.InclPrice(0)))
+            << PageAmountCell(percentage) << PageAmountCell(PriceCents(inputs.Percentage / 100.0 * price))
+            << PageAmountCell(NewSpecialPrice(price, inputs.Percentage)) << u"</tr>"_s;
     });
     PreUpdatePageEnd(out);
     return out;

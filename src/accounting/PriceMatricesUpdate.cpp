@@ -33,7 +33,7 @@ struct StorePrices {
 };
 
 void walkCharges(const PriceMatricesInputs& inputs, const ProgressStep& step,
-                 const std::function<void(const ChargeRow&, const StorePrices&, const QString& store)>& visit)
+                 const std::function<void(const PricedCharge&, const StorePrices&, const QString& store)>& visit)
 {
     const QString inclColumn = SellInclColumn(inputs.PriceSet);
     const QString exclColumn = SellExclColumn(inputs.PriceSet);
@@ -43,7 +43,7 @@ void walkCharges(const PriceMatricesInputs& inputs, const ProgressStep& step,
             const std::optional<QString>& chargeStore) {
             const StorePrices prices{CentsOf(record.GetFields(inclColumn)), CentsOf(record.GetFields(exclColumn))};
             const QString shown = inputs.Store.Mode == StoreMode::AllStores ? recordStore : inputs.Store.SelectedStore;
-            for (const ChargeRow& charge : UnblockedChargesOfItem(item, chargeStore))
+            for (const PricedCharge& charge : UnblockedChargesOfItem(item, chargeStore))
                 visit(charge, prices, shown);
         },
         step);
@@ -66,10 +66,11 @@ void writeRow(const QString& key, const QString& rateCode, const StorePrices& pr
 
 } // namespace
 
-PriceRunResult UpdatePriceMatrices(const PriceMatricesInputs& inputs, const ProgressStep& step)
+PriceRunResult UpdatePriceMatrices(const PriceMatricesInputs& given, const ProgressStep& step)
 {
+    const PriceMatricesInputs inputs = given;   // read once: an edit during the run changes nothing
     PriceRunResult result;
-    walkCharges(inputs, step, [&](const ChargeRow& charge, const StorePrices& prices, const QString&) {
+    walkCharges(inputs, step, [&](const PricedCharge& charge, const StorePrices& prices, const QString&) {
         if (prices.Inclusive == Currency() || prices.Exclusive == Currency())
             return;
         writeRow(inputs.CategoryKey, charge.Code, prices);
@@ -87,8 +88,9 @@ void ClearPriceMatrices(const QString& categoryKey)
         FlagSyncChange(12);
 }
 
-QStringList PriceMatricesReportLines(const PriceMatricesInputs& inputs, const ProgressStep& step)
+QStringList PriceMatricesReportLines(const PriceMatricesInputs& given, const ProgressStep& step)
 {
+    const PriceMatricesInputs inputs = given;
     QStringList out;
     PreUpdatePageHead(out, u"SELLING PRICE PRE-UPDATE REPORT"_s,
                       {{"CODE", "12%", true}, {"DESCRIPTION", "24%", true}, {"EXTERNAL", "12%", true},
@@ -96,16 +98,16 @@ QStringList PriceMatricesReportLines(const PriceMatricesInputs& inputs, const Pr
                        {"NEW MU %", "5%", false}, {"SEL excl", "5%", false}, {"NEW SEL", "5%", false},
                        {"TAX", "4%", false}, {"NEW TAX", "4%", false}, {"SEL incl", "5%", false},
                        {"NEW SEL i", "5%", false}});
-    walkCharges(inputs, step, [&](const ChargeRow& charge, const StorePrices& prices, const QString& store) {
+    walkCharges(inputs, step, [&](const PricedCharge& charge, const StorePrices& prices, const QString& store) {
         if (prices.Exclusive == Currency() || charge.Rate == prices.Inclusive)
             return;
         const Currency exclusive = TaxPercentageOf(charge.TaxCode) ? ExclusiveOf(charge.Rate, charge.TaxCode) : charge.Rate;
-        out << u"<tr>"_s << ReportTextCell(charge.Code.trimmed()) << ReportTextCell(charge.Description.trimmed())
-            << ReportCodeCell(charge.PastelCode) << ReportCodeCell(store) << ReportAmountCell(charge.CostPrice)
-            << ReportAmountCell(charge.Markup) << ReportAmountCell(MarkupOver(prices.Exclusive, charge.CostPrice))
-            << ReportAmountCell(exclusive) << ReportAmountCell(prices.Exclusive)
-            << ReportAmountCell(charge.Rate - exclusive) << ReportAmountCell(prices.Inclusive - prices.Exclusive)
-            << ReportAmountCell(charge.Rate) << ReportAmountCell(prices.Inclusive) << u"</tr>"_s;
+        out << u"<tr>"_s << PageTextCell(charge.Code.trimmed()) << PageTextCell(charge.Description.trimmed())
+            << PageCodeCell(charge.PastelCode) << PageCodeCell(store) << PageAmountCell(charge.CostPrice)
+            << PageAmountCell(charge.Markup) << PageAmountCell(MarkupOver(prices.Exclusive, charge.CostPrice))
+            << PageAmountCell(exclusive) << PageAmountCell(prices.Exclusive)
+            << PageAmountCell(charge.Rate - exclusive) << PageAmountCell(prices.Inclusive - prices.Exclusive)
+            << PageAmountCell(charge.Rate) << PageAmountCell(prices.Inclusive) << u"</tr>"_s;
     });
     PreUpdatePageEnd(out);
     return out;

@@ -58,7 +58,7 @@ QStringList SellingPriceSets()
 QString SellInclColumn(const QString& set) { return u"SellIncl"_s + set; }
 QString SellExclColumn(const QString& set) { return u"SellExcl"_s + set; }
 
-Currency Cents(Currency amount)
+Currency PriceCents(Currency amount)
 {
     const std::int64_t scaled = amount.scaled();
     const std::int64_t away = scaled < 0 ? -scaled : scaled;
@@ -66,7 +66,7 @@ Currency Cents(Currency amount)
     return Currency::fromScaled((scaled < 0 ? -cents : cents) * 100);
 }
 
-Currency Cents(double amount)
+Currency PriceCents(double amount)
 {
     // Through the cents, as the "0.00" pattern reads a double: halves away from zero.
     const double cents = std::round(amount * 100.0);
@@ -77,22 +77,22 @@ Currency CentsOf(const Variant& value)
 {
     const Variant v = NzTyped(value, NzType::Currency);
     if (v.type() == VarType::Double || v.type() == VarType::Single)
-        return Cents(v.toDouble());
-    return Cents(v.toCurrency());
+        return PriceCents(v.toDouble());
+    return PriceCents(v.toCurrency());
 }
 
 Currency MarkupOver(Currency exclusive, Currency cost)
 {
     if (cost == Currency())
         return Currency();
-    return Cents((exclusive - cost).toDouble() / cost.toDouble() * 100.0);
+    return PriceCents((exclusive - cost).toDouble() / cost.toDouble() * 100.0);
 }
 
 Currency RoundUpToStep(Currency amount, Currency step)
 {
     if (step == Currency())
         return amount;
-    return Cents(RoundToMultiple(Variant(amount), step.toDouble(), true));
+    return PriceCents(RoundToMultiple(Variant(amount), step.toDouble(), true));
 }
 
 std::optional<double> TaxPercentageOf(std::int16_t taxCode) { return KnownTaxRate(taxCode); }
@@ -100,13 +100,13 @@ std::optional<double> TaxPercentageOf(std::int16_t taxCode) { return KnownTaxRat
 Currency InclusiveOf(Currency exclusive, std::int16_t taxCode)
 {
     bool inclusive = false;
-    return Cents(Variant(ConvertTaxInclusion(Variant(exclusive), taxCode, inclusive)).toCurrency());
+    return PriceCents(Variant(ConvertTaxInclusion(Variant(exclusive), taxCode, inclusive)).toCurrency());
 }
 
 Currency ExclusiveOf(Currency inclusive, std::int16_t taxCode)
 {
     bool isInclusive = true;
-    return Cents(Variant(ConvertTaxInclusion(Variant(inclusive), taxCode, isInclusive)).toCurrency());
+    return PriceCents(Variant(ConvertTaxInclusion(Variant(inclusive), taxCode, isInclusive)).toCurrency());
 }
 
 QString CounterChargeCondition()
@@ -119,12 +119,12 @@ namespace {
 
 QString textOf(db::Recordset& rs, const QString& field) { return NzTyped(rs.value(field), NzType::String).toString(); }
 
-std::vector<ChargeRow> readCharges(const QString& sql, const QList<Variant>& params)
+std::vector<PricedCharge> readCharges(const QString& sql, const QList<Variant>& params)
 {
-    std::vector<ChargeRow> rows;
+    std::vector<PricedCharge> rows;
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {
-        ChargeRow row;
+        PricedCharge row;
         row.Code = textOf(*rs, u"Code"_s);
         row.Description = textOf(*rs, u"Description"_s);
         row.PastelCode = textOf(*rs, u"PastelCode"_s).trimmed();
@@ -156,7 +156,7 @@ bool sameStored(const Variant& read, const Variant& now)
 
 namespace {
 
-std::vector<ChargeRow> chargesOfItem(const QString& pastelCode, const std::optional<QString>& store,
+std::vector<PricedCharge> chargesOfItem(const QString& pastelCode, const std::optional<QString>& store,
                                      const QString& condition)
 {
     QString sql = ChargeColumns + u"PastelCode = ?"_s;
@@ -172,19 +172,19 @@ const QString NotBlocked = u"(Blocked = False OR Blocked IS NULL)"_s;
 
 } // namespace
 
-std::vector<ChargeRow> CounterChargesOfItem(const QString& pastelCode, const std::optional<QString>& store,
+std::vector<PricedCharge> CounterChargesOfItem(const QString& pastelCode, const std::optional<QString>& store,
                                             bool withBlocked)
 {
     return chargesOfItem(pastelCode, store,
                          withBlocked ? CounterChargeCondition() : NotBlocked + u" AND "_s + CounterChargeCondition());
 }
 
-std::vector<ChargeRow> UnblockedChargesOfItem(const QString& pastelCode, const std::optional<QString>& store)
+std::vector<PricedCharge> UnblockedChargesOfItem(const QString& pastelCode, const std::optional<QString>& store)
 {
     return chargesOfItem(pastelCode, store, u"Item = False AND "_s + NotBlocked);
 }
 
-std::vector<ChargeRow> CounterCharges(const QString& extraCondition, const QList<Variant>& params)
+std::vector<PricedCharge> CounterCharges(const QString& extraCondition, const QList<Variant>& params)
 {
     QString sql = ChargeColumns;
     if (!extraCondition.isEmpty())
@@ -192,7 +192,7 @@ std::vector<ChargeRow> CounterCharges(const QString& extraCondition, const QList
     return readCharges(sql + CounterChargeCondition(), params);
 }
 
-bool WriteChargeIfUnchanged(const ChargeRow& charge, const ChargeWrite& values)
+bool WriteChargeIfUnchanged(const PricedCharge& charge, const ChargeWrite& values)
 {
     db::TransactionGuard guard(CompanyConnection());
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT CostPrice, Markup, Rate FROM Rates WHERE Code = ?"_s,
@@ -278,7 +278,7 @@ void WalkStoreRecords(const StoreChoice& choice, const StoreRecordVisitor& visit
     records.CloseRS();
 }
 
-void PreUpdatePageHead(QStringList& out, const QString& title, std::initializer_list<ReportColumn> columns)
+void PreUpdatePageHead(QStringList& out, const QString& title, std::initializer_list<PageColumn> columns)
 {
     const DateTime now = clock::now();
     out << u"<html><title>"_s + title + u"</title><body>"_s << u"<h1 align='center'>"_s + title + u"</h1>"_s
@@ -287,7 +287,7 @@ void PreUpdatePageHead(QStringList& out, const QString& title, std::initializer_
                vbFormat(Variant(now), u"dd MMMM yyyy"_s) + u"&nbsp;&nbsp;&nbsp;&nbsp;TIME: "_s +
                vbFormat(Variant(now), u"HH:mm:ss AM/PM"_s) + u"</font></h4>"_s
         << u"<table align = 'center' width = '100%'  border = 0 >"_s << u"<tr>"_s;
-    for (const ReportColumn& c : columns)
+    for (const PageColumn& c : columns)
         out << u"<td align = '"_s + (c.Left ? u"left"_s : u"center"_s) + u"' width = '"_s + QLatin1String(c.Width) +
                    u"' bgcolor = 'darkblue'><b><font size = 2 color = 'White'>"_s + QLatin1String(c.Heading) +
                    u"</font></b></td>"_s;
@@ -296,17 +296,17 @@ void PreUpdatePageHead(QStringList& out, const QString& title, std::initializer_
 
 void PreUpdatePageEnd(QStringList& out) { out << u"</table></body></html>"_s; }
 
-QString ReportTextCell(const QString& text)
+QString PageTextCell(const QString& text)
 {
     return u"<td align = 'left'><font size = 2>"_s + text.toHtmlEscaped() + u"</font></td>"_s;
 }
 
-QString ReportCodeCell(const QString& text)
+QString PageCodeCell(const QString& text)
 {
     return u"<td align ='left'><font size =  2>"_s + text.toHtmlEscaped() + u"</font></td>"_s;
 }
 
-QString ReportAmountCell(Currency amount)
+QString PageAmountCell(Currency amount)
 {
     return u"<td align = 'right'><font size = 2>"_s + vbFormat(Variant(amount), u"0.00"_s) + u"</font></td>"_s;
 }

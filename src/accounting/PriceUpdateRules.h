@@ -45,8 +45,8 @@ QString SellInclColumn(const QString& set);
 QString SellExclColumn(const QString& set);
 
 // An amount to two decimals as "0.00" rounds it: halves away from zero.
-Currency Cents(Currency amount);
-Currency Cents(double amount);
+Currency PriceCents(Currency amount);
+Currency PriceCents(double amount);
 // A package's or a record's amount to two decimals; Null reads as 0.
 Currency CentsOf(const Variant& value);
 
@@ -66,7 +66,7 @@ Currency ExclusiveOf(Currency inclusive, std::int16_t taxCode);
 QString CounterChargeCondition();
 
 // A charge as a run reads it.
-struct ChargeRow {
+struct PricedCharge {
     QString Code;
     QString Description;
     QString PastelCode;
@@ -81,12 +81,12 @@ struct ChargeRow {
 
 // The counter charges of a package item (matched on PastelCode), of one store when the store is
 // given; all blocked charges too unless asked to leave them out. In the order the database gives.
-std::vector<ChargeRow> CounterChargesOfItem(const QString& pastelCode, const std::optional<QString>& store,
+std::vector<PricedCharge> CounterChargesOfItem(const QString& pastelCode, const std::optional<QString>& store,
                                             bool withBlocked = true);
 // The charges of a package item that are no hire items and not blocked, of one store when given.
-std::vector<ChargeRow> UnblockedChargesOfItem(const QString& pastelCode, const std::optional<QString>& store);
+std::vector<PricedCharge> UnblockedChargesOfItem(const QString& pastelCode, const std::optional<QString>& store);
 // The counter charges under a condition of its own (with parameters), in the database's order.
-std::vector<ChargeRow> CounterCharges(const QString& extraCondition, const QList<Variant>& params);
+std::vector<PricedCharge> CounterCharges(const QString& extraCondition, const QList<Variant>& params);
 
 // A charge a run left alone, with why, listed after the run.
 struct SkippedCharge {
@@ -107,7 +107,7 @@ struct ChargeWrite {
 // Writes the charge's new values with the change stamp in a transaction of its own, when its cost,
 // mark-up and price are still those the run read; false (nothing written) when another
 // workstation changed them meanwhile.
-bool WriteChargeIfUnchanged(const ChargeRow& charge, const ChargeWrite& values);
+bool WriteChargeIfUnchanged(const PricedCharge& charge, const ChargeWrite& values);
 
 // What a run did.
 struct PriceRunResult {
@@ -134,17 +134,17 @@ void WalkStoreRecords(const StoreChoice& choice, const StoreRecordVisitor& visit
 bool StoreRecordsAvailable();
 
 // The pre-update pages: head, table, heading row and the cells, as one piece of HTML a line.
-struct ReportColumn {
+struct PageColumn {
     const char* Heading;
     const char* Width;
     bool Left;
 };
-void PreUpdatePageHead(QStringList& out, const QString& title, std::initializer_list<ReportColumn> columns);
+void PreUpdatePageHead(QStringList& out, const QString& title, std::initializer_list<PageColumn> columns);
 void PreUpdatePageEnd(QStringList& out);
-QString ReportTextCell(const QString& text);
+QString PageTextCell(const QString& text);
 // The cell opening the package's code and the store use.
-QString ReportCodeCell(const QString& text);
-QString ReportAmountCell(Currency amount);
+QString PageCodeCell(const QString& text);
+QString PageAmountCell(Currency amount);
 // Writes the page to TempReport.html, replacing it, and shows it.
 void ShowPreUpdatePage(const QStringList& lines);
 

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace qb {
 
-std::optional<SellingPriceChange> SellingPriceChangeOf(const ChargeRow& charge, Currency newInclusive,
+std::optional<SellingPriceChange> SellingPriceChangeOf(const PricedCharge& charge, Currency newInclusive,
                                                        Currency newExclusive)
 {
     if (newExclusive == Currency() || newInclusive == charge.Rate)
@@ -20,7 +20,7 @@ namespace {
 
 // Every charge of the run with its store record's prices of the set.
 void walkCharges(const SellingPriceInputs& inputs, const ProgressStep& step,
-                 const std::function<void(const ChargeRow&, const SellingPriceChange&)>& onChange)
+                 const std::function<void(const PricedCharge&, const SellingPriceChange&)>& onChange)
 {
     const QString inclColumn = SellInclColumn(inputs.PriceSet);
     const QString exclColumn = SellExclColumn(inputs.PriceSet);
@@ -31,7 +31,7 @@ void walkCharges(const SellingPriceInputs& inputs, const ProgressStep& step,
             const Currency excl = CentsOf(record.GetFields(exclColumn));
             if (excl == Currency())
                 return;
-            for (const ChargeRow& charge : CounterChargesOfItem(item, chargeStore))
+            for (const PricedCharge& charge : CounterChargesOfItem(item, chargeStore))
                 if (const std::optional<SellingPriceChange> change = SellingPriceChangeOf(charge, incl, excl))
                     onChange(charge, *change);
         },
@@ -40,10 +40,11 @@ void walkCharges(const SellingPriceInputs& inputs, const ProgressStep& step,
 
 } // namespace
 
-PriceRunResult RunSellingPriceUpdate(const SellingPriceInputs& inputs, const ProgressStep& step)
+PriceRunResult RunSellingPriceUpdate(const SellingPriceInputs& given, const ProgressStep& step)
 {
+    const SellingPriceInputs inputs = given;   // read once: an edit during the run changes nothing
     PriceRunResult result;
-    walkCharges(inputs, step, [&](const ChargeRow& charge, const SellingPriceChange& change) {
+    walkCharges(inputs, step, [&](const PricedCharge& charge, const SellingPriceChange& change) {
         if (WriteChargeIfUnchanged(charge, {change.NewInclusive, change.NewMarkup, std::nullopt}))
             ++result.Written;
         else
@@ -54,8 +55,9 @@ PriceRunResult RunSellingPriceUpdate(const SellingPriceInputs& inputs, const Pro
     return result;
 }
 
-QStringList SellingPriceReportLines(const SellingPriceInputs& inputs, const ProgressStep& step)
+QStringList SellingPriceReportLines(const SellingPriceInputs& given, const ProgressStep& step)
 {
+    const SellingPriceInputs inputs = given;
     QStringList out;
     PreUpdatePageHead(out, u"SELLING PRICE PRE-UPDATE REPORT"_s,
                       {{"CODE", "12%", true}, {"DESCRIPTION", "24%", true}, {"EXTERNAL", "12%", true},
@@ -63,16 +65,16 @@ QStringList SellingPriceReportLines(const SellingPriceInputs& inputs, const Prog
                        {"NEW MU %", "5%", false}, {"SEL excl", "5%", false}, {"NEW SEL", "5%", false},
                        {"TAX", "4%", false}, {"NEW TAX", "4%", false}, {"SEL incl", "5%", false},
                        {"NEW SEL i", "5%", false}});
-    walkCharges(inputs, step, [&](const ChargeRow& charge, const SellingPriceChange& change) {
+    walkCharges(inputs, step, [&](const PricedCharge& charge, const SellingPriceChange& change) {
         const std::optional<double> tax = TaxPercentageOf(charge.TaxCode);
         const Currency exclusive = tax ? ExclusiveOf(charge.Rate, charge.TaxCode) : charge.Rate;
-        out << u"<tr>"_s << ReportTextCell(charge.Code.trimmed()) << ReportTextCell(charge.Description.trimmed())
-            << ReportCodeCell(charge.PastelCode) << ReportCodeCell(inputs.Store.SelectedStore)
-            << ReportAmountCell(charge.CostPrice) << ReportAmountCell(charge.Markup)
-            << ReportAmountCell(change.NewMarkup) << ReportAmountCell(exclusive)
-            << ReportAmountCell(change.NewExclusive) << ReportAmountCell(charge.Rate - exclusive)
-            << ReportAmountCell(change.NewInclusive - change.NewExclusive) << ReportAmountCell(charge.Rate)
-            << ReportAmountCell(change.NewInclusive) << u"</tr>"_s;
+        out << u"<tr>"_s << PageTextCell(charge.Code.trimmed()) << PageTextCell(charge.Description.trimmed())
+            << PageCodeCell(charge.PastelCode) << PageCodeCell(inputs.Store.SelectedStore)
+            << PageAmountCell(charge.CostPrice) << PageAmountCell(charge.Markup)
+            << PageAmountCell(change.NewMarkup) << PageAmountCell(exclusive)
+            << PageAmountCell(change.NewExclusive) << PageAmountCell(charge.Rate - exclusive)
+            << PageAmountCell(change.NewInclusive - change.NewExclusive) << PageAmountCell(charge.Rate)
+            << PageAmountCell(change.NewInclusive) << u"</tr>"_s;
     });
     PreUpdatePageEnd(out);
     return out;

@@ -20,7 +20,7 @@ struct SellingPriceInputs {
 struct SellingPriceChange {
     Currency NewInclusive, NewExclusive, NewMarkup;
 };
-std::optional<SellingPriceChange> SellingPriceChangeOf(const ChargeRow& charge, Currency newInclusive,
+std::optional<SellingPriceChange> SellingPriceChangeOf(const PricedCharge& charge, Currency newInclusive,
                                                        Currency newExclusive);
 
 // Sets the prices of every charge a store record of the run reaches, each charge on its own; a
