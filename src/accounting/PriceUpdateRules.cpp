@@ -145,13 +145,6 @@ std::vector<PricedCharge> readCharges(const QString& sql, const QList<Variant>& 
 const QString ChargeColumns =
     u"SELECT Code, Description, PastelCode, MultiStoreCode, CostPrice, Markup, Rate, TaxCode FROM Rates WHERE "_s;
 
-bool sameStored(const Variant& read, const Variant& now)
-{
-    if (read.isNull() || now.isNull())
-        return read.isNull() && now.isNull();
-    return read.toCurrency() == now.toCurrency();
-}
-
 } // namespace
 
 namespace {
@@ -194,16 +187,6 @@ std::vector<PricedCharge> CounterCharges(const QString& extraCondition, const QL
 
 bool WriteChargeIfUnchanged(const PricedCharge& charge, const ChargeWrite& values)
 {
-    db::TransactionGuard guard(CompanyConnection());
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT CostPrice, Markup, Rate FROM Rates WHERE Code = ?"_s,
-                                                     {Variant(charge.Code)}, db::CursorType::ForwardOnly,
-                                                     db::LockType::ReadOnly);
-    const bool unchanged = !rs->eof() && sameStored(charge.StoredCost, rs->value(u"CostPrice"_s)) &&
-                           sameStored(charge.StoredMarkup, rs->value(u"Markup"_s)) &&
-                           sameStored(charge.StoredRate, rs->value(u"Rate"_s));
-    rs->close();
-    if (!unchanged)
-        return false;
     QStringList sets{u"ChangeTimeStamp = ?"_s};
     QList<Variant> params{Variant(clock::now())};
     if (values.Rate) {
@@ -219,9 +202,19 @@ bool WriteChargeIfUnchanged(const PricedCharge& charge, const ChargeWrite& value
         params << Variant(*values.CostPrice);
     }
     params << Variant(charge.Code);
-    ExecuteCompanySql(u"UPDATE Rates SET "_s + sets.join(u", "_s) + u" WHERE Code = ?"_s, params);
-    guard.commit();
-    return true;
+    // One statement: the check that the values read still stand and the write are one transaction.
+    QString where = u" WHERE Code = ?"_s;
+    const std::pair<const char*, const Variant*> read[] = {
+        {"CostPrice", &charge.StoredCost}, {"Markup", &charge.StoredMarkup}, {"Rate", &charge.StoredRate}};
+    for (const auto& [column, value] : read) {
+        if (value->isNull() || value->isEmpty()) {
+            where += u" AND "_s + QLatin1String(column) + u" IS NULL"_s;
+        } else {
+            where += u" AND "_s + QLatin1String(column) + u" = ?"_s;
+            params << Variant(value->toCurrency());
+        }
+    }
+    return ExecuteCompanySql(u"UPDATE Rates SET "_s + sets.join(u", "_s) + where, params) > 0;
 }
 
 QString SkippedChargesText(const std::vector<SkippedCharge>& skipped)

@@ -104,8 +104,8 @@ struct ChargeWrite {
     std::optional<Currency> CostPrice;
 };
 
-// Writes the charge's new values with the change stamp in a transaction of its own, when its cost,
-// mark-up and price are still those the run read; false (nothing written) when another
+// Writes the charge's new values with the change stamp in one statement of its own, when its
+// cost, mark-up and price are still those the run read; false (nothing written) when another
 // workstation changed them meanwhile.
 bool WriteChargeIfUnchanged(const PricedCharge& charge, const ChargeWrite& values);
 
