@@ -42,7 +42,8 @@ std::optional<Currency> EvolutionUnitCost(double lastPurchaseAmount, double fact
 {
     if (lastPurchaseAmount == 0)
         return Currency();
-    if (factor == 0)
+    // The package gives -1 for a unit it cannot convert.
+    if (factor <= 0)
         return std::nullopt;
     return PriceCents(lastPurchaseAmount / factor);
 }

@@ -32,7 +32,7 @@ struct CostPriceFigures {
 CostPriceFigures CostPriceFiguresOf(const PricedCharge& charge, Currency newCost, Currency step, bool comparesCost);
 
 // The cost of one unit from the Evolution item's last purchase amount and its conversion factor;
-// nothing for a factor of 0.
+// nothing for a factor of 0 or one the package could not work out (below 0).
 std::optional<Currency> EvolutionUnitCost(double lastPurchaseAmount, double factor);
 
 PriceRunResult UpdateCostPrices(const CostPriceInputs& inputs, const ProgressStep& step = {});

@@ -20,7 +20,11 @@
 #include "core/modDatabase.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/TaxArithmetic.h"
+#include "ledgerlink/evolution/sdk/EvoCompanySchema.h"
 #include "ledgerlink/pastel/CustomerDiscounts.h"
+#include "core/AccountingLink.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "platform/system/RegistryStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "support/CompanyDatabaseFixture.h"
@@ -189,6 +193,7 @@ TEST_F(PriceRules, CostPriceFiguresAndTheEvolutionUnitCost)
     EXPECT_EQ(EvolutionUnitCost(24.0, 12.0), std::optional<Currency>(money("2.00")));
     EXPECT_EQ(EvolutionUnitCost(0.0, 0.0), std::optional<Currency>(Currency()));
     EXPECT_EQ(EvolutionUnitCost(24.0, 0.0), std::nullopt);
+    EXPECT_EQ(EvolutionUnitCost(24.0, -1.0), std::nullopt);
 }
 
 TEST_F(PriceRules, SellingPriceChangeAndCategoryCodes)
@@ -574,6 +579,61 @@ TEST_F(PriceRuns, SpecialPricesByScopeAndItem)
     list.Load(QString());
     EXPECT_DOUBLE_EQ(list.Item(2)->InclPrice(0), 34.5);
     EXPECT_DOUBLE_EQ(list.Item(2)->Price(1), 99);
+}
+
+// The Evolution path on the stand-in Evolution company: one Inventory per charge, its last
+// purchase cost per sales unit, every charge written whatever its cost, blocked ones when asked.
+TEST_F(PriceRuns, CostPricesFromTheEvolutionItems)
+{
+    const QString key = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, u"1"_s);
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoVer"_s, u"7"_s);
+    EvolutionInterface() = true;
+    const QString evo = test::scratchFolder() + u"/evo"_s;
+    QDir().mkpath(evo);
+    const db::ConnectionPtr company = ledgerlink::lib::evo::CreateEvoCompanyDatabase(evo, u"Rentals"_s, u"pw"_s);
+    ledgerlink::lib::evo::CreateEvoCommonDatabase(evo, u"EvoCommon"_s, u"pw"_s);
+    const std::unique_ptr<ledgerlink::PastelEvolutionConnector> connector = ledgerlink::NewPastelEvolutionConnector();
+    connector->EvoCommonConnString = connector->CompanyConnString = u"Server=%1; User Id=sa; Password=pw; "_s.arg(evo);
+    connector->EvoCommonDBName = u"EvoCommon"_s;
+    connector->CompanyDBName = u"Rentals"_s;
+    ASSERT_EQ(connector->ConnectPastelEvolution(), QString());
+    for (const auto& [id, code] : {std::pair{1, "EACH"}, std::pair{3, "BOX"}})
+        company->execute(u"INSERT INTO _etblUnits (idUnits, cUnitCode) VALUES (%1, '%2')"_s.arg(id).arg(QLatin1String(code)));
+    company->execute(u"INSERT INTO _etblUnitConversion (idUnitConversion, iUnitAID, fUnitAQty, iUnitBID, fUnitBQty) "
+                     "VALUES (1, 3, 1, 1, 12)"_s);
+    company->execute(u"INSERT INTO StkItem (StockLink, Code, Description_1, ItemActive, ServiceItem, bUOMItem, WhseItem, "
+                     "iUOMStockingUnitID, iUOMDefSellUnitID, iUOMDefPurchaseUnitID, LastGRVCost) VALUES (1, 'BEER', "
+                     "'Beer', -1, 0, -1, 0, 3, 1, 3, 24)"_s);
+    company->execute(u"INSERT INTO StkItem (StockLink, Code, Description_1, ItemActive, ServiceItem, bUOMItem, WhseItem, "
+                     "LastGRVCost) VALUES (2, 'WINE', 'Wine', -1, 0, 0, 0, 12)"_s);
+    company->execute(u"INSERT INTO StkItem (StockLink, Code, Description_1, ItemActive, ServiceItem, bUOMItem, WhseItem, "
+                     "iUOMStockingUnitID, iUOMDefSellUnitID, iUOMDefPurchaseUnitID, LastGRVCost) VALUES (3, 'ODD', "
+                     "'Odd', -1, 0, -1, 0, 3, 9, 3, 24)"_s);
+    charge("BEER", "BEER", "", "1", "25", "1");
+    charge("WINE", "WINE", "", "12", "25", "1");                           // equal cost: written all the same
+    charge("OLD", "WINE", "", "5", "25", "1", false, true, true);          // blocked
+    charge("ODD", "ODD", "", "5", "25", "1");                              // no conversion to its sales unit
+    charge("GONE", "NOSUCH", "", "5", "25", "1");                          // unknown to the package
+
+    CostPriceInputs in;
+    in.Evolution = true;
+    in.UpdateSellingPrice = true;
+    PriceRunResult result = UpdateCostPrices(in);
+    EXPECT_EQ(figures("BEER"), u"2|25|2.88"_s);
+    EXPECT_EQ(figures("WINE"), u"12|25|17.25"_s);
+    EXPECT_EQ(figures("OLD"), u"5|25|1"_s);
+    EXPECT_EQ(figures("GONE"), u"5|25|1"_s);
+    EXPECT_EQ(result.Written, 2);
+    ASSERT_EQ(result.Skipped.size(), 1U);
+    EXPECT_EQ(result.Skipped[0].Code, u"ODD"_s);
+    EXPECT_EQ(result.Skipped[0].Reason, NoConversionFactor);
+    in.IncludeBlocked = true;
+    EXPECT_EQ(rowCodes(CostPriceReportLines(in)), (QStringList{u"BEER"_s, u"WINE"_s, u"OLD"_s}));
+    result = UpdateCostPrices(in);
+    EXPECT_EQ(figures("OLD"), u"12|25|17.25"_s);
+    EvolutionInterface() = false;
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, u"0"_s);
 }
 
 } // namespace
