@@ -152,6 +152,8 @@ frmPastelCustomerPrices::frmPastelCustomerPrices(QWidget* parent) : QDialog(pare
     layout->addWidget(chkSingleCharge);
     layout->addWidget(frameRate);
     layout->addLayout(percentage);
+    // The item frame comes and goes: the room it leaves stays above the bar.
+    layout->addStretch();
     layout->addWidget(prgSupervisorGeneral);
     layout->addLayout(buttons);
 
