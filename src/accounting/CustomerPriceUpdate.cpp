@@ -101,7 +101,9 @@ std::int32_t update(const CustomerPriceInputs& inputs, const ProgressStep& step)
         d.setPrice(0, NewSpecialPrice(d.Price(0), inputs.Percentage).toDouble());
         ++changed;
     });
-    run.list().Save();
+    // A list that loaded nothing (no special-price file) has nothing to save.
+    if (run.list().Count() > 0)
+        run.list().Save();
     return changed;
 }
 

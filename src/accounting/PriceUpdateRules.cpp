@@ -75,10 +75,11 @@ Currency PriceCents(double amount)
 
 Currency CentsOf(const Variant& value)
 {
-    const Variant v = NzTyped(value, NzType::Currency);
-    if (v.type() == VarType::Double || v.type() == VarType::Single)
-        return PriceCents(v.toDouble());
-    return PriceCents(v.toCurrency());
+    if (value.isNull() || value.isEmpty())
+        return Currency();
+    if (value.type() == VarType::Double || value.type() == VarType::Single)
+        return PriceCents(value.toDouble());
+    return PriceCents(value.toCurrency());
 }
 
 Currency MarkupOver(Currency exclusive, Currency cost)

@@ -579,6 +579,11 @@ TEST_F(PriceRuns, SpecialPricesByScopeAndItem)
     list.Load(QString());
     EXPECT_DOUBLE_EQ(list.Item(2)->InclPrice(0), 34.5);
     EXPECT_DOUBLE_EQ(list.Item(2)->Price(1), 99);
+
+    // Without a special-price file the list is empty: nothing changes, nothing fails.
+    in.DataPath = test::scratchFolder() + u"/nowhere"_s;
+    EXPECT_EQ(UpdateAllCustomerPrices(in), 0);
+    EXPECT_TRUE(rowCodes(ReportAllCustomerPrices(in)).isEmpty());
 }
 
 // The Evolution path on the stand-in Evolution company: one Inventory per charge, its last
