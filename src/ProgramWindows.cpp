@@ -98,6 +98,16 @@ void InstallProgramWindows()
     chartWindows().customersFromPastel = [] { ShowCustomerFromPastel(); };
     chartWindows().customersFromPastelCustom = [] { ShowCustomersFromPastelCustom(); };
     chartWindows().suppliersFromPastel = [] { ShowSuppliersFromPastel(); };
+    chartWindows().pastelSellingPrices = [] { ShowPastelSellingPrices(); };
+    chartWindows().pastelCustomerPrices = [] { ShowPastelCustomerPrices(); };
+    chartWindows().updateChargeCostPrice = [] {
+        ShowUpdateChargeCostPrice([] {
+            if (chartWindows().setupRates)
+                chartWindows().setupRates();
+        });
+    };
+    chartWindows().pastelPriceMatricesUpdate = [] { ShowPastelPriceMatricesUpdate(); };
+    chartWindows().pastelCostPrices = [] { ShowPastelCostPrices(); };
     chartWindows().setupPrintLocation = [] {
         frmShiftPrintLocation window(MainWindow());
         showModal(window);

@@ -249,6 +249,11 @@ std::unique_ptr<LedgerParameters> NewLedgerParameters()
     return makeOrMissing<LedgerParameters>(factory().ledgerParameters, u"LedgerParameters"_s);
 }
 
+std::unique_ptr<CustomerDiscounts> NewCustomerDiscounts()
+{
+    return makeOrMissing<CustomerDiscounts>(factory().customerDiscounts, u"CustomerDiscounts"_s);
+}
+
 std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker()
 {
     return make<XeroCacheChecker, UnavailableCacheChecker>(factory().xeroCacheChecker);

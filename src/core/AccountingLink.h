@@ -147,6 +147,37 @@ public:
     virtual std::int16_t NumberOfPeriods() const = 0;
 };
 
+// The special prices that Pastel Partner keeps per customer and inventory item: three quantity
+// breaks of a price and a price with tax, and an expiry date.
+class CustomerDiscount {
+public:
+    virtual ~CustomerDiscount() = default;
+    // The codes without surrounding blanks.
+    virtual QString AccountCode() const = 0;
+    virtual QString ItemCode() const = 0;
+    // Breaks 0 to 2; error 9 outside.
+    virtual double Qty(std::int16_t pintIndex) const = 0;
+    virtual double Price(std::int16_t pintIndex) const = 0;
+    virtual void setPrice(std::int16_t pintIndex, double v) = 0;
+    virtual double InclPrice(std::int16_t pintIndex) const = 0;
+    virtual QDate ExpDate() const = 0;
+};
+
+// The special prices of one account or of all, loaded together and saved together.
+class CustomerDiscounts {
+public:
+    virtual ~CustomerDiscounts() = default;
+    virtual std::int16_t SetDataPath(const QString& pstrDataPath) = 0;
+    // An empty account code loads every special price, in the package's key order; a file that
+    // does not open leaves the list as it was.
+    virtual void Load(const QString& pstrAccountCode) = 0;
+    // Every loaded special price in one transaction: when one is refused none is changed.
+    virtual void Save() = 0;
+    virtual std::int32_t Count() const = 0;
+    // From 0; error 9 outside.
+    virtual CustomerDiscount& Discount(std::int32_t index) const = 0;
+};
+
 // The Xero cache component's checker: given the cache settings, can a connection be made, and
 // does the cache database exist.
 class XeroCacheChecker {
@@ -543,6 +574,7 @@ struct Factory {
     std::function<std::unique_ptr<clsPastelEvoInfo>()> evolutionInfo;
     std::function<std::unique_ptr<LedgerParametersEvo>()> ledgerParametersEvo;
     std::function<std::unique_ptr<LedgerParameters>()> ledgerParameters;
+    std::function<std::unique_ptr<CustomerDiscounts>()> customerDiscounts;
     std::function<std::unique_ptr<XeroCacheChecker>()> xeroCacheChecker;
     std::function<std::unique_ptr<XeroOrganisationCache>()> xeroOrganisationCache;
     std::function<std::unique_ptr<XeroInventoryLookup>()> xeroInventoryLookup;
@@ -565,6 +597,8 @@ std::unique_ptr<clsPastelEvoInfo> NewPastelEvoInfo();
 std::unique_ptr<LedgerParametersEvo> NewLedgerParametersEvo();
 // Fails with the component-missing error when the link is not installed.
 std::unique_ptr<LedgerParameters> NewLedgerParameters();
+// Fails with the component-missing error when the link is not installed.
+std::unique_ptr<CustomerDiscounts> NewCustomerDiscounts();
 std::unique_ptr<XeroCacheChecker> NewXeroCacheChecker();
 std::unique_ptr<XeroOrganisationCache> NewXeroOrganisationCache();
 std::unique_ptr<XeroInventoryLookup> NewXeroInventoryLookup();

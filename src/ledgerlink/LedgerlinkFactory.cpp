@@ -14,6 +14,7 @@
 #include "ledgerlink/evolution/LedgerParametersEvo.h"
 #include "ledgerlink/evolution/PastelEvolutionConnector.h"
 #include "ledgerlink/evolution/clsPastelEvoDML.h"
+#include "ledgerlink/pastel/CustomerDiscounts.h"
 #include "ledgerlink/pastel/GUIDGenerator.h"
 #include "ledgerlink/pastel/InventoryGroup.h"
 #include "ledgerlink/pastel/LedgerParameters.h"
@@ -65,6 +66,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::clsPastelEvoInfo, clsPastelEvoInfo>();
     add<ledgerlink::LedgerParametersEvo, LedgerParametersEvo>();
     add<ledgerlink::LedgerParameters, LedgerParameters>();
+    add<ledgerlink::CustomerDiscounts, CustomerDiscounts>();
     add<ledgerlink::Company, Company>();
     add<ledgerlink::Customer, Customer>();
     add<ledgerlink::Inventory, Inventory>();

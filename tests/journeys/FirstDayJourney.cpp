@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -141,6 +142,107 @@ void queueTaxCodeReplacement(Journey& j)
     });
 }
 
+// The cost of the first day's counter charge raised by 10 % with its selling price rounded up to
+// the company's step: the charge made a point-of-sale item with a cost, the step set in the company
+// set-up, then Modify > Update Prices > "Increase Cost price by Percentage": the pre-update report
+// shows the old and new cost and price, the update ends with "Update Completed" and the charge
+// window shows the new cost and price the report gave.
+void queueCostPriceIncrease(Journey& j)
+{
+    auto& prompts = test::prompts();
+    auto reported = std::make_shared<QStringList>();   // the cells of DEL's row
+    queueCompanySetUp(j, [&j](QWidget&, const CompanyControl& reach) {
+        j.typeInto(reach(QStringLiteral("txtRoundSellingTo")), QStringLiteral("0.50"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the cost"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Charges")});
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges before the cost"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("DEL"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    j.when(QStringLiteral("frmAddRate"), QStringLiteral("charge given a cost"), [&j](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Properties"));
+        if (!j.button(w, QStringLiteral("POS Item")).isChecked())
+            j.click(w, QStringLiteral("POS Item"));
+        j.clickTab(w, QStringLiteral("General"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Cost Price Excl")), QStringLiteral("47.30"));
+        j.screenshot(w, QStringLiteral("charge with a cost"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges with the cost"), [&j](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT CostPrice FROM Rates WHERE Code = 'DEL'")).toCurrency(),
+                  *Currency::parseStored(u"47.3"));
+        EXPECT_TRUE(companyValue(QStringLiteral("SELECT POSItem FROM Rates WHERE Code = 'DEL'")).toBool());
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the cost increase"), [&j](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT RoundSellingTo FROM Parameter")).toCurrency(),
+                  *Currency::parseStored(u"0.5"));
+        j.menu(w, {QStringLiteral("Modify"), QStringLiteral("Update Prices"), QStringLiteral("Increase Cost price by Percentage")});
+    });
+    j.when(QStringLiteral("frmUpdateChargeCostPrice"), QStringLiteral("cost increase"), [&j, &prompts, reported](QWidget& w) {
+        j.typeInto(j.boxBeside(w, QStringLiteral("Cost %")), QStringLiteral("10"));
+        j.click(w, QStringLiteral("Round Selling Price"));
+        j.click(w, QStringLiteral("Show Full Report"));
+        j.screenshot(w, QStringLiteral("cost increase chosen"));
+        auto page = std::make_shared<QString>();
+        setDocumentOpener([page](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *page = QString::fromUtf8(file.readAll());
+        });
+        j.click(w, QStringLiteral("Pre-Update Report"));
+        setDocumentOpener(nullptr);
+        const QStringList lines = page->split(u'\n');
+        const int row = static_cast<int>(lines.indexOf(QRegularExpression(QStringLiteral(".*>DEL<.*"))));
+        ASSERT_GT(row, 0) << page->toStdString();
+        for (int i = row; i < row + 13 && i < lines.size(); ++i) {
+            QString cell = lines[i];
+            cell.remove(QRegularExpression(QStringLiteral("<td[^>]*><font size = *2>"))).remove(QStringLiteral("</font></td>"));
+            *reported << cell.remove(u'\r');
+        }
+        // CODE, DESCRIPTION, EXTERNAL, LAST COST, NEW COST, Markup %, NEW MU %, SEL excl, NEW SEL, TAX, NEW TAX,
+        // SEL incl, NEW SEL i.
+        ASSERT_EQ(reported->size(), 13);
+        EXPECT_EQ(reported->mid(3, 2), (QStringList{QStringLiteral("47.30"), QStringLiteral("52.03")}));
+        // The price on file as the charge window left it.
+        EXPECT_EQ(reported->at(11),
+                  QString::number(companyValue(QStringLiteral("SELECT Rate FROM Rates WHERE Code = 'DEL'")).toDouble(), 'f', 2));
+        const double newIncl = reported->at(12).toDouble();
+        EXPECT_EQ(std::fmod(newIncl * 100, 50), 0.0) << "not rounded to the step: " << newIncl;
+        // 52.03 at 100 % is 104.06, 114.47 with tax, rounded up to 114.50.
+        EXPECT_EQ(reported->at(12), QStringLiteral("114.50"));
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(1280, 300);
+        browser.setHtml(*page);
+        j.screenshot(browser, QStringLiteral("cost pre-update report"));
+
+        prompts.expectMsgBox(QStringLiteral("Would you like to proceed?")).answer(ui::vbYes);
+        prompts.expectMsgBox(QStringLiteral("Update Completed")).withTitle(QStringLiteral("Quellbay"));
+        j.click(w, QStringLiteral("Update Charge Cost Prices"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the cost increase"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Charges")});
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges after the cost increase"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("DEL"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    j.when(QStringLiteral("frmAddRate"), QStringLiteral("charge after the cost increase"), [&j, reported](QWidget& w) {
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Cost Price Excl"))), reported->value(4));
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Charge Incl"))), reported->value(12));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtMarkup"))), reported->value(6));
+        j.screenshot(w, QStringLiteral("charge after the cost increase"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges closed after the cost increase"), [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
 TEST(Journeys, FirstDay)
 {
     ProgramUnderTest program;
@@ -232,6 +334,7 @@ TEST(Journeys, FirstDay)
                   1);
     });
     queueTaxCodeReplacement(j);
+    queueCostPriceIncrease(j);
     // The entries of the chart's menus that open windows, opened and closed in turn: none may end
     // the program or open an empty window. What they say instead of opening is recorded, not
     // scripted.

@@ -1,15 +1,22 @@
 #include "accounting/windows/AccountingWindowsInstall.h"
 
 #include "accounting/PastelSetupLayout.h"
+#include "accounting/windows/frmPastelCostPrices.h"
+#include "accounting/windows/frmPastelCustomerPrices.h"
 #include "accounting/windows/frmPastelPath.h"
+#include "accounting/windows/frmPastelPriceMatricesUpdate.h"
+#include "accounting/windows/frmPastelSellingPrices.h"
 #include "accounting/windows/frmProcessingJournals.h"
 #include "accounting/windows/frmSetupMYOB.h"
 #include "accounting/windows/frmSetupPastel/frmSetupKestra.h"
 #include "accounting/windows/frmSetupPastelInterface.h"
+#include "accounting/windows/frmUpdateChargeCostPrice.h"
 #include "controls/ModalHook.h"
 #include "core/clsCaptions.h"
 #include "core/modDatabase.h"
+#include "core/windows/CodeDialogWidgets.h"
 #include "core/windows/frmMDIMain.h"
+#include "items/collInventoryCategories.h"
 
 namespace qb {
 
@@ -47,6 +54,51 @@ void ShowProcessingJournals(
 void ShowSetupMYOB()
 {
     frmSetupMYOB window(MainWindow());
+    showModal(window);
+}
+
+void ShowPastelSellingPrices()
+{
+    frmPastelSellingPrices window(MainWindow());
+    window.Form_Load();
+    showModal(window);
+}
+
+void ShowPastelCustomerPrices()
+{
+    frmPastelCustomerPrices window(MainWindow());
+    window.Form_Load();
+    showModal(window);
+}
+
+void ShowUpdateChargeCostPrice(std::function<void()> openChargeList)
+{
+    std::vector<InventoryCategoryEntry> categories;
+    try {
+        collInventoryCategories list;
+        list.GetInventoryCategoryList();
+        for (const auto& c : list)
+            categories.push_back({c->Code(), c->Description()});
+    } catch (const std::exception& e) {
+        codedialog::reportError(e);
+        return;
+    }
+    frmUpdateChargeCostPrice window(std::move(categories), std::move(openChargeList), MainWindow());
+    window.Form_Load();
+    showModal(window);
+}
+
+void ShowPastelPriceMatricesUpdate()
+{
+    frmPastelPriceMatricesUpdate window(MainWindow());
+    window.Form_Load();
+    showModal(window);
+}
+
+void ShowPastelCostPrices()
+{
+    frmPastelCostPrices window(MainWindow());
+    window.Form_Load();
     showModal(window);
 }
 

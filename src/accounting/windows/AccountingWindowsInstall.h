@@ -31,4 +31,12 @@ void ShowSetupXero();
 void ShowProcessingJournals(
     const std::map<QString, std::function<void(std::int32_t value, const QString& caption)>>& reportWindows);
 
+// The price-update windows of the chart's price-update menu, each loaded, shown modally and
+// unloaded. "Update One Charge" of the cost-percentage window opens the charge list given.
+void ShowPastelSellingPrices();
+void ShowPastelCustomerPrices();
+void ShowUpdateChargeCostPrice(std::function<void()> openChargeList);
+void ShowPastelPriceMatricesUpdate();
+void ShowPastelCostPrices();
+
 } // namespace qb

@@ -289,6 +289,8 @@ Table ratesTable()
             {.name = u"SuppTaxCode"_s, .jetType = Int, .since = u"7.005"_s},
         },
     });
+    // The price updates from the package look up the charges of each package item.
+    t.indexes = {{.name = u"ByPastelCode"_s, .columns = {u"PastelCode"_s}}};
     return t;
 }
 

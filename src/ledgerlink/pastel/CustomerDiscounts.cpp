@@ -146,11 +146,11 @@ void CustomerDiscounts::Load(const QString& pstrAccountCode)
 
 void CustomerDiscounts::Save()
 {
-    const std::int16_t count = Count();
+    const std::int32_t count = Count();
     RecordTransaction transaction;
     if (!transaction.usable())
         throw NotSavedError(m_folder + u"\\"_s + DataFileName, transaction.status());
-    for (std::int16_t i = 0; i < count; ++i)
+    for (std::int32_t i = 0; i < count; ++i)
         m_items[static_cast<std::size_t>(i)]->Save();
     if (const std::int16_t ended = transaction.commit(); ended != btr::Success)
         throw NotSavedError(m_folder + u"\\"_s + DataFileName, ended);
@@ -162,14 +162,9 @@ std::int16_t CustomerDiscounts::SetDataPath(const QString& pstrDataPath)
     return 0;
 }
 
-std::int16_t CustomerDiscounts::Count() const
-{
-    if (m_items.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
-        throw Error(err::Overflow, u"Overflow"_s, u"Ledgerlink"_s);
-    return static_cast<std::int16_t>(m_items.size());
-}
+std::int32_t CustomerDiscounts::Count() const { return static_cast<std::int32_t>(m_items.size()); }
 
-std::shared_ptr<CustomerDiscount> CustomerDiscounts::Item(std::int16_t pintIndex) const
+std::shared_ptr<CustomerDiscount> CustomerDiscounts::Item(std::int32_t pintIndex) const
 {
     if (pintIndex < 0 || static_cast<std::size_t>(pintIndex) >= m_items.size())
         throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s, u"Ledgerlink"_s);

@@ -1,0 +1,174 @@
+// The selling-price update from the package's store records on a big company: 20,000 store
+// records (QB_BENCH_STORE_RECORDS sets another count) of four stores over 5,000 items, and 5,000
+// counter charges, one per item; no stores are used, so the records of store "001" take part and
+// every charge takes its item's price. The store records stand in the company database's table of
+// the package's name, which the package reader reads when no package file is opened.
+//
+// BM_SellingPricesOverBareWrites: RunSellingPriceUpdate against the least reads and writes of the
+// same records and rows by prepared statements straight on SQLite: the store records read once,
+// one prepared read of the item's counter charges per record of the store, one prepared update by
+// key per changed charge, each charge saved on its own as the run saves it. The two sides run in turn, each taking the other
+// price set than the side before it, so that both change every charge. run_ms, bare_ms and ratio
+// are the medians.
+
+#include "accounting/PriceUpdateRules.h"
+#include "accounting/SellingPriceUpdate.h"
+#include "core/AccountingWorkstation.h"
+#include "core/CompanyConnection.h"
+#include "core/clsPastelTax.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteDriver.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/system/Regional.h"
+#include "platform/types/DateTime.h"
+#include "platform/ui/Prompts.h"
+
+#include "support/BareReads.h"
+#include "support/BareReplay.h"
+#include "support/CompanyFile.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+
+using namespace qb;
+using namespace qb::bench;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Items = 5000;
+
+int recordCount() { return benchCount("QB_BENCH_STORE_RECORDS", 20000); }
+
+QString itemCode(int i) { return u"ITEM%1"_s.arg(i, 5, 10, QLatin1Char('0')); }
+
+const CompanyFile& company()
+{
+    static const auto c = makeCompanyFile({u"Rates"_s, u"KestraTax"_s}, [](db::Connection& db) {
+        db.execute(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (1, 'VAT', 15, 1)"_s);
+        db.execute(u"CREATE TABLE MultiStoreTrn (StoreCode TEXT, ItemCode TEXT, SellIncl01 CURRENCY, SellExcl01 CURRENCY, "
+                   "SellIncl02 CURRENCY, SellExcl02 CURRENCY)"_s);
+        const int stores = std::max(1, recordCount() / Items);
+        for (int s = 1; s <= stores; ++s)
+            for (int i = 1; i <= Items && (s - 1) * Items + i <= recordCount(); ++i) {
+                const double excl = 10 + i % 90;
+                db.execute(u"INSERT INTO MultiStoreTrn VALUES (?, ?, ?, ?, ?, ?)"_s,
+                           {Variant(u"%1"_s.arg(s, 3, 10, QLatin1Char('0'))), Variant(itemCode(i)),
+                            Variant(std::round(excl * 115) / 100), Variant(excl), Variant(std::round(excl * 230) / 100),
+                            Variant(excl * 2)});
+            }
+        for (int i = 1; i <= Items; ++i)
+            db.execute(u"INSERT INTO Rates (Code, Description, PastelCode, MultiStoreCode, CostPrice, Markup, Rate, TaxCode, "
+                       "Item, BarItem) VALUES (?, ?, ?, '001', 8, 0, 1, 1, False, True)"_s,
+                       {Variant(u"C%1"_s.arg(i, 5, 10, QLatin1Char('0'))), Variant(u"Charge %1"_s.arg(i)),
+                        Variant(itemCode(i))});
+    });
+    return *c;
+}
+
+sqlite3_stmt* prepared(sqlite3* db, const QString& jet)
+{
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = db::Connection::translate(jet).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bare: %s: %s\n", sql.constData(), sqlite3_errmsg(db));
+        std::exit(2);
+    }
+    return st;
+}
+
+double cents(double v) { return std::nearbyint(v * 100.0) / 100.0; }
+
+struct Bare {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* records[2] = {};
+    sqlite3_stmt* charges = nullptr;
+    sqlite3_stmt* update = nullptr;
+
+    explicit Bare(const QString& path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        db::SqliteDriver::applyKey(db, Password);
+        sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        db::registerJetFunctions(db);
+        records[0] = prepared(db, u"SELECT StoreCode, ItemCode, SellIncl01, SellExcl01 FROM MultiStoreTrn"_s);
+        records[1] = prepared(db, u"SELECT StoreCode, ItemCode, SellIncl02, SellExcl02 FROM MultiStoreTrn"_s);
+        charges = prepared(db, u"SELECT Code, CostPrice, Rate FROM Rates WHERE PastelCode = ? AND "_s +
+                                   CounterChargeCondition());
+        update = prepared(db, u"UPDATE Rates SET ChangeTimeStamp = ?, Rate = ?, Markup = ? WHERE Code = ?"_s);
+    }
+
+    std::int64_t run(int set)
+    {
+        const double stamp = clock::now().toOle();
+        std::int64_t n = 0;
+        sqlite3_stmt* walk = records[set];
+        while (sqlite3_step(walk) == SQLITE_ROW) {
+            if (std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(walk, 0)), "001") != 0)
+                continue;
+            const double incl = cents(sqlite3_column_double(walk, 2));
+            const double excl = cents(sqlite3_column_double(walk, 3));
+            if (excl == 0)
+                continue;
+            sqlite3_bind_text(charges, 1, reinterpret_cast<const char*>(sqlite3_column_text(walk, 1)), -1,
+                              SQLITE_TRANSIENT);
+            while (sqlite3_step(charges) == SQLITE_ROW) {
+                const double cost = cents(sqlite3_column_double(charges, 1));
+                if (cents(sqlite3_column_double(charges, 2)) == incl)
+                    continue;
+                sqlite3_bind_double(update, 1, stamp);
+                sqlite3_bind_double(update, 2, incl);
+                sqlite3_bind_double(update, 3, cost == 0 ? 0 : cents((excl - cost) / cost * 100));
+                sqlite3_bind_text(update, 4, reinterpret_cast<const char*>(sqlite3_column_text(charges, 0)), -1,
+                                  SQLITE_TRANSIENT);
+                sqlite3_step(update);
+                sqlite3_reset(update);
+                ++n;
+            }
+            sqlite3_reset(charges);
+        }
+        sqlite3_reset(walk);
+        return n;
+    }
+};
+
+void BM_SellingPricesOverBareWrites(benchmark::State& state)
+{
+    ui::setPrompts(std::make_shared<CountingPrompts>());
+    const CompanyFile& c = company();
+    CompanyConnection() = db::openFileDatabase(c.path, Password);
+    PastelTax() = std::make_unique<clsPastelTax>();
+    UsePastelInterface() = false;
+    Bare bare(c.path);
+    int set = 0;   // the set the side before took; each side takes the other
+    int written = 0;
+    runBeside(
+        state,
+        [&] {
+            set = 1 - set;
+            written = RunSellingPriceUpdate({{StoreMode::NoStores, u"001"_s}, SellingPriceSets().at(set)}).Written;
+        },
+        [&] {
+            set = 1 - set;
+            return bare.run(set);
+        });
+    state.counters["store_records"] = recordCount();
+    state.counters["charges"] = Items;
+    state.counters["written"] = written;
+    PastelTax().reset();
+    CompanyConnection()->close();
+    CompanyConnection().reset();
+}
+BENCHMARK(BM_SellingPricesOverBareWrites)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
