@@ -902,6 +902,11 @@ void Supplier::SetXeroInfo(const std::shared_ptr<XeroInfo>&)
     supplierLacks("SetXeroInfo");
 }
 
+void Supplier::LoadFromByteArray(const ByteArray&)
+{
+    supplierLacks("LoadFromByteArray");
+}
+
 void Supplier::NewSupplier()
 {
     supplierLacks("NewSupplier");
