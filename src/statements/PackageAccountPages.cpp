@@ -54,6 +54,9 @@ void closeAndReset(clsBtrvApi& file)
 PackageAccountPages::PackageAccountPages(PackageAccountKind kind, const QString& companyFolder)
     : m_kind(kind), m_folder(companyFolder)
 {
+    // No company folder: nothing to open, rather than a file of the working folder.
+    if (companyFolder.trimmed().isEmpty())
+        return;
     if (kind == PackageAccountKind::Customers) {
         openQuietly(m_master, filePath(companyFolder, "accmasd.dat"));
         openQuietly(m_delivery, filePath(companyFolder, "accdeliv.dat"));

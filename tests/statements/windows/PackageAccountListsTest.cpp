@@ -499,6 +499,16 @@ TEST_F(PackageAccountLists, AFolderWithoutTheCompanysFilesListsNothingAndSaysNot
     frmSuppliersLedgerlink suppliers;
     suppliers.Form_Load();
     EXPECT_EQ(suppliers.fgSuppliers->Rows(), 1);
+
+    // No folder at all: a file of the working folder is never taken for the package's.
+    addCustomers(1, 2);
+    QFile::copy(m_folder + u"/accmasd.dat"_s, u"accmasd.dat"_s);
+    PastelPath().clear();
+    frmCustomersLedgerlink unlinked;
+    unlinked.Form_Load();
+    EXPECT_FALSE(unlinked.Pages()->MasterOpen());
+    EXPECT_EQ(unlinked.fgCustomers->Rows(), 1);
+    QFile::remove(u"accmasd.dat"_s);
 }
 
 } // namespace
