@@ -22,6 +22,7 @@
 #include "core/modDatabase.h"
 #include "customers/windows/frmAddCustomer.h"
 #include "platform/db/Connection.h"
+#include "platform/types/Error.h"
 #include "statements/windows/frmAddSupplier.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
@@ -509,6 +510,27 @@ TEST_F(PackageAccountLists, AFolderWithoutTheCompanysFilesListsNothingAndSaysNot
     EXPECT_FALSE(unlinked.Pages()->MasterOpen());
     EXPECT_EQ(unlinked.fgCustomers->Rows(), 1);
     QFile::remove(u"accmasd.dat"_s);
+}
+
+TEST_F(PackageAccountLists, ALibraryFailureWhileTheListFillsIsShownAndTheWindowStaysUsable)
+{
+    addCustomers(1, 3);
+    ledgerlink::Factory f;
+    f.customer = []() -> std::unique_ptr<ledgerlink::Customer> {
+        throw Error(429, u"ActiveX component can't create object"_s, u"Ledgerlink"_s);
+    };
+    ledgerlink::setFactory(std::move(f));
+    test::prompts()
+        .expectMsgBox(u"frmCustomersLedgerlink.LoadRows\r\n\r\nError 429  -  ActiveX component can't create object"_s)
+        .withTitle(u"Quellbay"_s);
+    frmCustomersLedgerlink w;
+    w.Form_Load();
+    EXPECT_EQ(w.fgCustomers->Rows(), 1);
+    ledgerlink::setFactory({});
+    w.btnRefresh_Click();
+    EXPECT_EQ(w.fgCustomers->Rows(), 4);
+    w.btnClose->click();
+    EXPECT_TRUE(w.Number.isEmpty());
 }
 
 } // namespace
