@@ -907,6 +907,11 @@ void Supplier::SetXeroInfo(const std::shared_ptr<XeroInfo>&)
     supplierLacks("SetXeroInfo");
 }
 
+void Supplier::LoadFromByteArray(const ByteArray&)
+{
+    supplierLacks("LoadFromByteArray");
+}
+
 void Supplier::NewSupplier()
 {
     supplierLacks("NewSupplier");

@@ -536,6 +536,8 @@ public:
     virtual QString Fax() const = 0;
 
     virtual void SetXeroInfo(const std::shared_ptr<XeroInfo>& info);
+    // A raw supplier record of the Pastel Partner file; nothing on the other packages.
+    virtual void LoadFromByteArray(const ByteArray& pbytRecordBuffers);
     virtual void NewSupplier();
     virtual void Save();
     virtual void setNumber(const QString& v);

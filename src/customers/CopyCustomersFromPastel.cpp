@@ -19,6 +19,8 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -34,6 +36,7 @@ constexpr int MaxPhone = 16;
 constexpr int MaxEmail = 50;
 constexpr int MaxExternalReference = 15;
 constexpr std::int16_t CustomerKind = 5;
+constexpr int ImportBatch = 250;
 
 QString truth(bool v)
 {
@@ -113,16 +116,29 @@ QString CustomerImport::CopyCustomersFromPastel()
     {
         const std::unique_ptr<ledgerlink::Customers> customers = packageCustomers();
         step(customers->Count());
+        // The customers are committed a batch at a time: a commit per customer cost more than the
+        // rest of the writes. Each customer's look-up and write still lie inside one transaction.
+        std::optional<db::TransactionGuard> batch;
+        int inBatch = 0;
         for (const std::shared_ptr<ICustomer>& listed : customers->NewEnum()) {
             const QString code = listed->Id();
             if (code.size() > MaxCode)
                 continue;
+            if (!batch)
+                batch.emplace(CompanyConnection());
             const std::unique_ptr<ledgerlink::Customer> c = packageCustomer(code);
             copyRow(PackageCustomerRowOf(*c, takeTaxRef), c->Description(), Mode::Full);
             if (syncMaster())
                 FlagSyncChange(CustomerKind);
+            if (++inBatch == ImportBatch) {
+                batch->commit();
+                batch.reset();
+                inBatch = 0;
+            }
             step(-1);
         }
+        if (batch)
+            batch->commit();
     }
     // A run without failures leaves the page empty, so that no earlier report is shown again.
     if (m_failures.empty()) {

@@ -79,7 +79,7 @@ public:
     std::int16_t SetDataPathResult(const QString& pstrDataPath);
     void SetDataPath(const QString& pstrDataPath) override { SetDataPathResult(pstrDataPath); }
     void SetXeroInfo(const std::shared_ptr<XeroInfo>& info) override;
-    void LoadFromByteArray(const ByteArray& pbytRecordBuffers);
+    void LoadFromByteArray(const ByteArray& pbytRecordBuffers) override;
     void LoadFromID(const QString& pstrSuppCode) override;
     void NewSupplier() override { implementation().NewSupplier(); }
     void Refresh();

@@ -254,6 +254,23 @@ TEST_F(CustomerImportTest, EachCustomerIsWrittenByTheColumnRules)
     EXPECT_EQ(page(), QString());
 }
 
+TEST_F(CustomerImportTest, ManyCustomersAreAllWrittenAcrossTheCommittedBatches)
+{
+    // Two whole batches and a part of a third.
+    for (int i = 1; i <= 600; ++i)
+        account(u"C"_s + QString::number(i).rightJustified(4, u'0'), u"Name "_s + QString::number(i));
+    CustomerImport import;
+    int steps = 0;
+    import.StepProgress = [&](std::int32_t n) { steps += n < 0 ? 1 : 0; };
+    EXPECT_EQ(import.CopyCustomersFromPastel(), QString());
+    EXPECT_EQ(steps, 600);
+    EXPECT_EQ(count(u"SELECT Number FROM CustomerMaster"_s), 600);
+    EXPECT_EQ(value(u"C0600"_s, u"Description"_s), u"Name 600"_s);
+    // Nothing is left open: another write commits on its own.
+    ExecuteCompanySql(u"DELETE FROM CustomerMaster WHERE Number = 'C0001'"_s);
+    EXPECT_EQ(count(u"SELECT Number FROM CustomerMaster"_s), 599);
+}
+
 TEST_F(CustomerImportTest, TooLongValuesAreListedInOrderAndNotWritten)
 {
     Account& a = account(u"W1"_s, u"Wide Ltd"_s);

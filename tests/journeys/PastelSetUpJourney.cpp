@@ -23,6 +23,7 @@
 #include "core/modDatabase.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/RegistryAndFiles.h"
+#include "ledgerlink/Supplier.h"
 #include "ledgerlink/pastel/PastelCustomers.h"
 #include "ledgerlink/pastel/journals/Journal.h"
 #include "ledgerlink/pastel/records/RecordAlignment.h"
@@ -84,6 +85,29 @@ void addTaxTexts(const CompanyFolder& company)
     InsertRecords(company.file(QStringLiteral("acctdesc.dat")), 2620, {texts.bytes()});
 }
 
+// The package's own customers and supplier that the imports copy in: two customers the program
+// has never seen and one supplier.
+void addImportedAccounts(const QString& folder)
+{
+    const std::pair<const char*, const char*> customers[] = {{"DLAM01", "Dlamini, Thandi"},
+                                                             {"KRUG01", "Kruger Plant Hire"}};
+    for (const auto& [number, description] : customers) {
+        ledgerlink::lib::clsCustomerVer14 customer;
+        customer.SetDataPath(folder);
+        customer.NewCustomer();
+        customer.setNumber(QString::fromLatin1(number));
+        customer.setDescription(QString::fromLatin1(description));
+        customer.Save();
+    }
+    ledgerlink::lib::Supplier supplier;
+    supplier.SetDataPath(folder);
+    supplier.NewSupplier();
+    supplier.setNumber(QStringLiteral("BOL001"));
+    supplier.setDescription(QStringLiteral("Boland Steel"));
+    supplier.setTelephone(QStringLiteral("021 555 0199"));
+    supplier.Save();
+}
+
 // The package company: its year from 1 March, one package user, the customer under the code the
 // program gave it, a bank and a sales account, and the receipts entry type.
 void makePackageCompany(const QString& folder, const QString& code)
@@ -109,6 +133,7 @@ void makePackageCompany(const QString& folder, const QString& code)
     customer.setNumber(code);
     customer.setDescription(QStringLiteral("Brink, Pieter"));
     customer.Save();
+    addImportedAccounts(folder);
 }
 
 QString firstCustomerCode()
@@ -277,6 +302,94 @@ void queueManualJournal(Journey& j, const QString& folder, const std::shared_ptr
     runAs(business::EquipmentHire, QStringLiteral("equipment hire again"));
 }
 
+// From the chart: Modify > "Import Customers" copies the package's customers in, the customer
+// browser lists the two new ones by name, "Import Customers Filtered" finds one by its code and
+// imports it again, and "Import Suppliers" copies the supplier; back on the chart.
+void queuePackageImports(Journey& j)
+{
+    auto& prompts = test::prompts();
+    // A run lets events through while it goes: the next step waits for its label.
+    const auto finished = [](const char* done) {
+        return [done](QWidget& w) {
+            const auto* label = w.findChild<QLabel*>(QStringLiteral("lblProgress"));
+            return label && label->text() == QLatin1String(done);
+        };
+    };
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the imports"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Modify"), QStringLiteral("Import Customers")});
+    });
+    j.when(QStringLiteral("frmCustomerFromPastel"), QStringLiteral("customer import"), [&](QWidget& w) {
+        j.screenshot(w, QStringLiteral("customer import"));
+        prompts.expectMsgBox(QStringLiteral("Would you like to proceed with the process of Importing \nCustomers from Pastel ?"))
+            .answer(ui::vbYes);
+        j.click(w, QStringLiteral("Start"));
+    });
+    j.whenReady(QStringLiteral("frmCustomerFromPastel"), QStringLiteral("customers imported"),
+                finished("Importing Completed"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblProgress"))), QStringLiteral("Importing Completed"));
+        j.screenshot(w, QStringLiteral("customers imported"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.inMain(QStringLiteral("customer browser"), [&j](QWidget& w) { j.toolbar(w, QStringLiteral("Edit Customers")); });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("imported customers listed"), [&j](QWidget& w) {
+        searchCustomers(j, w, QString(), QStringLiteral("Description"));
+        const QString rows = j.rowsShown(w).join(u'\n');
+        for (const char* name : {"Dlamini, Thandi", "Kruger Plant Hire", "Brink, Pieter"})
+            EXPECT_TRUE(rows.contains(QString::fromLatin1(name))) << name << "\n" << rows.toStdString();
+        EXPECT_TRUE(rows.contains(QStringLiteral("DLAM01")) && rows.contains(QStringLiteral("KRUG01")))
+            << rows.toStdString();
+        j.screenshot(w, QStringLiteral("imported customers"));
+        j.pressEscape(w);
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the browser"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Modify"), QStringLiteral("Import Customers Filtered")});
+    });
+    j.when(QStringLiteral("frmCustomersFromPastelCustom"), QStringLiteral("filtered import"), [&](QWidget& w) {
+        prompts.expectMsgBox(QStringLiteral("Would you like to proceed with the Loading process of \nCustomers ?"))
+            .answer(ui::vbYes);
+        j.click(w, QStringLiteral("Load Customers"));
+    });
+    j.whenReady(QStringLiteral("frmCustomersFromPastelCustom"), QStringLiteral("package customers loaded"),
+                finished("Importing Completed"), [&](QWidget& w) {
+        j.choose(j.find(w, QStringLiteral("cboSearchBy")), QStringLiteral("Code"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Search For")), QStringLiteral("KRUG"));
+        j.tickRow(w, QStringLiteral("lvCustomers"), QStringLiteral("KRUG01"));
+        j.screenshot(w, QStringLiteral("filtered customer ticked"));
+        prompts.expectMsgBox(QStringLiteral("Would you like to proceed with the process of Importing \nthe Selected Customers?"))
+            .answer(ui::vbYes);
+        j.click(w, QStringLiteral("Start"));
+    });
+    j.whenReady(QStringLiteral("frmCustomersFromPastelCustom"), QStringLiteral("filtered customer imported"),
+                [&j](QWidget& w) {
+                    const auto* label = w.findChild<QLabel*>(QStringLiteral("lblProgress"));
+                    return label && label->text() == QStringLiteral("Importing Completed") &&
+                           j.find(w, QStringLiteral("btnStart")).isEnabled();
+                },
+                [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblProgress"))), QStringLiteral("Importing Completed"));
+        // Imported again, the customer keeps its one row.
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM CustomerMaster WHERE [Number] = 'KRUG01'")).toInt32(), 1);
+        j.screenshot(w, QStringLiteral("filtered customer imported"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the supplier import"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Modify"), QStringLiteral("Import Suppliers")});
+    });
+    j.when(QStringLiteral("frmSuppliersFromPastel"), QStringLiteral("supplier import"), [&](QWidget& w) {
+        prompts.expectMsgBox(QStringLiteral("Would you like to proceed with the process of Importing \nSuppliers ?"))
+            .answer(ui::vbYes);
+        j.click(w, QStringLiteral("Start"));
+    });
+    j.whenReady(QStringLiteral("frmSuppliersFromPastel"), QStringLiteral("supplier imported"),
+                finished("Importing Completed"), [&j](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Description FROM SupplierMaster WHERE [Number] = 'BOL001'")).toString(),
+                  QStringLiteral("Boland Steel"));
+        j.screenshot(w, QStringLiteral("supplier imported"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the imports"), [](QWidget&) {});
+}
+
 TEST(Journeys, PastelSetUp)
 {
     // The accounting-link library beside the program, as the installation puts it.
@@ -403,6 +516,7 @@ TEST(Journeys, PastelSetUp)
         j.click(w, QStringLiteral("Cancel"));
     });
     queueManualJournal(j, folder, code);
+    queuePackageImports(j);
     program.start(j);
     EXPECT_FALSE(j.failed());
 }

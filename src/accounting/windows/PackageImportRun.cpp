@@ -81,6 +81,14 @@ bool PackageImportDialog::runStep(const QString& question, const QString& progre
     lblProgress->setText(progress);
     for (QPushButton* b : off)
         b->setEnabled(false);
+    // The progress lets clicks through: no other button may start a second step inside this one.
+    std::vector<QPushButton*> paused;
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (b->isEnabled()) {
+            b->setEnabled(false);
+            paused.push_back(b);
+        }
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_running = true;
     bool worked = true;
@@ -96,6 +104,8 @@ bool PackageImportDialog::runStep(const QString& question, const QString& progre
     m_running = false;
     QApplication::restoreOverrideCursor();
     for (QPushButton* b : off)
+        b->setEnabled(true);
+    for (QPushButton* b : paused)
         b->setEnabled(true);
     lblProgress->setText(worked ? done : progress);
     return worked;

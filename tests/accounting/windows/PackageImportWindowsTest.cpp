@@ -206,5 +206,30 @@ TEST_F(PackageImportWindows, TheFilteredImportFindsATickedCustomerByItsCode)
     EXPECT_EQ(numbers(), QStringList{u"BETB03"_s});
 }
 
+TEST_F(PackageImportWindows, WhileAStepRunsNoButtonOfTheWindowCanStartAnother)
+{
+    // The progress lets clicks through; what the customer reads sees the window's buttons.
+    QDialog* running = nullptr;
+    QStringList pressable;
+    ledgerlink::Factory f;
+    f.customers = [] { return std::make_unique<TwoCustomers>(); };
+    f.customer = [&] {
+        for (QPushButton* b : running->findChildren<QPushButton*>())
+            if (b->isEnabled())
+                pressable << b->objectName();
+        return std::make_unique<NamedCustomer>();
+    };
+    ledgerlink::setFactory(std::move(f));
+    frmCustomerFromPastel w;
+    running = &w;
+    prompts().expectMsgBox(ui::TextMatch::contains(u"Importing"_s)).answer(ui::vbYes);
+    button(w, "btnStart")->click();
+    EXPECT_EQ(numbers(), kCodes);
+    EXPECT_TRUE(pressable.isEmpty()) << pressable.join(u' ').toStdString();
+    // Afterwards every button is back.
+    for (const char* name : {"btnStart", "btnClear", "btnClose"})
+        EXPECT_TRUE(button(w, name)->isEnabled()) << name;
+}
+
 } // namespace
 } // namespace qb::test
