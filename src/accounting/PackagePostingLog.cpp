@@ -1,11 +1,15 @@
 #include "accounting/PackagePostingLog.h"
 
 #include "core/AccountingLink.h"
+#include "core/AccountingLink/EvoCompanyQuery.h"
 #include "core/AccountingWorkstation.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
+#include "platform/types/Error.h"
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -95,17 +99,53 @@ void PackagePostingLog::Refused() { ExecuteCompanySql(u"DELETE FROM PackagePosti
 
 void PackagePostingLog::Finish() { Refused(); }
 
+namespace {
+
+// The Evolution company's documents of the account carrying the order number: the import keeps it
+// as the external order number, the invoice number or the supplier's invoice number by the kind
+// of document.
+std::vector<QString> evolutionDocuments(const PackagePostingLog::Document& d)
+{
+    std::vector<QString> numbers;
+    const bool customer = std::abs(d.documentType % 10) < 6;
+    const QString accounts = customer ? u"Client"_s : u"Vendor"_s;
+    const QString order = SqlString(d.orderNumber);
+    const db::RecordsetPtr rs = ledgerlink::NewEvoCompanyQuery()->ExecuteQueryRS(
+        u"SELECT InvNum.InvNumber FROM InvNum INNER JOIN "_s + accounts + u" ON InvNum.AccountID = "_s + accounts +
+            u".DCLink WHERE "_s + accounts + u".Account = "_s + SqlString(d.accountCode) + u" AND (InvNum.ExtOrderNum = "_s +
+            order + u" OR InvNum.InvoiceNumber = "_s + order + u" OR InvNum.cSupplierInvoiceNo = "_s + order +
+            u") ORDER BY InvNum.AutoIndex"_s,
+        1);
+    // A query the company does not answer is raised: the posting cannot tell whether it went in.
+    if (!rs)
+        throw Error(ledgerlink::IntegrationError,
+                    u"The Evolution company could not be asked for the document of an interrupted posting."_s,
+                    u"PackagePostingLog"_s);
+    for (; !rs->eof(); rs->moveNext())
+        if (!rs->field(0).value().isNull())
+            numbers.push_back(rs->field(0).value().toString().trimmed());
+    rs->close();
+    return numbers;
+}
+
+} // namespace
+
 QString PackagePostingLog::findInPackage() const
 {
-    // Only a Pastel Partner company can be asked; the Xero link keeps one task per source itself.
-    if (XeroInterface() || EvolutionInterface())
+    std::vector<QString> numbers;
+    if (XeroInterface()) {
+        // The Xero link keeps one task per source and refuses a second one itself.
         return QString();
-    std::unique_ptr<ledgerlink::AccountDocuments> documents = ledgerlink::NewAccountDocuments();
-    if (!documents)
-        return QString();
-    documents->SetDataPath(m_document.dataPath);
-    for (const QString& found :
-         documents->DocumentNumbers(m_document.accountCode, m_document.orderNumber, m_document.documentType)) {
+    } else if (EvolutionInterface()) {
+        numbers = evolutionDocuments(m_document);
+    } else {
+        std::unique_ptr<ledgerlink::AccountDocuments> documents = ledgerlink::NewAccountDocuments();
+        if (!documents)
+            return QString();
+        documents->SetDataPath(m_document.dataPath);
+        numbers = documents->DocumentNumbers(m_document.accountCode, m_document.orderNumber, m_document.documentType);
+    }
+    for (const QString& found : numbers) {
         // A number our history holds belongs to an earlier document of the same order.
         const db::RecordsetPtr rs =
             OpenCompanyRecordset(u"SELECT COUNT(*) FROM "_s + m_document.historyTable + u" WHERE "_s +
@@ -113,7 +153,7 @@ QString PackagePostingLog::findInPackage() const
                                  db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         const bool held = !rs->eof() && rs->field(0).value().toInt32() > 0;
         rs->close();
-        if (!held)
+        if (!found.isEmpty() && !held)
             return found;
     }
     return QString();
