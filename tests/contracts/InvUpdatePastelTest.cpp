@@ -2,6 +2,7 @@
 
 #include "bookings/BookingFixture.h"
 #include "bookings/clsReservation.h"
+#include "contracts/NoticeCreditNote.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsSubhire.h"
 #include "core/AccountingLink.h"
@@ -612,6 +613,39 @@ TEST_F(InvUpdatePastelTest, TheRecordOfARefusedOrFailedPosting)
     EXPECT_FALSE(s.Invoiced());
     EXPECT_EQ(text(u"SELECT State FROM PackagePostings WHERE SourceKind = 'Subhire' AND SourceId = 4"_s), u"1"_s);
     EXPECT_EQ(text(u"SELECT OrderNumber FROM PackagePostings"_s), u"SUP-9"_s);
+}
+
+// Notice given again after a kill that followed the package's taking of the credit note: the
+// credit note found in the package is recorded, not imported a second time; an earlier credit
+// note of the booking on file is passed over.
+TEST_F(InvUpdatePastelTest, ANoticeCreditNoteCutShortIsNotImportedAgain)
+{
+    ExecuteCompanySql(u"INSERT INTO CreditNoteHistory (DocumentNum, ResNum, Amount) VALUES ('CN000001', 1, 5)"_s);
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('Notice', 1, 1)"_s);
+    m_package.held = {u"CN000001"_s, u"CN000002"_s};
+    clsReservation r;
+    r.LoadFromId(1);
+    NoticeCreditNote notice(r);
+    QString error;
+    QString number;
+    EXPECT_EQ(notice.Accept(QDate(2024, 3, 4), true, Currency::fromInt(50), error, number),
+              NoticeCreditNote::Outcome::Credited);
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(number, u"CN000002"_s);
+    EXPECT_TRUE(m_package.imports.empty());
+    EXPECT_EQ(m_package.asked, std::vector<QString>{u"C1/1/4"_s});
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CreditNoteHistory WHERE DocumentNum = 'CN000002' AND Amount = 50"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE BookingNumber = 1 AND DepartureDate = #4 March 2024#"_s), 1);
+
+    // A second notice of the same booking is a credit note of its own (the customer's telephone
+    // read from the own customers here).
+    m_package.held.clear();
+    TPInterfaceType() = 0;
+    EXPECT_EQ(notice.Accept(QDate(2024, 3, 3), true, Currency::fromInt(20), error, number),
+              NoticeCreditNote::Outcome::Credited);
+    EXPECT_EQ(m_package.imports.size(), 1u);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CreditNoteHistory WHERE ResNum = 1"_s), 3);
 }
 
 class CommissionTest : public InvUpdatePastelTest {
