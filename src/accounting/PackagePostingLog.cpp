@@ -50,7 +50,7 @@ QString whereOf(PackagePostingLog::Source source, std::int32_t id)
 
 } // namespace
 
-QString PackagePostingLog::Begin()
+std::optional<QString> PackagePostingLog::Begin()
 {
     const QString where = whereOf(m_source, m_sourceId);
     std::int32_t state = 0;
@@ -64,7 +64,7 @@ QString PackagePostingLog::Begin()
         }
         rs->close();
     }
-    if (state == StateTaken && !number.isEmpty())
+    if (state == StateTaken)
         return number;
     if (state != 0) {
         // Cut short during or just after the import: the package may hold the document.
@@ -78,7 +78,7 @@ QString PackagePostingLog::Begin()
                           u", OrderNumber = "_s + SqlString(m_document.orderNumber) + u", DocumentType = "_s +
                           SqlNumber(std::int32_t{m_document.documentType}) + u", StartedAt = "_s +
                           SqlDateTime(clock::now()) + where);
-        return QString();
+        return std::nullopt;
     }
     ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DataPath, AccountCode, OrderNumber, "_s
                       u"DocumentType, StartedAt) VALUES ("_s +
@@ -86,7 +86,7 @@ QString PackagePostingLog::Begin()
                       SqlNumber(StateImporting) + u", "_s + SqlString(m_document.dataPath) + u", "_s +
                       SqlString(m_document.accountCode) + u", "_s + SqlString(m_document.orderNumber) + u", "_s +
                       SqlNumber(std::int32_t{m_document.documentType}) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
-    return QString();
+    return std::nullopt;
 }
 
 void PackagePostingLog::Taken(const QString& number)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace qb {
 
@@ -27,9 +28,10 @@ public:
     PackagePostingLog(Source source, std::int32_t sourceId, Document document);
 
     // Before the import: the package's number of this source's document when an earlier posting
-    // of it was cut short after the package took it; otherwise empty, and the posting is recorded
-    // as importing at once, outside any transaction, so that it outlives a kill during the import.
-    QString Begin();
+    // of it was cut short after the package took it (empty for a Xero document taken without
+    // one); otherwise nothing, and the posting is recorded as importing at once, outside any
+    // transaction, so that it outlives a kill during the import.
+    std::optional<QString> Begin();
     // The package took the document.
     void Taken(const QString& number);
     // The package refused it: nothing of it is there.

@@ -149,7 +149,7 @@ NoticeCreditNote::Outcome NoticeCreditNote::Accept(const QDate& newEnd, bool cre
                            u"CreditNoteHistory"_s, u"DocumentNum"_s});
     if (creditNote) {
         // A credit note the package took before a kill is not imported a second time.
-        number = log.Begin();
+        number = log.Begin().value_or(QString());
         if (number.isEmpty()) {
             number = ImportCreditNote(amount, error);
             if (number.isEmpty()) {

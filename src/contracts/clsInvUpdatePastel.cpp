@@ -176,8 +176,9 @@ void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
 
     PackagePostingLog log(PackagePostingLog::Source::SubhireDocument, s.Number(),
                           {PastelPath(), s.SupplierCode(), orderNumber, documentType, u"SupplierHistory"_s, u"Inv_Id"_s});
-    QString number = log.Begin();
-    if (number.isEmpty()) {
+    const std::optional<QString> taken = log.Begin();
+    QString number = taken.value_or(QString());
+    if (!taken) {
         number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasSuppUserId() : 0, QString());
         m_errorDescription = h.ErrorDescription();
         if (!m_errorDescription.isEmpty() || (number.isEmpty() && !xero)) {
@@ -313,8 +314,9 @@ void clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
     PackagePostingLog log(PackagePostingLog::Source::CommissionInvoice, s.Number(),
                           {businessCompany, customer, QString::number(s.Number()), documentType,
                            u"CommissionHistory"_s, u"InvNum"_s});
-    QString number = log.Begin();
-    if (number.isEmpty()) {
+    const std::optional<QString> taken = log.Begin();
+    QString number = taken.value_or(QString());
+    if (!taken) {
         number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasCustUserId() : 0, QString());
         m_errorDescription = h.ErrorDescription();
         if (!m_errorDescription.isEmpty() || number.isEmpty()) {

@@ -591,6 +591,26 @@ TEST_F(InvUpdatePastelTest, ASubhirePostingCutShortIsFoundInThePackage)
             EXPECT_TRUE(m_package.asked.empty());
         }
     }
+
+    // On Xero a document taken without a number: the sub-hire is invoiced without one, and the
+    // package is not handed the document again.
+    XeroInterface() = true;
+    ExecuteCompanySql(u"DELETE FROM Subhires"_s);
+    ExecuteCompanySql(u"DELETE FROM SupplierHistory"_s);
+    subhire();
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DocumentNumber) VALUES "_s
+                      u"('Subhire', 4, 2, '')"_s);
+    m_package.imports.clear();
+    clsSubhire s;
+    s.LoadFromId(4);
+    clsInvUpdatePastel u;
+    u.UpdateSubhire(s);
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_TRUE(m_package.imports.empty());
+    EXPECT_TRUE(s.Invoiced());
+    EXPECT_EQ(s.InvoiceNum(), QString());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
 }
 
 // A refusal takes the record away; a failure raised by the import leaves it for the next update.

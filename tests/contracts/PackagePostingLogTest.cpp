@@ -83,7 +83,9 @@ TEST_F(EvolutionPostingLogTest, AnInterruptedPostingFindsItsDocumentInTheCompany
         // Cut short during the import.
         ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('"_s + kind + u"', 12, 1)"_s);
         PackagePostingLog log(c.source, 12, c.document);
-        EXPECT_EQ(log.Begin(), QString::fromLatin1(c.found));
+        const std::optional<QString> taken = log.Begin();
+        EXPECT_EQ(taken.has_value(), *c.found != 0);
+        EXPECT_EQ(taken.value_or(QString()), QString::fromLatin1(c.found));
         EXPECT_EQ(stateOf(kind), *c.found ? u"2/"_s + QString::fromLatin1(c.found) : u"1/"_s);
     }
 }
