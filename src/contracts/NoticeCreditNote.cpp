@@ -1,5 +1,6 @@
 #include "contracts/NoticeCreditNote.h"
 
+#include "accounting/PackagePostingLog.h"
 #include "accounting/PastelDocumentHeader.h"
 #include "accounting/PastelRecordset.h"
 #include "bookings/clsReservation.h"
@@ -143,11 +144,20 @@ NoticeCreditNote::Outcome NoticeCreditNote::Accept(const QDate& newEnd, bool cre
     clsReservation& r = m_reservation;
     error.clear();
     number.clear();
+    PackagePostingLog log(PackagePostingLog::Source::NoticeCreditNote, r.BookingNumber(),
+                          {PastelPath(), r.ClientCode(), QString::number(r.BookingNumber()), DocumentType(),
+                           u"CreditNoteHistory"_s, u"DocumentNum"_s});
     if (creditNote) {
-        number = ImportCreditNote(amount, error);
+        // A credit note the package took before a kill is not imported a second time.
+        number = log.Begin().value_or(QString());
         if (number.isEmpty()) {
-            r.setDepartureDate(DateTime::fromDate(newEnd));
-            return Outcome::Refused;
+            number = ImportCreditNote(amount, error);
+            if (number.isEmpty()) {
+                log.Refused();
+                r.setDepartureDate(DateTime::fromDate(newEnd));
+                return Outcome::Refused;
+            }
+            log.Taken(number);
         }
     }
     const DateTime wasEnd = r.DepartureDate();
@@ -162,6 +172,8 @@ NoticeCreditNote::Outcome NoticeCreditNote::Accept(const QDate& newEnd, bool cre
                               SqlDate(DateTime::fromDate(clock::today())) + u", "_s + SqlNumber(amount) + u", "_s +
                               SqlString(number) + u", "_s + SqlNumber(r.BookingNumber()) + u", 0, "_s +
                               SqlString(r.ClientCode()) + u", "_s + SqlNumber(r.GetInvoiceTaxTotal()) + u", False)"_s);
+        if (creditNote)
+            log.Finish();
         guard.commit();
     } catch (...) {
         r.setDepartureDate(wasEnd);

@@ -36,7 +36,8 @@ QString rowText(db::Recordset& rs)
     for (int i = 0; i < rs.fieldCount(); ++i) {
         const Variant v = rs.field(i).value();
         const DateTime* d = v.get<DateTime>();
-        values << (d ? QString::number(d->toMsecs()) : v.toString());
+        // An empty column (a booking saved before its change stamp existed) reads as no text.
+        values << (v.isNull() || v.isEmpty() ? QString() : d ? QString::number(d->toMsecs()) : v.toString());
     }
     return values.join(QChar(0x1f));
 }

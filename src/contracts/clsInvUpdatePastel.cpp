@@ -1,5 +1,6 @@
 #include "contracts/clsInvUpdatePastel.h"
 
+#include "accounting/PackagePostingLog.h"
 #include "accounting/PastelDocumentHeader.h"
 #include "accounting/clsSupplierPastel.h"
 #include "bookings/AddCostCollections.h"
@@ -99,7 +100,8 @@ void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
     h.setDataPath(PastelPath());
     h.setCustCode(s.SupplierCode());
     h.setInvoiceDate(invoiceDate);
-    h.setOrderNumber(s.InvNum().isEmpty() ? QString::number(s.Number()) : s.InvNum());
+    const QString orderNumber = s.InvNum().isEmpty() ? QString::number(s.Number()) : s.InvNum();
+    h.setOrderNumber(orderNumber);
     if (xero) {
         h.setXeroKestraSourceOperationType(2);
         h.setXeroKestraSourceOperationID(s.Number());
@@ -172,13 +174,21 @@ void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
         documentType = static_cast<std::int16_t>((p.SuppDocType() ? 6 : 8) + (p.SuppInterfaceMode() ? 100 : 0));
     }
 
-    const QString number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasSuppUserId() : 0, QString());
-    m_errorDescription = h.ErrorDescription();
-    if (!m_errorDescription.isEmpty() || (number.isEmpty() && !xero)) {
-        m_documentNumber.clear();
-        if (m_errorDescription.isEmpty())
-            m_errorDescription = u"The accounting package gave the supplier document no number."_s;
-        return;
+    PackagePostingLog log(PackagePostingLog::Source::SubhireDocument, s.Number(),
+                          {PastelPath(), s.SupplierCode(), orderNumber, documentType, u"SupplierHistory"_s, u"Inv_Id"_s});
+    const std::optional<QString> taken = log.Begin();
+    QString number = taken.value_or(QString());
+    if (!taken) {
+        number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasSuppUserId() : 0, QString());
+        m_errorDescription = h.ErrorDescription();
+        if (!m_errorDescription.isEmpty() || (number.isEmpty() && !xero)) {
+            log.Refused();
+            m_documentNumber.clear();
+            if (m_errorDescription.isEmpty())
+                m_errorDescription = u"The accounting package gave the supplier document no number."_s;
+            return;
+        }
+        log.Taken(number);
     }
 
     // The package holds the document now: its history line, the marks and the audit entry go
@@ -205,6 +215,7 @@ void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
         s.setInvoiceNum(number);
         s.Save(0);
         logAction(s.Number(), 8);
+        log.Finish();
         guard.commit();
     } catch (...) {
         s.setInvoiced(wasInvoiced);
@@ -261,9 +272,11 @@ void clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
     const clsParameters& p = *Parameters();
     const DateTime date = commissionDate(r);
 
+    const QString businessCompany = ReadWorkstationValue(u"PastelPathBusinessCompany"_s);
+    const QString customer = supplier.Details().LinkedCust();
     PastelDocumentHeader h;
-    h.setDataPath(ReadWorkstationValue(u"PastelPathBusinessCompany"_s));
-    h.setCustCode(supplier.Details().LinkedCust());
+    h.setDataPath(businessCompany);
+    h.setCustCode(customer);
     h.setInvoiceDate(date);
     h.setOrderNumber(QString::number(s.Number()));
     fillSupplierHeader(h, supplier);
@@ -298,13 +311,22 @@ void clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
             h.AddRemark(u"Order NR : "_s + s.OrderNum());
     }
     const std::int16_t documentType = p.CustInterfaceMode() ? 103 : 3;
-    const QString number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasCustUserId() : 0, QString());
-    m_errorDescription = h.ErrorDescription();
-    if (!m_errorDescription.isEmpty() || number.isEmpty()) {
-        m_documentNumber.clear();
-        if (m_errorDescription.isEmpty())
-            m_errorDescription = u"The accounting package gave the commission invoice no number."_s;
-        return;
+    PackagePostingLog log(PackagePostingLog::Source::CommissionInvoice, s.Number(),
+                          {businessCompany, customer, QString::number(s.Number()), documentType,
+                           u"CommissionHistory"_s, u"InvNum"_s});
+    const std::optional<QString> taken = log.Begin();
+    QString number = taken.value_or(QString());
+    if (!taken) {
+        number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasCustUserId() : 0, QString());
+        m_errorDescription = h.ErrorDescription();
+        if (!m_errorDescription.isEmpty() || number.isEmpty()) {
+            log.Refused();
+            m_documentNumber.clear();
+            if (m_errorDescription.isEmpty())
+                m_errorDescription = u"The accounting package gave the commission invoice no number."_s;
+            return;
+        }
+        log.Taken(number);
     }
 
     const QString wasNumber = s.CommissionInvNum();
@@ -326,6 +348,7 @@ void clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
         s.setCommissionInvNum(number);
         s.Save(0);
         logAction(s.Number(), 10);
+        log.Finish();
         guard.commit();
     } catch (...) {
         s.setCommissionInvNum(wasNumber);

@@ -20,7 +20,8 @@ public:
     void UnUpdateGroup(clsGroupReservation& group) override;
     // Imports the supplier's document of the sub-hire; on acceptance the SupplierHistory line, the
     // sub-hire's invoice marks and the audit entry are written together. A refusal leaves its
-    // text in ErrorDescription and the sub-hire as it was.
+    // text in ErrorDescription and the sub-hire as it was. A posting cut short after the package
+    // took the document is finished with that document instead of a second import.
     void UpdateSubhire(clsSubhire& subhire) override;
     // The commission journal in the company, after a commission invoice in the business company
     // when the company keeps one. Nothing on a Xero workstation. A refusal is told in

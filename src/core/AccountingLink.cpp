@@ -902,6 +902,13 @@ std::unique_ptr<Company> NewCompany()
     return makeOrMissing<Company>(factory().company, u"Company"_s);
 }
 
+std::unique_ptr<AccountDocuments> NewAccountDocuments()
+{
+    if (factory().accountDocuments)
+        return factory().accountDocuments();
+    return CreateLedgerlinkObject<AccountDocuments>();
+}
+
 void Supplier::SetXeroInfo(const std::shared_ptr<XeroInfo>&)
 {
     supplierLacks("SetXeroInfo");

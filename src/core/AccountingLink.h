@@ -567,6 +567,18 @@ public:
     virtual bool Past1215() const = 0;
 };
 
+// The documents a Pastel Partner company's history holds for one account, supplier documents
+// included: how a posting cut short after the package took its document finds that document again.
+class AccountDocuments {
+public:
+    virtual ~AccountDocuments() = default;
+    virtual std::int16_t SetDataPath(const QString& pstrDataPath) = 0;
+    // The numbers of the account's documents of the type (the interface-mode hundred not counted)
+    // that carry the order number, in the file's order.
+    virtual std::vector<QString> DocumentNumbers(const QString& accountCode, const QString& orderNumber,
+                                                 std::int16_t documentType) = 0;
+};
+
 class XeroCacheQuery;
 
 // The makers of the objects above. A member left empty makes the library's object, or without
@@ -591,6 +603,7 @@ struct Factory {
     std::function<std::unique_ptr<Supplier>()> supplier;
     std::function<std::unique_ptr<Company>()> company;
     std::function<std::unique_ptr<XeroCacheQuery>()> xeroCacheQuery;
+    std::function<std::unique_ptr<AccountDocuments>()> accountDocuments;
 };
 void setFactory(Factory factory);
 
@@ -619,6 +632,8 @@ std::unique_ptr<Invoice> NewInvoice();
 std::unique_ptr<Supplier> NewSupplier();
 // Fails on creation with the component-missing error when the link is not installed.
 std::unique_ptr<Company> NewCompany();
+// Nothing when the link is not installed: the caller cannot ask the package.
+std::unique_ptr<AccountDocuments> NewAccountDocuments();
 
 // The error number of a package component that is not installed ("ActiveX component can't
 // create object"), and the integration error of the Evolution periods.

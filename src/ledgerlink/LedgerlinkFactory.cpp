@@ -31,6 +31,7 @@
 #include "ledgerlink/PackageDefaults.h"
 #include "ledgerlink/Invoice.h"
 // The document history and receipt readers.
+#include "ledgerlink/pastel/history/AccountDocuments.h"
 #include "ledgerlink/pastel/history/HistoryHeaders.h"
 #include "ledgerlink/pastel/history/HistoryLines.h"
 #include "ledgerlink/pastel/history/ReceiptTransactions.h"
@@ -120,6 +121,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::Invoice, Invoice>();
     // The document history and receipt readers.
     add<HistoryHeaders, HistoryHeaders>();
+    add<ledgerlink::AccountDocuments, AccountDocuments>();
     add<HistoryHeader, HistoryHeader>();
     add<HistoryLines, HistoryLines>();
     add<HistoryLine, HistoryLine>();

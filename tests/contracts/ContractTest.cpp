@@ -415,6 +415,27 @@ TEST_F(ContractTest, AnotherWorkstationsChangeRefusesTheSave)
     EXPECT_EQ(back.ContractItems().Item(1)->InitialAmount(), cur(900));
 }
 
+// A booking written by an older program or by hand carries no change stamp: the contract still
+// loads, and a save of it still goes through.
+TEST_F(ContractTest, BookingsWithoutAChangeStampStillLoadAndSave)
+{
+    clsContract c;
+    fill(c);
+    c.MakeReservations();
+    c.Save();
+    ExecuteCompanySql(u"UPDATE Bookings SET LastModified = NULL WHERE ContractID = 1"_s);
+    ExecuteCompanySql(u"UPDATE Contracts SET OrderNum = NULL"_s);
+    clsContract back;
+    ASSERT_NO_THROW(back.LoadFromId(1));
+    ASSERT_EQ(periods(back).size(), 15u);
+    EXPECT_NE(periods(back)[0]->Reservation(), nullptr);
+    back.ContractItems().Item(1)->setInitialAmount(cur(900));
+    EXPECT_NO_THROW(back.Save());
+    clsContract again;
+    again.LoadFromId(1);
+    EXPECT_EQ(again.ContractItems().Item(1)->InitialAmount(), cur(900));
+}
+
 TEST_F(ContractTest, CancelDetachesUninvoicedBookings)
 {
     clsContract c;

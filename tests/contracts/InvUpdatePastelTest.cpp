@@ -2,6 +2,7 @@
 
 #include "bookings/BookingFixture.h"
 #include "bookings/clsReservation.h"
+#include "contracts/NoticeCreditNote.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsSubhire.h"
 #include "core/AccountingLink.h"
@@ -9,6 +10,7 @@
 #include "core/clsCaptions.h"
 #include "core/clsPastelParameter.h"
 #include "core/modDatabase.h"
+#include "core/modGeneral/SqlText.h"
 #include "core/modStartUp.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
@@ -41,6 +43,9 @@ struct Package {
     QString answer = u"GRN0042"_s;
     QString refusal;
     QString journalAnswer = u"0"_s;
+    std::vector<QString> held;    // what the package's history answers
+    std::vector<QString> asked;   // "account/order/type" of each question
+    QString askedPath;
 };
 
 class RecordingInvoice : public ledgerlink::Invoice {
@@ -68,6 +73,25 @@ public:
     {
         m_p.journal.push_back({pAccountNumber, pReference, pDescription, pAmount, pDate, entryType});
         return pAccountNumber.isEmpty() ? u"Account Number cannot be empty"_s : m_p.journalAnswer;
+    }
+
+private:
+    Package& m_p;
+};
+
+// The documents the package's history holds, by account.
+class KnownDocuments : public ledgerlink::AccountDocuments {
+public:
+    explicit KnownDocuments(Package& p) : m_p(p) {}
+    std::int16_t SetDataPath(const QString& path) override
+    {
+        m_p.askedPath = path;
+        return 0;
+    }
+    std::vector<QString> DocumentNumbers(const QString& account, const QString& order, std::int16_t type) override
+    {
+        m_p.asked.push_back(account + u'/' + order + u'/' + QString::number(type));
+        return m_p.held;
     }
 
 private:
@@ -128,6 +152,7 @@ protected:
         f.invoice = [this] { return std::make_unique<RecordingInvoice>(m_package); };
         f.journal = [this] { return std::make_unique<RecordingJournal>(m_package); };
         f.supplier = [] { return std::make_unique<KnownSupplier>(); };
+        f.accountDocuments = [this] { return std::make_unique<KnownDocuments>(m_package); };
         ledgerlink::setFactory(std::move(f));
     }
     void TearDown() override
@@ -510,6 +535,139 @@ TEST_F(InvUpdatePastelTest, SubhireRefusalsXeroAndAHeldNumber)
     }
 }
 
+// A posting cut short leaves its record; the next update asks the package before importing again.
+TEST_F(InvUpdatePastelTest, ASubhirePostingCutShortIsFoundInThePackage)
+{
+    struct Case {
+        const char* name;
+        int state;                   // of the record left behind; 0 for none
+        const char* leftNumber;
+        std::vector<QString> held;   // the package's documents of the order
+        const char* onFile;          // a number SupplierHistory holds already
+        bool imported;
+        const char* number;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"no record", 0, "", {u"GRN0007"_s}, "", true, "GRN0042", false},
+        {"taken, number kept", 2, "GRN0007", {}, "", false, "GRN0007", false},
+        {"importing, the package has it", 1, "", {u"GRN0007"_s}, "", false, "GRN0007", true},
+        {"importing, the package has none", 1, "", {}, "", true, "GRN0042", true},
+        {"importing, only an earlier one on file", 1, "", {u"GRN0005"_s}, "GRN0005", true, "GRN0042", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExecuteCompanySql(u"DELETE FROM Subhires"_s);
+        ExecuteCompanySql(u"DELETE FROM SupplierHistory"_s);
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+        subhire();
+        if (c.state != 0)
+            ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DocumentNumber) VALUES "_s
+                              u"('Subhire', 4, "_s +
+                              SqlNumber(c.state) + u", "_s + SqlString(QString::fromLatin1(c.leftNumber)) + u")"_s);
+        if (*c.onFile)
+            ExecuteCompanySql(u"INSERT INTO SupplierHistory (Inv_Id, Client_Code) VALUES ("_s +
+                              SqlString(QString::fromLatin1(c.onFile)) + u", 'S1')"_s);
+        m_package.imports.clear();
+        m_package.asked.clear();
+        m_package.held = c.held;
+        clsSubhire s;
+        s.LoadFromId(4);
+        clsInvUpdatePastel u;
+        u.UpdateSubhire(s);
+        EXPECT_EQ(u.ErrorDescription(), QString());
+        EXPECT_EQ(m_package.imports.size(), c.imported ? 1u : 0u);
+        EXPECT_EQ(u.DocumentNumber(), QString::fromLatin1(c.number));
+        EXPECT_EQ(text(u"SELECT InvoiceNum FROM Subhires WHERE [Number] = 4"_s), QString::fromLatin1(c.number));
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = "_s +
+                        SqlString(QString::fromLatin1(c.number))),
+                  1);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+        if (c.asked) {
+            ASSERT_EQ(m_package.asked.size(), 1u);
+            EXPECT_EQ(m_package.asked[0], u"S1/SUP-9/8"_s);
+            EXPECT_EQ(m_package.askedPath, u"/pastel/trust"_s);
+        } else {
+            EXPECT_TRUE(m_package.asked.empty());
+        }
+    }
+
+    // On Xero a document taken without a number: the sub-hire is invoiced without one, and the
+    // package is not handed the document again.
+    XeroInterface() = true;
+    ExecuteCompanySql(u"DELETE FROM Subhires"_s);
+    ExecuteCompanySql(u"DELETE FROM SupplierHistory"_s);
+    subhire();
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DocumentNumber) VALUES "_s
+                      u"('Subhire', 4, 2, '')"_s);
+    m_package.imports.clear();
+    clsSubhire s;
+    s.LoadFromId(4);
+    clsInvUpdatePastel u;
+    u.UpdateSubhire(s);
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_TRUE(m_package.imports.empty());
+    EXPECT_TRUE(s.Invoiced());
+    EXPECT_EQ(s.InvoiceNum(), QString());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+}
+
+// A refusal takes the record away; a failure raised by the import leaves it for the next update.
+TEST_F(InvUpdatePastelTest, TheRecordOfARefusedOrFailedPosting)
+{
+    subhire();
+    m_package.refusal = u"Supplier on hold"_s;
+    clsSubhire s;
+    s.LoadFromId(4);
+    clsInvUpdatePastel u;
+    u.UpdateSubhire(s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+
+    m_package.refusal.clear();
+    ledgerlink::Factory f;
+    f.invoice = []() -> std::unique_ptr<ledgerlink::Invoice> { throw Error(err::ObjectRequired, u"link lost"_s); };
+    f.supplier = [] { return std::make_unique<KnownSupplier>(); };
+    ledgerlink::setFactory(std::move(f));
+    EXPECT_THROW(u.UpdateSubhire(s), Error);
+    EXPECT_FALSE(s.Invoiced());
+    EXPECT_EQ(text(u"SELECT State FROM PackagePostings WHERE SourceKind = 'Subhire' AND SourceId = 4"_s), u"1"_s);
+    EXPECT_EQ(text(u"SELECT OrderNumber FROM PackagePostings"_s), u"SUP-9"_s);
+}
+
+// Notice given again after a kill that followed the package's taking of the credit note: the
+// credit note found in the package is recorded, not imported a second time; an earlier credit
+// note of the booking on file is passed over.
+TEST_F(InvUpdatePastelTest, ANoticeCreditNoteCutShortIsNotImportedAgain)
+{
+    ExecuteCompanySql(u"INSERT INTO CreditNoteHistory (DocumentNum, ResNum, Amount) VALUES ('CN000001', 1, 5)"_s);
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('Notice', 1, 1)"_s);
+    m_package.held = {u"CN000001"_s, u"CN000002"_s};
+    clsReservation r;
+    r.LoadFromId(1);
+    NoticeCreditNote notice(r);
+    QString error;
+    QString number;
+    EXPECT_EQ(notice.Accept(QDate(2024, 3, 4), true, Currency::fromInt(50), error, number),
+              NoticeCreditNote::Outcome::Credited);
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(number, u"CN000002"_s);
+    EXPECT_TRUE(m_package.imports.empty());
+    EXPECT_EQ(m_package.asked, std::vector<QString>{u"C1/1/4"_s});
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CreditNoteHistory WHERE DocumentNum = 'CN000002' AND Amount = 50"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE BookingNumber = 1 AND DepartureDate = #4 March 2024#"_s), 1);
+
+    // A second notice of the same booking is a credit note of its own (the customer's telephone
+    // read from the own customers here).
+    m_package.held.clear();
+    TPInterfaceType() = 0;
+    EXPECT_EQ(notice.Accept(QDate(2024, 3, 3), true, Currency::fromInt(20), error, number),
+              NoticeCreditNote::Outcome::Credited);
+    EXPECT_EQ(m_package.imports.size(), 1u);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CreditNoteHistory WHERE ResNum = 1"_s), 3);
+}
+
 class CommissionTest : public InvUpdatePastelTest {
 protected:
     void SetUp() override
@@ -611,6 +769,20 @@ TEST_F(CommissionTest, TheBusinessCompanysInvoiceThenTheJournal)
     ASSERT_EQ(m_package.imports.size(), 1u);
     EXPECT_EQ(m_package.imports[0].document.Lines[0].PasTaxCode, 1);
     EXPECT_TRUE(u.ErrorDescription().contains(u"Account Number cannot be empty"_s)) << u.ErrorDescription().toStdString();
+
+    // Cut short after the business company took the invoice: found there by its customer and
+    // order, not imported again; the journal still goes in.
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('Commission', 4, 1)"_s);
+    m_package.imports.clear();
+    m_package.journal.clear();
+    m_package.held = {u"GRN0042"_s, u"INV0099"_s};
+    u.TransferCommission(r, s);
+    EXPECT_TRUE(m_package.imports.empty());
+    EXPECT_EQ(m_package.asked, std::vector<QString>{u"BUS01/4/3"_s});
+    EXPECT_EQ(u.DocumentNumber(), u"INV0099"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CommissionHistory WHERE InvNum = 'INV0099'"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+    EXPECT_EQ(m_package.journal.size(), 2u);
 }
 
 } // namespace

@@ -389,6 +389,7 @@ void storeWithoutLateColumns(const QString& path)
     c->execute(QStringLiteral("DROP TABLE WaitingLock"));
     c->execute(QStringLiteral("CREATE TABLE WaitingLock (LockKey VARCHAR(20), LockStatus BIT)"));
     c->execute(QStringLiteral("INSERT INTO WaitingLock (LockKey, LockStatus) VALUES ('RB', True)"));
+    c->execute(QStringLiteral("DROP TABLE PackagePostings"));
 }
 
 } // namespace
@@ -408,6 +409,8 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
         RunSchemaUpdate();
     }
     EXPECT_EQ(columnsOf(path, QStringLiteral("WaitingLock")), current);
+    // A table no step creates is made whole.
+    EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 9);
     EXPECT_EQ(storedVersion(path), QStringLiteral("7.402"));
     EXPECT_EQ(openCompany(path)
                   ->openNativeRecordset(QStringLiteral("SELECT LockKey || ':' || LockStatus FROM WaitingLock"))
@@ -422,6 +425,7 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
     test::prompts().expectMsgBox("Quellbay has updated your database to Version 7.402");
     RunSchemaUpdate();
     EXPECT_EQ(columnsOf(path, QStringLiteral("WaitingLock")), current);
+    EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 9);
 }
 
 TEST_F(UpdateRun, AFailedBackupOffersRetryAndTheUpdateStillRuns)

@@ -8,6 +8,7 @@
 // receipts journal's entry type typed, and Accept signs her out once more. Signed in again, the
 // window shows the accounts and the entry type as stored, with their descriptions from the package.
 
+#include "journeys/ChartBarMenu.h"
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -17,13 +18,17 @@
 #include "ledgerlink/RecordFixtures.h"
 #include "ledgerlink/support/CompanyFolder.h"
 
+#include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "core/LoadLedgerlink.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
 #include "core/modDatabase.h"
 #include "core/modGeneral/Printing.h"
 #include "core/modGeneral/RegistryAndFiles.h"
+#include "core/modGeneral/SqlText.h"
 #include "ledgerlink/Supplier.h"
+#include "ledgerlink/pastel/clsInventory.h"
+#include "ledgerlink/pastel/history/HistoryHeaders.h"
 #include "ledgerlink/pastel/PastelCustomers.h"
 #include "ledgerlink/pastel/journals/Journal.h"
 #include "ledgerlink/pastel/records/RecordAlignment.h"
@@ -35,11 +40,13 @@
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -108,6 +115,28 @@ void addImportedAccounts(const QString& folder)
     supplier.Save();
 }
 
+// What the package needs to take a credit note on the trailer: its stock item, the store the
+// program's users sell from, and the company's shared document series (the company numbers its
+// documents for all users alike) with its next credit note.
+void addNoticeRows(const QString& folder)
+{
+    RecordBytes store(458, ' ');
+    store.text(0, "001").byte(43, 0);
+    InsertRecords(folder + QStringLiteral("\\accstore.dat"), 458, {store.bytes()});
+    RecordBytes shared(717, ' ');
+    // Next numbers stand in eight-character slots from byte 88, credit notes fourth.
+    shared.byte(8, 255).text(9, "SHARED    ").text(88 + 8 * 3, "CN000001");
+    InsertRecords(folder + QStringLiteral("\\accuser.dat"), 717, {shared.bytes()});
+    ledgerlink::lib::clsInventoryVer1216 item;
+    item.SetDataPath(folder);
+    item.NewInventory();
+    item.setCode(QStringLiteral("TRL1"));
+    item.setDesc(QStringLiteral("Box trailer"));
+    item.setUnitSize(QStringLiteral("EA"));
+    item.setPhysical(false);
+    item.Save();
+}
+
 // The package company: its year from 1 March, one package user, the customer under the code the
 // program gave it, a bank and a sales account, and the receipts entry type.
 void makePackageCompany(const QString& folder, const QString& code)
@@ -134,6 +163,7 @@ void makePackageCompany(const QString& folder, const QString& code)
     customer.setDescription(QStringLiteral("Brink, Pieter"));
     customer.Save();
     addImportedAccounts(folder);
+    addNoticeRows(folder);
 }
 
 QString firstCustomerCode()
@@ -390,6 +420,114 @@ void queuePackageImports(Journey& j)
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the imports"), [](QWidget&) {});
 }
 
+// Notice is given on lets: the company turns to letting property for a while (the chart opened at
+// the next sign-in follows it), and the first day's customer's invoiced let of the trailer bay, six
+// days long, gets notice from its bar menu: two days earlier and a credit note of 50.00, which the
+// package takes at once. The bar ends on the new date, the credit note stands against the
+// customer, and the company folder's history of the customer holds it. The company then hires
+// again, signed in anew on the chart.
+void queueGiveNotice(Journey& j, const std::shared_ptr<QString>& code, const QString& folder)
+{
+    auto barWidth = std::make_shared<int>(0);
+    // The let starts on the day the chart is first seen.
+    auto first = std::make_shared<QDate>();
+    const auto firstBar = [](QWidget& w) {
+        auto* chart = qobject_cast<frmGridItem*>(&w);
+        return chart ? chart : w.findChild<frmGridItem*>();
+    };
+    const auto turnTo = [](std::int32_t businessType) {
+        BusinessType() = businessType;
+        Captions() = std::make_unique<clsCaptions>();
+    };
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before letting"), [&j, code, first, turnTo](QWidget& w) {
+        *first = clock::today();
+        const QDate start = *first;
+        // The let as its booking window and the month's invoicing leave it; the trailer's package
+        // item and the user's package account as their set-ups would.
+        ExecuteCompanySql(QStringLiteral("UPDATE Item SET PastelCode = 'TRL1' WHERE Code = 'TRL1'"));
+        ExecuteCompanySql(QStringLiteral("UPDATE Users SET PasCustUserId = 1 WHERE UserName = 'anna'"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, PricePerItem, Status, "
+                                         "ClientCode, ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, "
+                                         "DepartureTime, CreationTimestamp, Invoiced, InvoiceNum, DurationCharged, "
+                                         "WebCreationTimeStamp, GroupNumber, QtyMain, QtyTotal, TaxCode, TaxPerc, "
+                                         "BranchID) VALUES (1, 'TRL1', 1500, 250, 'A', ") +
+                          SqlString(*code) + QStringLiteral(", 'Brink, Pieter', ") +
+                          SqlDate(DateTime::fromDate(start)) + QStringLiteral(", #08:00:00#, ") +
+                          SqlDate(DateTime::fromDate(start.addDays(6))) + QStringLiteral(", #17:00:00#, ") +
+                          SqlDate(DateTime::fromDate(start)) + QStringLiteral(", True, 'IN000001', 6, ") +
+                          SqlDate(DateTime::fromDate(start)) +
+                          QStringLiteral(", 0, 1, 1, 1, 15, (SELECT Branch FROM Item WHERE Code = 'TRL1'))"));
+        turnTo(business::PropertyManagement);
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
+    });
+    queueSignInAgain(j, QStringLiteral("letting"), false);
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("let on the chart"), [&j, barWidth, firstBar](QWidget& w) {
+        frmGridItem* chart = firstBar(w);
+        ASSERT_NE(chart, nullptr);
+        ASSERT_FALSE(chart->DrawnBars().empty());
+        *barWidth = chart->BarRect(chart->DrawnBars().front()).width();
+        j.screenshot(w, QStringLiteral("let before the notice"));
+        chooseOnFirstBar(j, w, {QStringLiteral("Give Notice")});
+    });
+    j.when(QStringLiteral("frmIssueCreditNote"), QStringLiteral("notice"), [&j, first](QWidget& w) {
+        const QDate start = *first;
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Give Notice"));
+        auto& end = static_cast<QDateEdit&>(j.find(w, QStringLiteral("dpDateEnd")));
+        EXPECT_EQ(end.date(), start.addDays(6));
+        // Two days earlier, a day at a time on the day of the date.
+        j.click(end);
+        QTest::keyClick(&end, Qt::Key_Home);
+        for (int day = 0; day < 6 && end.date() > start.addDays(4); ++day)
+            QTest::keyClick(&end, Qt::Key_Down);
+        EXPECT_EQ(end.date(), start.addDays(4));
+        j.click(j.find(w, QStringLiteral("chkIssueCreditNote")));
+        // The company charges no tax: the amount is as it stands.
+        j.typeInto(j.boxBeside(w, QStringLiteral("Amount")), QStringLiteral("50"));
+        j.screenshot(w, QStringLiteral("notice with a credit note"));
+        test::prompts()
+            .expectMsgBox(QStringLiteral("Kestra is about to import this credit note into Pastel.\r\n\r\nDo you wish to continue ?"))
+            .answer(ui::vbYes);
+        test::prompts().expectMsgBox(QStringLiteral("Credit note import was successful.")).withTitle(QStringLiteral("Credit Note Import Successful"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("after the notice"),
+           [&j, code, folder, first, barWidth, firstBar, turnTo](QWidget& w) {
+        const QDate start = *first;
+        frmGridItem* chart = firstBar(w);
+        ASSERT_NE(chart, nullptr);
+        ASSERT_FALSE(chart->DrawnBars().empty());
+        // Two of its six days fewer.
+        const int width = chart->BarRect(chart->DrawnBars().front()).width();
+        EXPECT_LT(width, *barWidth);
+        EXPECT_NEAR(static_cast<double>(width) / *barWidth, 4.0 / 6.0, 0.1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT DepartureDate FROM Bookings WHERE BookingNumber = 1")).toDate().date(),
+                  start.addDays(4));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT DocumentNum FROM CreditNoteHistory WHERE ResNum = 1 AND ClientCode = ") +
+                               SqlString(*code))
+                      .toString(),
+                  QStringLiteral("CN000001"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Amount FROM CreditNoteHistory WHERE ResNum = 1")).toCurrency(),
+                  Currency::fromInt(50));
+        ledgerlink::lib::HistoryHeaders history;
+        history.SetDataPath(folder);
+        history.LoadAllHistoryHeadersForCustomer(*code);
+        ASSERT_EQ(history.Count(), 1);
+        const auto note = history.Item(Variant(std::int32_t{1}));
+        // A customer credit note, in the company's interface mode.
+        EXPECT_EQ(note->DocumentType(), 104);
+        EXPECT_EQ(note->DocumentNumber().trimmed(), QStringLiteral("CN000001"));
+        EXPECT_EQ(note->OrderNumber().trimmed(), QStringLiteral("1"));
+        EXPECT_DOUBLE_EQ(note->Total(), 50.0);
+        j.screenshot(w, QStringLiteral("let after the notice"));
+        turnTo(business::EquipmentHire);
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
+    });
+    queueSignInAgain(j, QStringLiteral("hiring again"), false);
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("hire chart again"), [&j](QWidget& w) {
+        j.screenshot(w, QStringLiteral("hire chart again"));
+    });
+}
+
 TEST(Journeys, PastelSetUp)
 {
     // The accounting-link library beside the program, as the installation puts it.
@@ -517,6 +655,7 @@ TEST(Journeys, PastelSetUp)
     });
     queueManualJournal(j, folder, code);
     queuePackageImports(j);
+    queueGiveNotice(j, code, folder);
     program.start(j);
     EXPECT_FALSE(j.failed());
 }

@@ -246,8 +246,17 @@ void AddMissingColumns(db::Connection& connection, bool sqlServer)
             return false;
         }
     };
+    const auto run = [&](const QString& jet) {
+        ignoringFailure([&] { connection.execute(sqlServer ? TranslateSchemaSql(jet) : jet); });
+    };
     for (const schema::Table& table : schema::catalogue()) {
         const QString from = QStringLiteral(" FROM [") + table.name + QStringLiteral("] WHERE 1 = 0");
+        if (table.addedAfterLadder && !readable(QStringLiteral("SELECT *") + from)) {
+            run(schema::createTableSql(table));
+            for (const schema::Index& index : table.indexes)
+                run(schema::createIndexSql(table, index));
+            continue;
+        }
         bool tableChecked = false;
         for (const schema::Column& column : table.columns) {
             if (!column.addedAfterLadder)
@@ -259,8 +268,7 @@ void AddMissingColumns(db::Connection& connection, bool sqlServer)
             }
             if (readable(QStringLiteral("SELECT [") + column.name + u']' + from))
                 continue;
-            const QString jet = schema::addColumnSql(table, column, sqlServer);
-            ignoringFailure([&] { connection.execute(sqlServer ? TranslateSchemaSql(jet) : jet); });
+            run(schema::addColumnSql(table, column, sqlServer));
         }
     }
 }

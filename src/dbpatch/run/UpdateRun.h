@@ -62,7 +62,8 @@ void CreateMissingStoredProcedures(db::Connection& connection);
 // or columns the database lacks is skipped.
 void CreateMissingIndexes(db::Connection& connection, bool sqlServer);
 // Adds every column of the catalogue that no ladder step adds (addedAfterLadder) where the
-// database lacks it, also carrying no version. A table the database lacks is skipped.
+// database lacks it, also carrying no version. A table the database lacks is skipped, unless no
+// step creates it either: that one is created whole, with its indexes.
 void AddMissingColumns(db::Connection& connection, bool sqlServer);
 void CompactDatabaseFile(const QString& databasePath);
 

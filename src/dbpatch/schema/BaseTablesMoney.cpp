@@ -311,6 +311,26 @@ void appendHistoryAndTaxTables(std::vector<Table>& out)
         },
     });
 
+    // A document on its way into the accounting package, from before its import until its
+    // history row is written: a posting cut short finds the package's document again by it
+    // instead of importing a second one. State 1: importing; 2: the package gave DocumentNumber.
+    out.push_back({
+        .name = u"PackagePostings"_s,
+        .columns = {
+            {.name = u"SourceKind"_s, .jetType = u"VARCHAR(20)"_s, .notNull = true},
+            {.name = u"SourceId"_s, .jetType = Long, .notNull = true},
+            {.name = u"State"_s, .jetType = Long},
+            {.name = u"DataPath"_s, .jetType = Varchar255},
+            {.name = u"AccountCode"_s, .jetType = u"VARCHAR(50)"_s},
+            {.name = u"OrderNumber"_s, .jetType = u"VARCHAR(50)"_s},
+            {.name = u"DocumentType"_s, .jetType = Long},
+            {.name = u"DocumentNumber"_s, .jetType = u"VARCHAR(50)"_s},
+            {.name = u"StartedAt"_s, .jetType = Date},
+        },
+        .primaryKey = {u"SourceKind"_s, u"SourceId"_s},
+        .addedAfterLadder = true,
+    });
+
     // Invoices taken back
     out.push_back(unupdateLog(u"UnupdateGroupLog"_s, u"GroupNum"_s));
     out.push_back(unupdateLog(u"UnupdateReservationLog"_s, u"ReservationNum"_s));

@@ -41,6 +41,9 @@ struct Table {
     std::vector<Index> indexes;       // made with the table; secondary ones also by the update tool
     QStringList seedSql;              // Jet statements that fill a new company database
     QString since;                    // the version that created the table; empty for base tables
+    // No step of the ladder creates it: the update tool creates it where missing after its ladder
+    // (or at once when no update is needed), without changing the version.
+    bool addedAfterLadder = false;
 };
 
 const std::vector<Table>& catalogue();

@@ -1,0 +1,58 @@
+#include "ledgerlink/pastel/history/AccountDocuments.h"
+
+#include "ledgerlink/clsCompany.h"
+#include "ledgerlink/pastel/history/HistoryHeaders.h"
+#include "ledgerlink/pastel/records/clsBtrvAPI.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qb::ledgerlink::lib {
+
+namespace {
+
+std::int16_t reduced(std::int16_t type) { return type > 100 ? static_cast<std::int16_t>(type - 100) : type; }
+
+} // namespace
+
+std::int16_t AccountDocuments::SetDataPath(const QString& pstrDataPath)
+{
+    m_dataPath = pstrDataPath;
+    return 0;
+}
+
+std::vector<QString> AccountDocuments::DocumentNumbers(const QString& accountCode, const QString& orderNumber,
+                                                       std::int16_t documentType)
+{
+    std::vector<QString> numbers;
+    if (accountCode.size() > 6)
+        return numbers;
+    const std::int16_t version = GetCompanyVersion(m_dataPath);
+    HistoryHeader probe;
+    probe.UseCompanyVersion(version);
+    const std::int16_t length = probe.RecordLength();
+    clsBtrvAPI client;
+    client.OpenConnection(m_dataPath + u"\\acchisth.dat"_s, QString());
+    const ClosingConnection closing(client);
+    client.GetFirst(0);
+    QString begin = u"UC"_s;
+    for (;;) {
+        client.setRecord(HistoryHeaders::BuildCustomerFilter(begin, accountCode, length));
+        client.GetNextExtended();
+        if (client.Eof())
+            break;
+        HistoryHeader header;
+        header.UseCompanyVersion(version);
+        header.LoadFromExtendedByteArray(client.Record());
+        begin = u"EG"_s;
+        // Stored padded, and cut at the field's width (15 or 25 characters).
+        const QString stored = header.OrderNumber().trimmed();
+        const QString wanted = orderNumber.trimmed();
+        const bool sameOrder = stored.compare(wanted, Qt::CaseInsensitive) == 0 ||
+                               (stored.size() >= 15 && wanted.startsWith(stored, Qt::CaseInsensitive));
+        if (reduced(header.DocumentType()) == reduced(documentType) && !stored.isEmpty() && sameOrder)
+            numbers.push_back(header.DocumentNumber().trimmed());
+    }
+    return numbers;
+}
+
+} // namespace qb::ledgerlink::lib

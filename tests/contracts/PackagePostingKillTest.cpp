@@ -1,0 +1,215 @@
+// A sub-hire's supplier document posted through the built accounting-link library into a Pastel
+// Partner company folder, the posting program killed at each point of it, then updated again.
+
+#include "contracts/clsInvUpdatePastel.h"
+#include "contracts/clsSubhire.h"
+
+#include "bookings/BookingFixture.h"
+#include "core/AccountingLink.h"
+#include "core/AccountingWorkstation.h"
+#include "core/LoadLedgerlink.h"
+#include "core/modDatabase.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "dbpatch/schema/Catalogue.h"
+#include "ledgerlink/pastel/DocumentFixture.h"
+#include "platform/system/Regional.h"
+#include "platform/system/RegistryStore.h"
+#include "platform/types/Error.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+using ledgerlink::test::DocumentCompany;
+
+// The linked workstation of both processes: the company database's signed-in user 7 posting
+// supplier documents as package user 1 into the folder.
+void linkWorkstation(const QString& folder)
+{
+    const QString key = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
+    for (const char* name : {"EvoInt", "EvoVer", "XeroInt"})
+        SetRegistryValue(HKEY_CURRENT_USER, key, QLatin1String(name), u"0"_s);
+    TPInterfaceType() = 1;
+    UsePastelInterface() = true;
+    XeroInterface() = false;
+    EvolutionInterface() = false;
+    PastelPath() = folder;
+    CurrentUser()->setPasSuppUserId(1);
+    clock::pin(DateTime::fromDate(QDate(2024, 4, 20), QTime(9, 30)));
+}
+
+bool placeLibrary()
+{
+    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
+    const QString placed = QDir(test::programFolder()).filePath(u"libledgerlink.so"_s);
+    return (QFile::exists(placed) || QFile::copy(built, placed)) && ledgerlink::LoadLedgerlink();
+}
+
+// The library's document import, stopping for good before or after it, once the test is told.
+class StoppingInvoice : public ledgerlink::Invoice {
+public:
+    StoppingInvoice(QString stop, QString folder) : m_stop(std::move(stop)), m_folder(std::move(folder)) {}
+    QString ImportDocument(const ledgerlink::Document& d, std::int16_t type, std::int32_t user,
+                           const QString& number) override
+    {
+        if (m_stop == u"before"_s)
+            waitToBeKilled();
+        const QString answer = m_real->ImportDocument(d, type, user, number);
+        waitToBeKilled();
+        return answer;
+    }
+    QString ErrorDescription() const override { return m_real->ErrorDescription(); }
+
+private:
+    void waitToBeKilled()
+    {
+        test::meetAt(m_folder, m_stop, 2);
+        QThread::sleep(60); // killed here
+    }
+    QString m_stop;
+    QString m_folder;
+    std::unique_ptr<ledgerlink::Invoice> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Invoice>();
+};
+
+TEST(SubhirePostingHelper, PostsAndWaitsToBeKilled)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the posting tests";
+    const QString folder = qEnvironmentVariable("QB_TEST_FOLDER");
+    const QString stop = qEnvironmentVariable("QB_STOP");
+    CompanyConnection() =
+        db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
+    BusinessType() = 2;
+    Captions() = std::make_unique<clsCaptions>();
+    Parameters() = std::make_shared<clsParameters>();
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->LoadFromId(7);
+    ASSERT_TRUE(placeLibrary());
+    linkWorkstation(folder);
+    ledgerlink::Factory f;
+    f.invoice = [stop, folder] { return std::make_unique<StoppingInvoice>(stop, folder); };
+    ledgerlink::setFactory(std::move(f));
+    clsSubhire s;
+    s.LoadFromId(4);
+    clsInvUpdatePastel u;
+    u.UpdateSubhire(s);
+    ADD_FAILURE() << "not killed";
+}
+
+class PackagePostingKillTest : public test::BookingFixture {
+protected:
+    void SetUp() override
+    {
+        BookingFixture::SetUp();
+        ASSERT_TRUE(placeLibrary());
+        ExecuteCompanySql(u"UPDATE Parameter SET SuppInvDate = 1, SuppDocType = False, SuppInterfaceMode = False, "_s
+                          u"RemoveRemarks = True"_s);
+        Parameters()->Refresh();
+        ExecuteCompanySql(u"INSERT INTO Item (Code, Description, PastelCode, TaxCode, AllowTax) VALUES "_s
+                          u"('D1', 'Hammer drill', 'DRILL', 1, True)"_s);
+        insertBooking(1, u"D1"_s, u"R"_s, u"15 April 2024"_s, u"17 April 2024"_s);
+        ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, DateStart, DateEnd, Price, DurationCharged, "_s
+                          u"InvNum) VALUES (4, 'S001', #15 April 2024#, #17 April 2024#, 114, 2, 'SUP-9')"_s);
+        ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 4 WHERE BookingNumber = 1"_s);
+    }
+    void TearDown() override
+    {
+        ledgerlink::setFactory({});
+        TPInterfaceType() = 0;
+        UsePastelInterface() = false;
+        PastelPath().clear();
+        clock::unpin();
+    }
+    static QString text(const QString& sql)
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        const QString t = rs->eof() || rs->field(0).value().isNull() ? QString() : rs->field(0).value().toString().trimmed();
+        rs->close();
+        return t;
+    }
+    // The sub-hire updated again on this workstation: one document in the package, one history
+    // line of its number, the sub-hire invoiced by it and no record left.
+    static void expectOnePosting(const DocumentCompany& c)
+    {
+        linkWorkstation(c.folder);
+        clsSubhire s;
+        s.LoadFromId(4);
+        ASSERT_FALSE(s.Invoiced());
+        clsInvUpdatePastel u;
+        u.UpdateSubhire(s);
+        ASSERT_EQ(u.ErrorDescription(), QString());
+        EXPECT_EQ(u.DocumentNumber(), u"SI000001"_s);
+        EXPECT_EQ(c.headers().size(), 1u);
+        EXPECT_EQ(c.nextNumber(1, 7), u"SI000002"_s);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory"_s), 1);
+        EXPECT_EQ(text(u"SELECT Inv_Id FROM SupplierHistory"_s), u"SI000001"_s);
+        EXPECT_EQ(text(u"SELECT InvoiceNum FROM Subhires WHERE [Number] = 4"_s), u"SI000001"_s);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM AuditLog WHERE ActionPerformed = 8"_s), 1);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+    }
+    static DocumentCompany company(const QString& name)
+    {
+        DocumentCompany c = DocumentCompany::make(name, 14);
+        c.setNextNumber(1, 7, "SI000001");
+        return c;
+    }
+};
+
+TEST_F(PackagePostingKillTest, KilledBeforeOrAfterThePackageTookTheDocument)
+{
+    for (const char* stop : {"before", "after"}) {
+        SCOPED_TRACE(stop);
+        const DocumentCompany c = company(u"kill_"_s + QLatin1String(stop));
+        QProcessEnvironment env;
+        env.insert(u"QB_TEST_FOLDER"_s, c.folder);
+        env.insert(u"QB_STOP"_s, QLatin1String(stop));
+        env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+        env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+        {
+            test::HelperProcesses poster(1, u"SubhirePostingHelper.PostsAndWaitsToBeKilled"_s, env);
+            ASSERT_TRUE(test::meetAt(c.folder, QLatin1String(stop), 2));
+        }
+        EXPECT_EQ(c.headers().size(), std::strcmp(stop, "after") == 0 ? 1u : 0u);
+        EXPECT_EQ(text(u"SELECT State FROM PackagePostings WHERE SourceKind = 'Subhire' AND SourceId = 4"_s), u"1"_s);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory"_s), 0);
+        expectOnePosting(c);
+        ExecuteCompanySql(u"UPDATE Subhires SET Invoiced = False, InvoiceNum = NULL"_s);
+        ExecuteCompanySql(u"DELETE FROM SupplierHistory"_s);
+        ExecuteCompanySql(u"DELETE FROM AuditLog"_s);
+    }
+}
+
+// The history step failing after the package took the document: rolled back whole, the number
+// kept on the record for the next update.
+TEST_F(PackagePostingKillTest, AFailedHistoryStepKeepsTheNumberForTheNextUpdate)
+{
+    const DocumentCompany c = company(u"history_fails"_s);
+    linkWorkstation(c.folder);
+    ExecuteCompanySql(u"DROP TABLE SupplierHistory"_s);
+    {
+        clsSubhire s;
+        s.LoadFromId(4);
+        clsInvUpdatePastel u;
+        EXPECT_THROW(u.UpdateSubhire(s), Error);
+        EXPECT_FALSE(s.Invoiced());
+    }
+    EXPECT_EQ(c.headers().size(), 1u);
+    EXPECT_EQ(text(u"SELECT State FROM PackagePostings"_s), u"2"_s);
+    EXPECT_EQ(text(u"SELECT DocumentNumber FROM PackagePostings"_s), u"SI000001"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM AuditLog WHERE ActionPerformed = 8"_s), 0);
+    ExecuteCompanySql(schema::createTableSql(*schema::findTable(u"SupplierHistory"_s)));
+    expectOnePosting(c);
+}
+
+} // namespace
+} // namespace qb

@@ -1,0 +1,94 @@
+// The record of a posting cut short, asked of an Evolution company of our own through the built
+// library: the document is found by its account and its order number, one our history already
+// holds passed over.
+
+#include "accounting/PackagePostingLog.h"
+
+#include "core/AccountingLink.h"
+#include "core/AccountingWorkstation.h"
+#include "core/CompanyConnection.h"
+#include "core/LoadLedgerlink.h"
+#include "core/modDataAccess.h"
+#include "ledgerlink/evolution/LibraryEvoCompany.h"
+#include "platform/db/Recordset.h"
+#include "support/CompanyDatabaseFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+namespace {
+
+class EvolutionPostingLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+        ASSERT_NO_FATAL_FAILURE(m_evo.load(u"EvoCommon"_s));
+        const auto connector = ledgerlink::CreateLedgerlinkObject<ledgerlink::PastelEvolutionConnector>();
+        ASSERT_NE(connector, nullptr);
+        connector->EvoCommonConnString = connector->CompanyConnString =
+            u"Server=%1; User Id=sa; Password=pw; "_s.arg(m_evo.folder.path());
+        connector->EvoCommonDBName = u"EvoCommon"_s;
+        connector->CompanyDBName = u"Rentals"_s;
+        ASSERT_EQ(connector->ConnectPastelEvolution(), QString());
+        m_evo.company->execute(u"INSERT INTO Client (DCLink, Account, Name) VALUES (7, 'C1', 'Acme')"_s);
+        m_evo.company->execute(u"INSERT INTO Vendor (DCLink, Account, Name) VALUES (7, 'S1', 'Owner')"_s);
+        // Two credit notes of booking 12 and a goods received note of the supplier's invoice SUP-9.
+        m_evo.company->execute(u"INSERT INTO InvNum (AutoIndex, DocType, InvNumber, AccountID, InvoiceNumber) VALUES "_s
+                               u"(1, 1, 'CN0005', 7, '12'), (2, 1, 'CN0006', 7, '12')"_s);
+        m_evo.company->execute(u"INSERT INTO InvNum (AutoIndex, DocType, InvNumber, AccountID, ExtOrderNum) VALUES "_s
+                               u"(3, 5, 'GRV0001', 7, 'SUP-9')"_s);
+        EvolutionInterface() = true;
+    }
+    void TearDown() override { EvolutionInterface() = false; }
+
+    static QString stateOf(const QString& kind)
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT State, DocumentNumber FROM PackagePostings WHERE "_s
+                                                         u"SourceKind = '"_s + kind + u"'"_s,
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        const QString t = rs->eof() ? u"none"_s
+                                    : rs->field(0).value().toString() + u'/' +
+                                          (rs->field(1).value().isNull() ? QString() : rs->field(1).value().toString());
+        rs->close();
+        return t;
+    }
+
+    ledgerlink::test::LibraryEvoCompany m_evo;
+};
+
+TEST_F(EvolutionPostingLogTest, AnInterruptedPostingFindsItsDocumentInTheCompany)
+{
+    using Source = PackagePostingLog::Source;
+    ExecuteCompanySql(u"INSERT INTO CreditNoteHistory (DocumentNum, ResNum, Amount) VALUES ('CN0005', 12, 10)"_s);
+    struct Case {
+        const char* name;
+        Source source;
+        PackagePostingLog::Document document;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"credit note, the earlier one on file", Source::NoticeCreditNote,
+         {QString(), u"C1"_s, u"12"_s, 104, u"CreditNoteHistory"_s, u"DocumentNum"_s}, "CN0006"},
+        {"supplier invoice", Source::SubhireDocument,
+         {QString(), u"S1"_s, u"SUP-9"_s, 8, u"SupplierHistory"_s, u"Inv_Id"_s}, "GRV0001"},
+        {"another order", Source::CommissionInvoice,
+         {QString(), u"C1"_s, u"13"_s, 3, u"CommissionHistory"_s, u"InvNum"_s}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString kind = PackagePostingLog::SourceName(c.source);
+        // Cut short during the import.
+        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('"_s + kind + u"', 12, 1)"_s);
+        PackagePostingLog log(c.source, 12, c.document);
+        const std::optional<QString> taken = log.Begin();
+        EXPECT_EQ(taken.has_value(), *c.found != 0);
+        EXPECT_EQ(taken.value_or(QString()), QString::fromLatin1(c.found));
+        EXPECT_EQ(stateOf(kind), *c.found ? u"2/"_s + QString::fromLatin1(c.found) : u"1/"_s);
+    }
+}
+
+} // namespace
+} // namespace qb
