@@ -190,7 +190,11 @@ void AddCostCollection::loadLines()
             if (column.isEmpty())
                 continue;
             const bool text = field == F::Code || field == F::Remarks;
-            const Variant v = NzTyped(rs->value(column), text ? u"STRING"_s : u"INTEGER"_s);
+            Variant stored = rs->value(column);
+            // Blank text in a number column (left by older programs and imports) reads as a Null.
+            if (!text && stored.isString() && stored.toString().trimmed().isEmpty())
+                stored = Variant::null();
+            const Variant v = NzTyped(stored, text ? u"STRING"_s : u"INTEGER"_s);
             switch (field) {
             case F::Type: line->setAddCostType(v.toInt32()); break;
             case F::Code: line->setRateCode(v.toString()); break;

@@ -221,8 +221,12 @@ void FillBookingDocument(report::DataReport& layout, const QString& title, clsRe
     }
     set(u"lblItemMake"_s, item.Manufacturer());
 
-    if (title == u"DELIVERY NOTE"_s)
+    if (title == u"DELIVERY NOTE"_s) {
+        // A delivery note carries no amounts: the layout's total captions go with them.
+        for (int i = 1; i <= 3; ++i)
+            s.Controls(u"lbltotal%1"_s.arg(i)).visible = false;
         return;
+    }
 
     s.Controls(u"line1"_s).visible = true;
     s.Controls(u"line2"_s).visible = true;

@@ -140,6 +140,18 @@ public:
     // outer transaction leaves the object holding a stamp and ids that were not stored; load the
     // contract anew.
     void SaveCosts(const std::vector<AddCostPtr>& lines);
+    // LastModified and the stamp seen at the load, for a caller whose own transaction, rolled
+    // back, undid the contract's save: restored, the next save is checked as before it.
+    struct StampPoint {
+        DateTime lastModified;
+        std::optional<DateTime> loaded;
+    };
+    StampPoint stampPoint() const { return {m_LastModified, m_storedLastModified}; }
+    void restoreStamp(const StampPoint& point)
+    {
+        m_LastModified = point.lastModified;
+        m_storedLastModified = point.loaded;
+    }
     // Loads the row of the number into the fields alone; without a row nothing changes.
     void LoadFromId(std::int32_t number);
     void DepositReset() { m_groupDeposit.reset(); }

@@ -293,12 +293,12 @@ struct ContractMarks {
     };
     QString invoiceNum;
     QString status;
-    DateTime lastModified;
+    clsGroupReservation::StampPoint lastModified;
     std::vector<Line> lines;
 
     static ContractMarks of(clsGroupReservation& g)
     {
-        ContractMarks m{g.InvoiceNum(), g.Status(), g.LastModified(), {}};
+        ContractMarks m{g.InvoiceNum(), g.Status(), g.stampPoint(), {}};
         for (const collReservations::ReservationPtr& r : g.Reservations())
             m.lines.push_back({r, r->Invoiced(), r->InvoiceNum(), r->Status(), r->stampPoint()});
         return m;
@@ -307,7 +307,7 @@ struct ContractMarks {
     {
         g.setInvoiceNum(invoiceNum);
         g.setStatus(status);
-        g.setLastModified(lastModified);
+        g.restoreStamp(lastModified);
         for (const Line& l : lines) {
             l.booking->setInvoiced(l.invoiced);
             l.booking->setInvoiceNum(l.invoiceNum);

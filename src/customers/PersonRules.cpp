@@ -1,12 +1,14 @@
 #include "customers/PersonRules.h"
 
+#include "platform/system/Regional.h"
+
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace qb {
 
-std::optional<QDate> BirthDateFromIdNumber(const QString& idNumber)
+std::optional<QDate> BirthDateFromIdNumber(const QString& idNumber, const QDate& today)
 {
     const QString text = idNumber.trimmed();
     if (text.size() < 6)
@@ -18,7 +20,15 @@ std::optional<QDate> BirthDateFromIdNumber(const QString& idNumber)
     const int month = text.mid(2, 2).toInt();
     const int day = text.mid(4, 2).toInt();
     const int year = yy < 30 ? 2000 + yy : 1900 + yy;
-    return QDate(year, 1, 1).addMonths(month - 1).addDays(day - 1);
+    const auto born = [&](int y) { return QDate(y, 1, 1).addMonths(month - 1).addDays(day - 1); };
+    // Nobody is born after today: such a year belongs to the century before.
+    const QDate date = born(year);
+    return date > today ? born(year - 100) : date;
+}
+
+std::optional<QDate> BirthDateFromIdNumber(const QString& idNumber)
+{
+    return BirthDateFromIdNumber(idNumber, clock::today());
 }
 
 bool PhotoNeedsScaling(std::int64_t fileSize) { return fileSize > LargestUnscaledPhoto; }

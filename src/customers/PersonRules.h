@@ -12,9 +12,11 @@ namespace qb {
 
 // The date made of the first six characters (yymmdd) of the trimmed number, when it is at least
 // six long and those are digits; nullopt otherwise. The year 00 to 29 is read as 2000 to 2029,
-// 30 to 99 as 1930 to 1999; a month or day out of range carries into the neighbouring months (a
-// month 00 is December of the year before).
-std::optional<QDate> BirthDateFromIdNumber(const QString& idNumber);
+// 30 to 99 as 1930 to 1999, but a date that would lie after today takes the century before; a
+// month or day out of range carries into the neighbouring months (a month 00 is December of the
+// year before).
+std::optional<QDate> BirthDateFromIdNumber(const QString& idNumber, const QDate& today);
+std::optional<QDate> BirthDateFromIdNumber(const QString& idNumber);   // as of the clock's today
 
 // A photo file larger than this is replaced by a copy scaled to the photo box.
 constexpr std::int64_t LargestUnscaledPhoto = 102400;

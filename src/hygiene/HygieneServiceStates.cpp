@@ -16,6 +16,9 @@ bool numberSet(const Variant& value)
     return value.toDouble() != 0.0;
 }
 
+// A slip is captured once a user is recorded, the built-in user 0 as well as any other.
+bool userRecorded(const Variant& value) { return !value.isNull() && !value.isEmpty(); }
+
 } // namespace
 
 QString EmptyServiceDateLiteral() { return u"#00:00:00#"_s; }
@@ -30,7 +33,7 @@ HygieneServiceState ServiceStateOf(const HygieneServiceRow& row)
     if (row.IsNextService)
         return HygieneServiceState::Other;
     if (row.OnService)
-        return numberSet(row.CapturedUserID) ? HygieneServiceState::Captured : HygieneServiceState::OnService;
+        return userRecorded(row.CapturedUserID) ? HygieneServiceState::Captured : HygieneServiceState::OnService;
     if (row.ServiceType.compare(u"Deliver"_s, Qt::CaseInsensitive) == 0)
         return HygieneServiceState::Delivered;
     if (numberSet(row.UpdatedUserID))
@@ -73,7 +76,7 @@ QString OnServiceCondition(bool notCaptured)
     return notCaptured ? u"(OnService = True AND CapturedUserID IS NULL)"_s : u"(OnService = True)"_s;
 }
 
-QString AwaitingCompletionCondition() { return u"(OnService = True AND CapturedUserID <> 0)"_s; }
+QString AwaitingCompletionCondition() { return u"(OnService = True AND CapturedUserID IS NOT NULL)"_s; }
 
 QString ServiceBranchCondition(std::int32_t branchId) { return u"(BranchID = "_s + SqlNumber(branchId) + u")"_s; }
 

@@ -51,6 +51,7 @@ QString DueServiceCondition();
 QString NextServiceCondition();
 // Every issued row not completed; with notCaptured only those whose slip is not captured yet.
 QString OnServiceCondition(bool notCaptured = false);
+// On service and captured: the same test as the on-service list's "not captured", turned round.
 QString AwaitingCompletionCondition();
 // The rows of one branch.
 QString ServiceBranchCondition(std::int32_t branchId);

@@ -65,16 +65,14 @@ void ClearBooking(const SelectedBooking& row, const QString& shift, QString& las
         return;
     BookingPaymentPosition position = groups[0].Positions[0];
     clsReservation& booking = *groups[0].Bookings[0];
+    // A receipt whatever the amount: 0 settles the booking, below 0 records its overpayment.
+    const std::int32_t receipt = BookBookingReceipt(
+        {position.PaymentAmount, 1, row.BookingNumber, row.ContractID, row.ClientCode, DateTime(), shift, &number},
+        PositionForm::Clearing);
+    RecordReceiptMatch(position, receipt, PositionForm::Clearing, &booking);
     if (position.PaymentAmount > Currency()) {
-        const std::int32_t receipt = BookBookingReceipt(
-            {position.PaymentAmount, 1, row.BookingNumber, row.ContractID, row.ClientCode, DateTime(), shift, &number},
-            PositionForm::Clearing);
-        RecordReceiptMatch(position, receipt, PositionForm::Clearing, &booking);
         SplitPaymentOverCharges(position, position.PaymentAmount);
         RecordChargePayments(position, PositionForm::Clearing);
-    } else if (position.PaymentAmount == Currency() && BusinessType() != business::SelfStorage &&
-               position.Status.trimmed() != letter(paidstatus::Confirmed)) {
-        SetBookingStatus(booking, paidstatus::Paid);
     }
     guard.commit();
     // A booking rolled back leaves no gap in the numbers.

@@ -24,6 +24,24 @@ namespace qb {
 
 namespace {
 
+// The status cell: the status table's text; where the business's vocabulary gives the later
+// statuses none (equipment hire), their plain names, so that no booking shows an empty status.
+QString statusCellText(const QString& code)
+{
+    const QString text = StatusText(code);
+    if (!text.isEmpty())
+        return text;
+    static const QHash<QString, QString> plain{{u"O"_s, u"On Notice"_s},
+                                               {u"S"_s, u"Suspended"_s},
+                                               {u"Q"_s, u"Partially Paid"_s},
+                                               {u"B"_s, u"Paid"_s}};
+    if (code == u"F"_s) {
+        const QString supplier = Captions() ? Captions()->SupplierCaption() : QString();
+        return (supplier.isEmpty() ? u"Supplier"_s : supplier) + u" Paid"_s;
+    }
+    return plain.value(code);
+}
+
 QString word(const QString& (clsCaptions::*get)() const)
 {
     const clsCaptions* c = Captions().get();
@@ -241,7 +259,6 @@ QStringList ArrivalsList::WriteArrivalsPage(std::vector<ArrivalEntry> entries, c
     const auto cell = [](const QString& value) {
         return u"<td align = 'left'><font size = 1 face = 'Arial'>"_s + value + u"</font></td>"_s;
     };
-    static const QStringList shownStatuses = {u"P"_s, u"D"_s, u"N"_s, u"L"_s, u"A"_s, u"R"_s};
     std::optional<std::int64_t> previous;
     for (const ArrivalEntry& e : entries) {
         if (!previous || *previous != keyDate(e)) {
@@ -261,7 +278,7 @@ QStringList ArrivalsList::WriteArrivalsPage(std::vector<ArrivalEntry> entries, c
             page << cell(ReportPage::esc(e.Address[3])) << cell(ReportPage::esc(e.Address[4])) << cell(QString());
         else
             page << cell(ReportPage::esc(e.Address[0])) << cell(ReportPage::esc(e.Address[1])) << cell(ReportPage::esc(e.Address[2]));
-        page << cell(shownStatuses.contains(status) ? ReportPage::esc(StatusText(status)) : QString());
+        page << cell(ReportPage::esc(statusCellText(status)));
         if (property)
             page << cell(ReportPage::esc(e.ItemUserDefined1));
         page << u"</tr>"_s;

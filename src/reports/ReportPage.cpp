@@ -17,7 +17,13 @@ QString ReportPage::esc(const QString& text)
     return out;
 }
 
-QString ReportPage::esc(const Variant& value) { return value.isNull() ? QString() : esc(value.toString()); }
+QString ReportPage::esc(const Variant& value)
+{
+    // A null and a date never set (the zero date, 30/12/1899) both give an empty cell.
+    if (value.isNull() || (value.isDate() && value.toDate().isZero()))
+        return QString();
+    return esc(value.toString());
+}
 
 QString ReportPage::money(Currency amount) { return vbFormat(Variant(amount), u"0.00"_s); }
 

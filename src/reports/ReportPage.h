@@ -24,7 +24,7 @@ public:
     // Writes the page to the temporary report file and opens it.
     void show() const;
 
-    // A value escaped for the page (&, <, >, both quotes); Null gives "".
+    // A value escaped for the page (&, <, >, both quotes); Null and the zero date give "".
     static QString esc(const QString& text);
     static QString esc(const Variant& value);
     // "0.00": two decimals, no thousands separator.

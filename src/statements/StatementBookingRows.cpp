@@ -6,7 +6,6 @@
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
-#include "core/modGeneral/TaxArithmetic.h"
 #include "platform/types/VbFormat.h"
 #include "statements/StatementFields.h"
 
@@ -137,7 +136,9 @@ void setDiscountColumns(db::Recordset& lines, const clsReservation& line)
 void appendLineRow(db::Recordset& lines, clsReservation& line, const QString& key, const QString& description)
 {
     const Currency amount = line.ItemPrice() + line.HourTotalAmount();
-    const double rate = TaxRate(line.TaxCode());
+    // The line's tax is taken as the contract's tax total takes it, so that the lines add up to
+    // it: nothing for a booking that is not taxed (the company or the item charges no tax).
+    const Currency tax = amount - (line.ExclItemPrice() + line.ExclPlantPrice());
     lines.addNew();
     lines.setValue(u"BookingNumber"_s, line.BookingNumber());
     SetText(lines, u"CustomerCode"_s, line.ClientCode());
@@ -145,7 +146,7 @@ void appendLineRow(db::Recordset& lines, clsReservation& line, const QString& ke
     lines.setValue(u"Duration"_s, line.DurationCharged().toDouble());
     SetText(lines, u"ItemCode"_s, key);
     SetText(lines, u"ItemDescription"_s, description);
-    lines.setValue(u"TaxAmount"_s, Currency::fromDouble(rate / (rate + 100.0) * amount.toDouble()));
+    lines.setValue(u"TaxAmount"_s, tax);
     lines.setValue(u"InclAmount"_s, amount);
     SetText(lines, u"OrderNumber"_s, line.OrderNum());
     lines.setValue(u"QTY"_s, static_cast<std::int32_t>(line.QtyTotal()));

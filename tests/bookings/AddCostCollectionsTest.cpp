@@ -281,5 +281,32 @@ TEST_F(CostTablesTest, LinesOfTablesWithoutTaxTakeTheirChargesTax)
     EXPECT_EQ(refunds.Item(0).TaxPerc(), cur(15));
 }
 
+// A booking's and a contract's totals over cost rows whose columns are empty, Null or blank text
+// as older programs and imports left them: such a row counts as a type 0 line of nothing.
+TEST_F(CostTablesTest, RowsWithEmptyColumnsAddNothingToTheTotals)
+{
+    for (const char* empty : {"NULL", "''", "' '"}) {
+        SCOPED_TRACE(empty);
+        const QString e = QString::fromLatin1(empty);
+        ExecuteCompanySql(u"DELETE FROM ReservationAdditionalCosts"_s);
+        ExecuteCompanySql(u"DELETE FROM GroupAdditionalCosts"_s);
+        ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "
+                          u"InclCharge, Remarks, TaxPerc, ServiceChargeIncl, TaxCode) VALUES (5, %1, %1, %1, %1, %1, "
+                          u"%1, %1, %1, %1), (5, 0, 'R1', 1, 100, 115, '', 15, 0, 1)"_s.arg(e));
+        ExecuteCompanySql(u"INSERT INTO GroupAdditionalCosts (GroupNum, Type, Rate, Qty, Amount, Remarks) VALUES "
+                          u"(6, %1, %1, %1, %1, %1), (6, 0, 'R1', 1, 115, '')"_s.arg(e));
+        collReservationAddCosts booking;
+        booking.setReservationNumber(5);
+        ASSERT_EQ(booking.Count(), 2);
+        EXPECT_EQ(booking.Item(0).AddCostType(), 0);
+        EXPECT_EQ(booking.TotalInc(), cur(115));
+        EXPECT_EQ(booking.TotalExcl(), cur(100));
+        collGroupAddCosts contract;
+        contract.setGroupNumber(6);
+        ASSERT_EQ(contract.Count(), 2);
+        EXPECT_EQ(contract.TotalInc(), cur(115));
+    }
+}
+
 } // namespace
 } // namespace qb

@@ -3,7 +3,14 @@
 #include "contracts/CreditNoteFixture.h"
 #include "contracts/creditnote/CreditNoteReprints.h"
 #include "contracts/creditnote/LinkedReceipts.h"
+#include "platform/db/Connection.h"
 #include "platform/types/Error.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <QProcessEnvironment>
+
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 
@@ -518,6 +525,97 @@ TEST_F(CreditNoteSaveTest, RefundAtTheTillAndAFailureAfterItLeavesNothing)
     tender.cashbookEntryType = 4;
     other->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), cur(-50), tender, {});
     EXPECT_EQ(text(u"SELECT PaymentType FROM TransactionHeader WHERE TransactionType = 19"_s), u"6"_s);
+}
+
+// "Cancel Contract and Move to New Vol #" is part of the credit note: a move that fails stores no
+// credit note either and leaves the contract object as it was, so that the same note goes
+// through, with its move, once the fault is gone.
+TEST_F(CreditNoteSaveTest, AMoveThatFailsStoresNoCreditNoteAndTheSameNoteGoesThroughLater)
+{
+    auto g = contract();
+    auto note = opened(*g);
+    AllocateAmount(note->Rows()[0], cur(100));
+    note->RefreshCreditNoteTotals();
+    ContractCreditNoteResult onContract;
+    onContract.MoveContract = true;
+    const int groups = count(u"SELECT COUNT(*) FROM Groups"_s);
+    const int bookings = count(u"SELECT COUNT(*) FROM Bookings"_s);
+    // The old volume's last save, when it is cancelled, fails: after the new volume was written.
+    CompanyConnection()->executeNative(u"CREATE TRIGGER refuse BEFORE UPDATE ON Groups WHEN NEW.Status = 'C' "
+                                       u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    EXPECT_THROW(note->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), Currency(), {}, onContract), Error);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 15"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups"_s), groups);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings"_s), bookings);
+    EXPECT_EQ(text(u"SELECT Status FROM Groups WHERE [Number] = 200"_s), u"A"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE [Number] = 200 AND (CNNumber IS NULL OR CNNumber = '')"_s), 1);
+    EXPECT_EQ(text(u"SELECT NextCNNum FROM Parameter"_s).trimmed(), u"CN000010"_s);
+    EXPECT_EQ(g->Status(), u"A"_s);
+    EXPECT_EQ(g->CNNumber(), QString());
+    EXPECT_EQ(g->Reservations().Item(1)->Status(), u"A"_s);
+    CompanyConnection()->executeNative(u"DROP TRIGGER refuse"_s);
+
+    const auto saved = note->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), Currency(), {}, onContract);
+    const std::int32_t moved = saved.onContract.NewVolume;
+    ASSERT_NE(moved, 0);
+    ASSERT_NE(moved, 200);
+    EXPECT_EQ(text(u"SELECT CNNumber FROM Groups WHERE [Number] = 200"_s), u"CN000010"_s);
+    EXPECT_EQ(text(u"SELECT Status FROM Groups WHERE [Number] = 200"_s), u"C"_s);
+    EXPECT_EQ(text(u"SELECT Status FROM Groups WHERE [Number] = "_s + SqlNumber(moved)), u"A"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE (CNNumber IS NULL OR CNNumber = '') AND [Number] = "_s +
+                    SqlNumber(moved)),
+              1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE GroupNumber = "_s + SqlNumber(moved)), 1);
+    EXPECT_EQ(g->Status(), u"C"_s);
+}
+
+// A helper of the test below: one workstation's credit note of the whole first line, with the
+// move, printing "saved" and the new volume, or "refused".
+TEST_F(CreditNoteSaveTest, WorkstationCreditsAndMovesTheContract)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the two-workstation credit note test";
+    CompanyConnection() =
+        db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
+    Parameters()->Refresh();
+    auto g = contract();
+    auto note = opened(*g);
+    AllocateAmount(note->Rows()[0], cur(100));
+    note->RefreshCreditNoteTotals();
+    ContractCreditNoteResult onContract;
+    onContract.MoveContract = true;
+    ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, 2));
+    try {
+        const auto saved = note->Save(u"-1"_s, DateTime::fromDate(QDate(2024, 3, 20)), Currency(), {}, onContract);
+        std::cout << "saved " << saved.number.toStdString() << ' ' << saved.onContract.NewVolume << std::endl;
+    } catch (const Error& e) {
+        std::cout << "refused " << e.description().toStdString() << std::endl;
+    }
+}
+
+// Two workstations credit the whole first line of the volume and move it at once: the credit
+// note and the move read the balance and the contract inside their one transaction, so one goes
+// through whole and the other is refused with nothing of it written.
+TEST_F(CreditNoteSaveTest, TwoWorkstationsCreditAndMoveTheVolumeOnce)
+{
+    const QString path = CompanyConnection()->path();
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, path);
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    test::HelperProcesses workstations(2, u"CreditNoteSaveTest.WorkstationCreditsAndMovesTheContract"_s, env);
+    QStringList outcomes;
+    for (const QStringList& lines : workstations.finish(120000))
+        for (const QString& line : lines)
+            if (line.startsWith(u"saved "_s) || line.startsWith(u"refused "_s))
+                outcomes << line.section(u' ', 0, 0);
+    outcomes.sort();
+    EXPECT_EQ(outcomes, (QStringList{u"refused"_s, u"saved"_s}));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 15"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CreditNoteHistory"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Groups WHERE ContractID = 50"_s), 2);   // the old volume and one new
+    EXPECT_EQ(text(u"SELECT CNNumber FROM Groups WHERE [Number] = 200"_s), u"CN000010"_s);
+    EXPECT_EQ(text(u"SELECT Balance FROM CustomerAccount WHERE Code = 'C1'"_s), u"-100"_s);
 }
 
 TEST_F(ContractCreditNoteTest, TheResultOnTheContract)

@@ -490,6 +490,32 @@ TEST_F(GroupInvoiceUpdateTest, AFailureLeavesEverythingAsItWas)
     EXPECT_EQ(booking(1231, u"InvoiceNum"_s), u"INV000123"_s);
 }
 
+// A failure after the contract's own save (here the series' next number) rolls the save back
+// with the rest: the contract object takes back the stamp it had loaded, so that the same object
+// invoices once the fault is gone instead of claiming a change made elsewhere.
+TEST_F(GroupInvoiceUpdateTest, AFailureAfterTheContractsSaveLeavesItsLoadedStamp)
+{
+    contract();
+    ExecuteCompanySql(u"INSERT INTO TransactionHeader (TransactionType, PaymentType, BookingNum, DocumentNum) VALUES "
+                      u"(12, 4, 5, 'INV000123')"_s);
+    const QString stamp = text(u"SELECT LastModified FROM Groups WHERE [Number] = 123"_s);
+    auto g = load();
+    CompanyConnection()->executeNative(u"CREATE TRIGGER refuse BEFORE UPDATE ON Parameter "
+                                       u"BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s);
+    clsInvUpdateKestra u;
+    EXPECT_THROW(u.UpdateGroup(*g, QString()), Error);
+    EXPECT_EQ(text(u"SELECT LastModified FROM Groups WHERE [Number] = 123"_s), stamp);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 14"_s), 0);
+    EXPECT_EQ(g->InvoiceNum(), QString());
+
+    CompanyConnection()->executeNative(u"DROP TRIGGER refuse"_s);
+    clsInvUpdateKestra again;
+    again.UpdateGroup(*g, QString());
+    EXPECT_EQ(again.ErrorDescription(), QString());
+    EXPECT_EQ(again.DocumentNumber(), u"IN000007"_s);
+    EXPECT_EQ(text(u"SELECT InvoiceNum FROM Groups WHERE [Number] = 123"_s), u"IN000007"_s);
+}
+
 TEST_F(GroupInvoiceUpdateTest, TwoWorkstationsInvoiceOneContractOnce)
 {
     contract();

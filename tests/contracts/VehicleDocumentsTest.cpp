@@ -168,6 +168,22 @@ TEST_F(VehicleDocumentsTest, ADeliveryNoteEndsAfterTheBookingFields)
     EXPECT_EQ(text(*invoice, u"RptlblInvNum"_s), u"INV77"_s);
 }
 
+// No layout prints the captions of totals it has no amounts for.
+TEST_F(VehicleDocumentsTest, ADeliveryNoteOfEverySettingShowsNoTotalCaptions)
+{
+    for (const std::int16_t setting : {0, 1, 4, 5, 6, 7}) {
+        auto note = fill(setting, u"DELIVERY NOTE"_s);
+        auto invoice = fill(setting);
+        for (const QString& caption : {u"lblTotal1"_s, u"lblTotal2"_s, u"lblTotal3"_s}) {
+            EXPECT_FALSE(note->Sections(1).Controls(caption).visible) << setting << caption.toStdString();
+            EXPECT_TRUE(invoice->Sections(1).Controls(caption).visible) << setting << caption.toStdString();
+        }
+        const report::Document printed = note->layoutPages();
+        for (const char* text : {"Total Tax", "Total Excl Tax", "Total Incl Tax"})
+            EXPECT_FALSE(printed.pages.at(0).texts().contains(QString::fromLatin1(text))) << setting << text;
+    }
+}
+
 TEST_F(VehicleDocumentsTest, TheItemLineCountsItsPriceTaxInclusive)
 {
     // The booking's tax code counts, not the item's.

@@ -51,23 +51,29 @@ TEST(NextFreeCode, GivesUpAfterTheFirstCandidateAndNineHundredNinetyNineMore)
 
 TEST(BirthDateFromIdNumber, ReadsYymmddWithTheTwoDigitYearWindowAndCarries)
 {
+    const QDate today(2026, 12, 31);
     const struct {
         const char* id;
         QDate born;
     } cases[] = {
         {"8001015009087", QDate(1980, 1, 1)},
         {" 800101 ", QDate(1980, 1, 1)},
-        {"2912310000000", QDate(2029, 12, 31)},
+        {"2612310000000", QDate(2026, 12, 31)},   // today is not in the future
+        {"2701010000000", QDate(1927, 1, 1)},     // tomorrow would be: the century before
+        {"2912310000000", QDate(1929, 12, 31)},
+        {"2501010000000", QDate(2025, 1, 1)},
+        {"000101", QDate(2000, 1, 1)},
         {"300101", QDate(1930, 1, 1)},
         {"800001", QDate(1979, 12, 1)},    // month 00: December before
         {"800230", QDate(1980, 3, 1)},     // 30 February carries into March
         {"801300", QDate(1980, 12, 31)},   // month 13, day 0
+        {"261232", QDate(1927, 1, 1)},     // carried past today: the century before
         {"80010", QDate()},
         {"80a101", QDate()},
         {"", QDate()},
     };
     for (const auto& c : cases) {
-        const auto born = BirthDateFromIdNumber(QString::fromLatin1(c.id));
+        const auto born = BirthDateFromIdNumber(QString::fromLatin1(c.id), today);
         EXPECT_EQ(born.value_or(QDate()), c.born) << c.id;
     }
 }

@@ -27,6 +27,9 @@ const StateCase kStates[] = {
     {"due", 0, false, false, Variant(Variant::NullTag{}), Variant(Variant::NullTag{}), "", "Maint", State::Due},
     {"on service", 45000, false, true, Variant(Variant::NullTag{}), Variant(Variant::NullTag{}), "", "Maint", State::OnService},
     {"captured", 45001, false, true, Variant(std::int32_t{3}), Variant(Variant::NullTag{}), "", "Maint", State::Captured},
+    // The built-in user has id 0: its capture counts as any other's.
+    {"captured by user 0", 45001, false, true, Variant(std::int32_t{0}), Variant(Variant::NullTag{}), "", "Maint",
+     State::Captured},
     {"completed", 45001, false, false, Variant(std::int32_t{3}), Variant(std::int32_t{4}), "", "Maint", State::Completed},
     {"cancelled", 45002, false, false, Variant(Variant::NullTag{}), Variant(std::int32_t{0}), "Site closed", "Maint",
      State::Cancelled},
@@ -84,9 +87,9 @@ TEST_F(HygieneServiceListsTest, EveryListPicksOnlyItsOwnRows)
     };
     EXPECT_EQ(listed(DueServiceCondition()), QStringList{u"due"_s});
     EXPECT_EQ(listed(NextServiceCondition()), QStringList{u"next service"_s});
-    EXPECT_EQ(listed(OnServiceCondition()), (QStringList{u"on service"_s, u"captured"_s}));
+    EXPECT_EQ(listed(OnServiceCondition()), (QStringList{u"on service"_s, u"captured"_s, u"captured by user 0"_s}));
     EXPECT_EQ(listed(OnServiceCondition(true)), QStringList{u"on service"_s});
-    EXPECT_EQ(listed(AwaitingCompletionCondition()), QStringList{u"captured"_s});
+    EXPECT_EQ(listed(AwaitingCompletionCondition()), (QStringList{u"captured"_s, u"captured by user 0"_s}));
 
     // Read back, each row is the state it was written as.
     const auto rs = OpenCompanyRecordset(u"SELECT * FROM HygieneServiceHistory WHERE BranchID = 1 ORDER BY ID"_s,

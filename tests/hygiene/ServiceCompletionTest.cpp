@@ -187,6 +187,24 @@ TEST_F(ServiceCompletionTest, AFailedChargeLeavesTheVisitCapturedAndUnchargedAnd
     EXPECT_EQ(maintenanceDue(), (QStringList{u"T1|False|True"_s}));
 }
 
+// The built-in user (id 0) captures a slip and completes it like any other user.
+TEST_F(ServiceCompletionTest, ASlipCapturedByTheBuiltInUserCanBeCompleted)
+{
+    const CompletionRow visit = captured("T1", 100, 10, 46);
+    ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET CapturedUserID = NULL"_s);
+    CurrentUser() = std::make_shared<clsUser>();
+    ASSERT_EQ(CurrentUser()->Id(), 0);
+    const ServiceMoveRow slip{visit.ItemCode, visit.ID, DateTime::fromDate(kDue), visit.Booking, u"CUST01A"_s,
+                              QString(), u"Bin"_s};
+    EXPECT_TRUE(CaptureServices({slip}, false, [](const ServiceMoveRow&, bool) {
+        return std::optional<CapturedSlip>({DateTime::fromDate(kServed), u"9"_s});
+    }));
+    EXPECT_EQ(rows(u"SELECT CapturedUserID FROM HygieneServiceHistory"_s), QStringList{u"0"_s});
+    EXPECT_EQ(CompleteServices({visit}).Completed, 1);
+    EXPECT_EQ(visits(), QStringList{u"T1|False|0|46"_s});
+    EXPECT_EQ(costs(10), QStringList{u"0|HYG|1|46|"_s});
+}
+
 TEST_F(ServiceCompletionTest, CaptureAsksTheSlipNumberOncePerGroupOfItsLayout)
 {
     ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName) VALUES (8, 'Bo')"_s);

@@ -332,7 +332,8 @@ TEST_F(WorkbenchSitesTest, ConsumablesTotalledPerSiteAndPerService)
     EXPECT_EQ(column(items, 8), (QStringList{u"0"_s, u"1.5"_s, u"2"_s}));
 }
 
-TEST_F(WorkbenchSitesTest, UpdateServiceListsOnlyCapturedVisits)
+// A visit is captured once a user is recorded on it: the built-in user's (id 0) as well.
+TEST_F(WorkbenchSitesTest, UpdateServiceListsOnlyCapturedVisitsTheBuiltInUsersToo)
 {
     const Variant ann(std::int32_t{7});
     add({.Item = u"T2"_s, .Due = kToday, .Served = kToday, .Out = true, .Captured = ann, .Agent = u" BOB "_s});
@@ -341,10 +342,10 @@ TEST_F(WorkbenchSitesTest, UpdateServiceListsOnlyCapturedVisits)
     add({.Item = u"N1"_s, .Served = kToday, .Out = true});
     add({.Item = u"N2"_s, .Served = kToday, .Out = true, .Captured = Variant(std::int32_t{0})});
 
-    EXPECT_EQ(column(UpdateServiceItemRows(branch3(), facts), 0), (QStringList{u"T0"_s, u"T1"_s, u"T2"_s}));
+    EXPECT_EQ(column(UpdateServiceItemRows(branch3(), facts), 0), (QStringList{u"T0"_s, u"N2"_s, u"T1"_s, u"T2"_s}));
     const auto sites = CollectUpdateServiceSites(branch3(), facts);
     ASSERT_EQ(sites.size(), 2u);
-    EXPECT_EQ(sites[1].ServiceCount, 2);
+    EXPECT_EQ(sites[1].ServiceCount, 3);
     EXPECT_EQ(sites[1].ServiceAgent, u"BOB"_s);
     const auto rows = UpdateServiceSiteRows(sites, facts);
     ASSERT_EQ(rows[1].Texts.size(), static_cast<qsizetype>(UpdateServiceSiteColumns().size()));

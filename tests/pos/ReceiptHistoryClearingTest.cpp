@@ -58,7 +58,9 @@ TEST_F(ReceiptHistoryClearingTest, WhatIsOutstandingIsReceivedMatchedSplitAndMar
     EXPECT_EQ(receipts(), (QStringList{u"1|0|150|ACME"_s, u"2|0|80|ACME"_s}));
 }
 
-TEST_F(ReceiptHistoryClearingTest, NothingOutstandingIsMarkedPaidWithoutAReceiptAndAnOverpaymentIsLeft)
+// Whatever is outstanding is booked, 0 and below as well: 0 settles the booking with a match of
+// 0, an overpayment gets its negative receipt and nothing else.
+TEST_F(ReceiptHistoryClearingTest, NothingOutstandingAndAnOverpaymentEachGetTheirReceipt)
 {
     booking(1, "300");
     received(1, "300");
@@ -66,8 +68,11 @@ TEST_F(ReceiptHistoryClearingTest, NothingOutstandingIsMarkedPaidWithoutAReceipt
     received(2, "320");
     booking(3, "0");
     EXPECT_TRUE(clear().isEmpty());
-    EXPECT_TRUE(receipts().isEmpty());
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM BookingReceiptMatch"_s), 2);
+    EXPECT_EQ(receipts(), (QStringList{u"1|0|0|ACME"_s, u"2|0|-20|ACME"_s, u"3|0|0|ACME"_s}));
+    EXPECT_EQ(rows(u"SELECT ResNum, Amount FROM BookingReceiptMatch WHERE TransactionId IN (SELECT ID FROM "
+                   "TransactionHeader WHERE ShiftNumber = 'SFT00003') ORDER BY ResNum"_s),
+              (QStringList{u"1|0"_s, u"3|0"_s}));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM AdditionalCostsPaymentReceived"_s), 0);
     EXPECT_EQ(status(1), u"B"_s);
     EXPECT_EQ(status(2), u"A"_s);
     EXPECT_EQ(status(3), u"B"_s);
@@ -81,7 +86,7 @@ TEST_F(ReceiptHistoryClearingTest, AContractBookingIsReceivedAgainstItsContract)
     EXPECT_EQ(rows(u"SELECT ResNum, Amount FROM BookingReceiptMatch"_s), QStringList{u"1|90"_s});
 }
 
-TEST_F(ReceiptHistoryClearingTest, SelfStorageKeepsItsStatusesAndASecondRunBooksNothing)
+TEST_F(ReceiptHistoryClearingTest, SelfStorageKeepsItsStatusesAndASecondRunBooksReceiptsOfNothing)
 {
     BusinessType() = business::SelfStorage;
     booking(1, "90", "29 February 2024", {}, "D");
@@ -91,9 +96,10 @@ TEST_F(ReceiptHistoryClearingTest, SelfStorageKeepsItsStatusesAndASecondRunBooks
     EXPECT_EQ(receipts(), (QStringList{u"1|0|90|ACME"_s, u"3|0|50|ACME"_s}));
     EXPECT_EQ(status(1), u"D"_s);
     EXPECT_EQ(status(3), u"A"_s);
+    // The bookings keep their statuses, so they are cleared again: each with a receipt and a match of 0.
     clear();
-    EXPECT_EQ(receipts().size(), 2);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM BookingReceiptMatch"_s), 2);
+    EXPECT_EQ(receipts(), (QStringList{u"1|0|90|ACME"_s, u"3|0|50|ACME"_s, u"1|0|0|ACME"_s, u"3|0|0|ACME"_s}));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM BookingReceiptMatch"_s), 4);
 }
 
 TEST_F(ReceiptHistoryClearingTest, AFailedBookingIsLeftWholeAndNamedAndARunAgainClearsEachOnce)

@@ -128,7 +128,7 @@ TEST_F(ArrivalsListTest, PageGroupsByDayAndEscapes)
               "02 March 2024|04 March 2024|3|1|Name C2|77|S1|1 Main &lt;Rd&gt;|||On Rent\n"
               "|02 March 2024|1|2|Name C&lt;1&gt;||M1|1 Main &lt;Rd&gt;|||Returned\n"
               "\n\n\n"
-              "03 March 2024|03 March 2024|1|3|Name C2||S1|1 Main &lt;Rd&gt;|||");
+              "03 March 2024|03 March 2024|1|3|Name C2||S1|1 Main &lt;Rd&gt;|||Partially Paid");
     const QStringList page = *l.BuildArrivalsList(Printed);
     EXPECT_EQ(page[0], u"<html><title>Collections List Report</title><body>"_s);
     EXPECT_EQ(page[2], u"<h3 align ='center'><font color = 'Blue'>From 2024/03/01 To 2024/03/05</font></h3>"_s);
@@ -150,6 +150,29 @@ TEST_F(ArrivalsListTest, PageGroupsByDayAndEscapes)
     d.SortText = u"Nonsense"_s;
     EXPECT_TRUE(d.BuildArrivalsList(Printed));
     BusinessType() = 2;
+}
+
+// Every status a booking can hold shows its text, the later ones of the table as well.
+TEST_F(ArrivalsListTest, EveryStatusOfTheTableShowsItsText)
+{
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {{"O", "On Notice"}, {"S", "Suspended"}, {"Q", "Partially Paid"}, {"B", "Paid"},
+                 {"F", "Supplier Paid"}, {"P", "Provisional"}, {"X", ""}};
+    std::int32_t number = 10;
+    for (const auto& c : cases)
+        booking(number++, u"S1"_s, u"C2"_s, QString::fromLatin1(c.code), u"2 March 2024"_s, u"2 March 2024"_s);
+    ArrivalsList l = list(day(2024, 3, 1), day(2024, 3, 5));
+    l.SortText = u"Hire Number"_s;
+    QStringList statuses;
+    for (const QString& row : test::pageRows(*l.BuildArrivalsList(Printed)))
+        if (!row.isEmpty())
+            statuses << row.section(u'|', -1);
+    QStringList expected;
+    for (const auto& c : cases)
+        expected << QString::fromLatin1(c.text);
+    EXPECT_EQ(statuses, expected);
 }
 
 } // namespace

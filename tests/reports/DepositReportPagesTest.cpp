@@ -171,6 +171,21 @@ TEST_F(DepositReportPagesTest, ZeroTestedTotalWritesNoTotals)
     EXPECT_FALSE(page.lines().join(u'\n').contains(u"Grand Total"_s));
 }
 
+// A date never set is stored as the zero date: its cell is empty, as a null one is.
+TEST_F(DepositReportPagesTest, ADateNeverSetGivesAnEmptyCell)
+{
+    ExecuteCompanySql(u"UPDATE Deposits SET DateRaised = #30 December 1899#, DateDue = #30 December 1899# "
+                      u"WHERE ResNum = 11"_s);
+    ReportPage page;
+    ASSERT_TRUE(WriteRaisedDepositsReport(choices(), page));
+    const QStringList& l = page.lines();
+    EXPECT_FALSE(l.join(u'\n').contains(u"1899"_s));
+    const qsizetype row = l.indexOf(u"<td align='Left'>1</td>"_s);
+    ASSERT_GE(row, 0);
+    // Number, description, start, raised, due: the last two empty.
+    EXPECT_EQ(l.mid(row + 3, 2), (QStringList{u"<td align='Left'></td>"_s, u"<td align='Left'></td>"_s}));
+}
+
 class DepositBalancePagesTest : public DepositReportPagesTest {
 protected:
     void SetUp() override

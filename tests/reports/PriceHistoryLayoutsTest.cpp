@@ -166,6 +166,12 @@ TEST_F(PriceHistoryLayoutsTest, CustomerRentListsEveryLineOfTheRateCodeAndTheOff
     layout.GenerateReport();
     EXPECT_EQ(table(layout, {u"Saturday"_s, u"Sunday"_s, u"OffHireDay"_s, u"DateOut"_s, u"ExclTotal"_s}).first(),
               u"2|1|2|"_s + HistoryLayoutFrame::DateAsText(DateTime::fromDate(QDate(2024, 3, 4))) + u"|-"_s);
+    // Each contract's group closes with the sum of what it lists.
+    QStringList sums;
+    for (const report::Page& page : layout.layoutPages().pages)
+        for (const report::PageItem* item : page.findAll(u"SumofInclTotal"_s))
+            sums << item->text;
+    EXPECT_EQ(sums, (QStringList{u"250.00"_s, u"100.00"_s}));
 }
 
 TEST_F(PriceHistoryLayoutsTest, InsuranceValuesTheBookingAndCreditsItsShare)

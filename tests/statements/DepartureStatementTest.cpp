@@ -5,6 +5,7 @@
 #include "bookings/collReservations.h"
 #include "contracts/HireDocumentsFixture.h"
 #include "core/modGeneral/PermissionTable.h"
+#include "items/ItemReadScope.h"
 #include "statements/StatementBookingRows.h"
 #include "statements/StatementHeaderRows.h"
 
@@ -147,6 +148,32 @@ TEST_F(DepartureStatementTest, TheHeadingFollowsTheInvoiceAndTheBalanceTakesPaym
     EXPECT_EQ(header(u"InvoiceNumber"_s).toString(), u"INV00042"_s);
 }
 
+// The lines' tax adds up to the statement's tax total: over lines of two tax codes for a company
+// that charges tax, and to nothing, as the total, for one that charges none.
+TEST_F(DepartureStatementTest, TheLinesTaxAddsUpToTheTaxTotal)
+{
+    TaxTypes()[2].TaxPercentage = u"14"_s;
+    contract();
+    line(1, u"TRL1"_s, u"ItemPrice = 750"_s);
+    line(2, u"PLT"_s, u"ItemPrice = 228, TaxCode = 2"_s);
+    for (const bool taxed : {true, false}) {
+        SCOPED_TRACE(taxed);
+        Parameters()->setTaxAllow(taxed);
+        for (const char* code : {"TRL1", "PLT"})
+            ForgetHeldItem(QString::fromLatin1(code));
+        crDepartGroupStatement& s = generate();
+        QStringList taxes;
+        Currency sum;
+        for (const QString& t : rows(s.ReservationsRecordset(), {u"TaxAmount"_s})) {
+            taxes << t;
+            sum += Variant(t).toCurrency();
+        }
+        EXPECT_EQ(taxes, taxed ? (QStringList{u"97.8261"_s, u"28"_s}) : (QStringList{u"0"_s, u"0"_s}));
+        EXPECT_EQ(header(u"TaxTotal"_s).toCurrency(), taxed ? Currency::fromDouble(125.8261) : Currency());
+        EXPECT_EQ(sum, header(u"TaxTotal"_s).toCurrency());
+    }
+}
+
 TEST(DepartureStatementDiscount, WorksBackFromTheDiscountedTotal)
 {
     const struct {
@@ -266,9 +293,9 @@ TEST_F(DepartureStatementTest, LinesKeepTheirPositionsAndTheirOffHireDaysFollowT
     crDepartGroupStatement& s = generate();
     EXPECT_EQ(rows(s.ReservationsRecordset(), {u"BookingNumber"_s, u"ItemCode"_s, u"ItemDescription"_s, u"TaxAmount"_s,
                                                u"InclAmount"_s, u"QTY"_s, u"OrderNumber"_s, u"RDDate"_s, u"RDDays"_s}),
-              (QStringList{u"1|TRL1-1|Box Trailer|150|1150|2|PO9||"_s, u"|TRL1-1||||||1 March 2024|1"_s,
+              (QStringList{u"1|TRL1-1|Box Trailer|0|1150|2|PO9||"_s, u"|TRL1-1||||||1 March 2024|1"_s,
                            u"|TRL1-1||||||1 March 2024|0.5"_s, u"|TRL1-1||||||2 March 2024|0.5"_s,
-                           u"|TRL1-1||||||Off-Hire Total|2"_s, u"4|PLT-4|Excavator|30|230|1|||"_s}));
+                           u"|TRL1-1||||||Off-Hire Total|2"_s, u"4|PLT-4|Excavator|0|230|1|||"_s}));
     EXPECT_EQ(rows(s.SerialNumberRecordset(), {u"ItemCode"_s, u"SerialNumber"_s}),
               (QStringList{u"TRL1-1|CA 123"_s, u"ZGR1-2|"_s, u"TRL1-3|CA 123"_s, u"PLT-4|"_s}));
     EXPECT_TRUE(s.OpenSubreport(u"crGroupReservations"_s).Sections(2).object(u"Text8"_s).visible);

@@ -121,7 +121,7 @@ RunCheckPage OpenHygieneServicesPage(const MonthEndState& state, const QString& 
             continue;
         // The customer's code is a prefix of its site numbers: its own wildcards match themselves.
         const db::RecordsetPtr rs = OpenCompanyRecordset(
-            u"SELECT * FROM HygieneServiceHistory WHERE OnService = True AND CapturedUserID <> 0 AND BranchID = "_s +
+            u"SELECT * FROM HygieneServiceHistory WHERE OnService = True AND CapturedUserID IS NOT NULL AND BranchID = "_s +
                 SqlNumber(branchId) + u" AND ItemCode = "_s + SqlString(line->ItemCode()) + u" AND BookingNumber = "_s +
                 SqlNumber(line->BookingNumber()) + u" AND SiteNumber LIKE '"_s + SqlLikeKey(line->ClientCode()) +
                 u"%'"_s,

@@ -2,7 +2,9 @@
 
 #include "contracts/ContractInvoiceRules.h"
 
+#include "bookings/clsGroupDeposits.h"
 #include "bookings/clsReservation.h"
+#include "contracts/ContractMove.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
 
@@ -30,6 +32,8 @@
 #include "transactions/dlTransactions.h"
 #include "transactions/modPOS.h"
 #include "transactions/modPOSDocuments.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -89,17 +93,22 @@ void set(report::DataReport& r, const char16_t* name, const QString& text)
     r.object(QString::fromUtf16(name)).setCaption(text);
 }
 
-// What carrying a credit note changes on the contract object, put back when its transaction rolls
-// back, so that the window neither shows nor saves later a credit note that was not stored.
+// What carrying a credit note (and a move to a new volume with it) changes on the contract object,
+// put back when its transaction rolls back, so that the window neither shows nor saves later a
+// credit note or a move that was not stored, and its next save is checked against the stamps it
+// had loaded.
 class ContractBefore {
 public:
-    explicit ContractBefore(clsGroupReservation& g)
+    ContractBefore(clsGroupReservation& g, bool move)
         : m_number(g.CNNumber()), m_amount(g.CNAmount()), m_date(g.CNDate()), m_refundDue(g.CNIsRefundDue()),
-          m_modified(g.LastModified())
+          m_status(g.Status()), m_stamp(g.stampPoint())
     {
         for (const collReservations::ReservationPtr& line : g.Reservations())
-            m_lines.push_back({line, line->CNRefundAmount(), line->ReceiptTotal(), line->DepartureDate(),
-                               line->LastModified()});
+            m_lines.push_back({line, line->CNRefundAmount(), line->ReceiptTotal(), line->ForfeitTotal(),
+                               line->RefundTotal(), line->DepositPaid(), line->DepartureDate(), line->Status(),
+                               line->stampPoint()});
+        if (move)
+            m_deposit = g.GroupDeposit();
     }
     void restore(clsGroupReservation& g) const
     {
@@ -107,27 +116,38 @@ public:
         g.setCNAmount(m_amount);
         g.setCNDate(m_date);
         g.setCNIsRefundDue(m_refundDue);
-        g.setLastModified(m_modified);
+        g.setStatus(m_status);
+        g.restoreStamp(m_stamp);
         for (const Line& l : m_lines) {
             l.line->setCNRefundAmount(l.cnRefund);
             l.line->setReceiptTotal(l.receipts);
+            l.line->setForfeitTotal(l.forfeits);
+            l.line->setRefundTotal(l.refunds);
+            l.line->setDepositPaid(l.depositPaid);
             l.line->setDepartureDate(l.departure);
-            l.line->setLastModified(l.modified);
+            l.line->setStatus(l.status);
+            l.line->restoreStamp(l.stamp);
         }
+        if (m_deposit)
+            g.GroupDeposit() = *m_deposit;
     }
 
 private:
     struct Line {
         collReservations::ReservationPtr line;
-        Currency cnRefund, receipts;
-        DateTime departure, modified;
+        Currency cnRefund, receipts, forfeits, refunds, depositPaid;
+        DateTime departure;
+        QString status;
+        clsReservation::StampPoint stamp;
     };
     QString m_number;
     Currency m_amount;
     DateTime m_date;
     bool m_refundDue;
-    DateTime m_modified;
+    QString m_status;
+    clsGroupReservation::StampPoint m_stamp;
     std::vector<Line> m_lines;
+    std::optional<clsGroupDeposits> m_deposit;
 };
 
 } // namespace
@@ -295,7 +315,7 @@ void ApplyContractCreditNote(clsGroupReservation& g, const ContractCreditNoteRes
 
 void StoreCreditNoteOnContract(clsGroupReservation& g, ContractCreditNoteResult& r)
 {
-    const ContractBefore before(g);
+    const ContractBefore before(g, r.MoveContract);
     try {
         db::TransactionGuard guard(CompanyConnection());
         ApplyContractCreditNote(g, r);
@@ -307,6 +327,9 @@ void StoreCreditNoteOnContract(clsGroupReservation& g, ContractCreditNoteResult&
                 line->setDepartureDate(DateTime::fromDate(r.ContractEnd));
         }
         g.Save();
+        // The move is part of the credit note: both are stored, or neither.
+        if (r.MoveContract)
+            r.NewVolume = MoveContractToNewVolume(g);
         guard.commit();
     } catch (...) {
         before.restore(g);
@@ -598,7 +621,7 @@ ContractCreditNote::SaveResult ContractCreditNote::Save(const QString& shift, co
     SaveResult result;
     clsParameters& p = parameters();
     QString next;
-    const ContractBefore before(m_contract);
+    const ContractBefore before(m_contract, onContract.MoveContract);
     try {
         db::TransactionGuard guard(CompanyConnection());
         // What other workstations credited since this window opened.

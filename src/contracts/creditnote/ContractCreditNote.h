@@ -155,6 +155,8 @@ struct ContractCreditNoteResult {
     QDate ContractEnd;
     // The new end was taken: the volume was still the contract's last closed one.
     bool ContractEndChanged = false;
+    // With MoveContract: the number of the new volume the contract moved to with the credit note.
+    std::int32_t NewVolume = 0;
 };
 
 // The contract's credit-note fields after an accepted credit note: the number appended (", "
@@ -166,7 +168,8 @@ void ApplyContractCreditNote(clsGroupReservation& contract, const ContractCredit
 // The credit note carried into the contract and the contract saved, inside the caller's
 // transaction: ApplyContractCreditNote, and a new end (not with a move) taken only while the
 // volume is the contract's last closed one, closing the newest volume on rent and giving every
-// line the new end (ContractEndChanged says whether it was). A contract saved elsewhere since it
+// line the new end (ContractEndChanged says whether it was); with MoveContract the contract then
+// moves to a new volume (NewVolume) in the same transaction. A contract saved elsewhere since it
 // was loaded is the optimistic-update error. A failure leaves the contract object as it was.
 void StoreCreditNoteOnContract(clsGroupReservation& contract, ContractCreditNoteResult& result);
 

@@ -390,8 +390,8 @@ public:
     // ---- invoicing and crediting the contract (frmGroups/ContractInvoicing.cpp) ----
     void btnUpdate_Click();
     void btnUnupdate_Click();
-    // The credited contract's lines carried on under a new contract number, which is then shown.
-    void MoveContract();
+    // The credited contract's new volume, to which the credit note moved its lines, shown.
+    void MoveContract(std::int32_t number);
     // Update asks nothing and reports no success (finalising a returned contract), or asks
     // nothing but reports (the invoice print, the split); each is cleared after its Update.
     bool SilentInvoiceUpdate = false;

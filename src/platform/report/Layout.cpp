@@ -84,6 +84,7 @@ ReportObject readObject(const QJsonObject& o, const QString& source)
     obj.text = o.value(u"text"_s).toString();
     obj.dataField = o.value(u"dataField"_s).toString();
     obj.format = o.value(u"format"_s).toString();
+    obj.summary = o.value(u"summary"_s).toString().toLower();
     obj.align = alignOf(o.value(u"align"_s).toString());
     obj.visible = o.value(u"visible"_s).toBool(true);
     obj.canGrow = o.value(u"canGrow"_s).toBool(false);
@@ -97,6 +98,8 @@ ReportObject readObject(const QJsonObject& o, const QString& source)
     obj.font.underline = f.value(u"underline"_s).toBool(false);
     if (obj.name.isEmpty())
         throw badLayout(source, u"an object has no name"_s);
+    if (!obj.summary.isEmpty() && obj.summary != u"sum"_s && obj.summary != u"count"_s)
+        throw badLayout(source, u"the object "_s + obj.name + u" asks for the summary "_s + obj.summary);
     return obj;
 }
 

@@ -41,6 +41,9 @@ struct ReportObject {
     QString text;        // a label's caption, a text object's text
     QString dataField;   // a field object's field (case-insensitive)
     QString format;      // VB's Format() text for a field's value
+    // A field's summary of its data field over the rows its section closes: "sum" or "count" in
+    // a group footer (the group's rows) or the report footer (every row); empty for the value.
+    QString summary;
     FontSpec font;
     HAlign align = HAlign::Left;
     bool visible = true;
@@ -120,7 +123,7 @@ struct Layout {
     // {"name", "page": {"width", "height", "margins": [l, t, r, b], "orientation"},
     //  "sections": [{"kind", "name", "height", "visible", "canGrow", "groupField", "newPageBefore",
     //   "objects": [{"kind", "name", "left", "top", "width", "height", "text", "dataField",
-    //    "format", "align", "visible", "canGrow", "lineWidth", "subreport",
+    //    "format", "summary", "align", "visible", "canGrow", "lineWidth", "subreport",
     //    "font": {"family", "size", "bold", "italic", "underline"}}]}],
     //  "subreports": {"name": {a layout}}}
     static Layout fromJson(const QByteArray& json, const QString& source = QString());

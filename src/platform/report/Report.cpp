@@ -8,6 +8,7 @@
 #include <array>
 
 #include <climits>
+#include <cstdint>
 #include <deque>
 
 namespace qb::report {
@@ -75,6 +76,9 @@ QString fieldText(const ReportObject& obj, const DataRow* row)
     const Variant v = row ? row->value(obj.dataField) : Variant();
     if (v.isNull() || v.isEmpty())
         return QString();
+    // A date never set is the zero date: it prints blank, not as 30/12/1899.
+    if (v.isDate() && v.toDate().isZero())
+        return QString();
     return obj.format.isEmpty() ? v.toString() : vbFormat(v, obj.format);
 }
 
@@ -106,7 +110,7 @@ public:
         walkLines();
         const DataRow* last = m_lines.empty() ? nullptr : m_lines.back().row;
         for (Section* s : m_reportFooters)
-            emitSection(*s, last, Variant());
+            emitClosing(*s, last, Variant(), 0, m_lines.size());
         endPage(last);
         fillPageCounts();
         return std::move(m_doc);
@@ -240,6 +244,8 @@ private:
         std::vector<Variant> prevValues, values;
         const DataRow* prevRow = nullptr;
         const std::size_t levels = m_groupHeaders.size();
+        // The first line of each level's current group: its footer sums from there.
+        std::vector<std::size_t> groupStart(levels, 0);
         for (std::size_t i = 0; i < m_lines.size(); ++i) {
             groupKeys(i, keys, values);
             std::size_t changed = 0;
@@ -248,11 +254,13 @@ private:
                     ++changed;
                 for (std::size_t level = levels; level-- > changed;)
                     if (Section* footer = footerOf(level); footer && levelPresent(i - 1, level))
-                        emitSection(*footer, prevRow, prevValues[level]);
+                        emitClosing(*footer, prevRow, prevValues[level], groupStart[level], i);
             }
-            for (std::size_t level = changed; level < levels; ++level)
+            for (std::size_t level = changed; level < levels; ++level) {
+                groupStart[level] = i;
                 if (levelPresent(i, level))
                     emitSection(*m_groupHeaders[level], groupRow(level, m_lines[i].row), values[level]);
+            }
             if (m_lines[i].detail)
                 for (Section* d : m_details)
                     emitSection(*d, m_lines[i].row, Variant());
@@ -263,7 +271,41 @@ private:
         if (!m_lines.empty())
             for (std::size_t level = levels; level-- > 0;)
                 if (Section* footer = footerOf(level); footer && levelPresent(m_lines.size() - 1, level))
-                    emitSection(*footer, prevRow, prevValues[level]);
+                    emitClosing(*footer, prevRow, prevValues[level], groupStart[level], m_lines.size());
+    }
+
+    // A footer with the lines [first, end) it closes, which its summary fields add up.
+    void emitClosing(Section& section, const DataRow* row, const Variant& groupValue, std::size_t first,
+                     std::size_t end)
+    {
+        m_summaryFirst = first;
+        m_summaryEnd = end;
+        emitSection(section, row, groupValue);
+        m_summaryFirst = 0;
+        m_summaryEnd = m_lines.size();
+    }
+
+    // The sum or the count of the field's values over the detail lines of the closing section (all
+    // lines outside a footer); nulls and texts that are no number are left out.
+    QString summaryText(const ReportObject& obj) const
+    {
+        Currency sum;
+        std::int64_t count = 0;
+        for (std::size_t i = m_summaryFirst; i < m_summaryEnd && i < m_lines.size(); ++i) {
+            const Line& line = m_lines[i];
+            if (!line.detail || !line.row)
+                continue;
+            if (!line.row->has(obj.dataField))
+                throw Error(err::AdoItemNotFound, u"DataField '"_s + obj.dataField + u"' not found"_s, obj.name);
+            const Variant v = line.row->value(obj.dataField);
+            if (v.isNull() || v.isEmpty())
+                continue;
+            ++count;
+            if (obj.summary == u"sum"_s && v.isNumeric())
+                sum += v.toCurrency();
+        }
+        const Variant total = obj.summary == u"count"_s ? Variant(static_cast<std::int32_t>(count)) : Variant(sum);
+        return obj.format.isEmpty() ? total.toString() : vbFormat(total, obj.format);
     }
 
     // A SHAPE level's group header shows that level's row: a field of the same name lower down
@@ -312,7 +354,9 @@ private:
             case ObjectKind::Text:
             case ObjectKind::Field: {
                 item.kind = ItemKind::Text;
-                item.text = obj.kind == ObjectKind::Field ? fieldText(obj, row) : obj.text;
+                item.text = obj.kind != ObjectKind::Field ? obj.text
+                            : obj.summary.isEmpty()        ? fieldText(obj, row)
+                                                           : summaryText(obj);
                 if (obj.kind != ObjectKind::Field)
                     item.text.replace(u"%p"_s, QString::number(m_pageNumber));
                 if (obj.canGrow) {
@@ -505,6 +549,9 @@ private:
     std::vector<std::array<LevelKey, 2>> m_levelKeys;
     std::size_t m_shapeLevels = 0;
     bool m_hasData = false;
+    // The lines that a summary field adds up: the closing footer's, else all of them.
+    std::size_t m_summaryFirst = 0;
+    std::size_t m_summaryEnd = SIZE_MAX;
     std::vector<Section*> m_reportHeaders, m_groupHeaders, m_details, m_groupFooters, m_reportFooters;
     Section* m_pageHeader = nullptr;
     Section* m_pageFooter = nullptr;

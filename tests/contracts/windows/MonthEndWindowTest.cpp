@@ -303,6 +303,7 @@ TEST_F(MonthEndWindowTest, OtherWorkstationsRun)
     if (qEnvironmentVariable("QB_TEST_ROLE") == u"holds"_s) {
         ASSERT_TRUE(test::meetAt(barrier, u"held"_s, 2));
         ASSERT_TRUE(test::meetAt(barrier, u"done"_s, 2, 120000));
+        ReleaseMonthEndLock(*CompanyConnection());
         return;
     }
     IncrementFixedContracts(window.State(), [&](int done, int) {
@@ -449,6 +450,7 @@ TEST_F(MonthEndWindowTest, TheMonthlyRunInvoicesAndContinuesTheCheckedContracts)
         d.chkContinueReservations->setChecked(true);
         d.btnProceed_Click();
     };
+    modalHook<frmWaiting>() = [](frmWaiting& w) { w.Form_Activate(); };
     const auto invoices = [] { return count(u"SELECT COUNT(*) FROM TransactionHeader WHERE GroupNum = 41"_s); };
 
     frmMonthEnd window;
@@ -480,6 +482,7 @@ TEST_F(MonthEndWindowTest, TheMonthlyRunInvoicesAndContinuesTheCheckedContracts)
     EXPECT_EQ(window.lvMonthlyCustomers->ListItemCount(), 0);
     EXPECT_TRUE(window.btnUpdateSelectedMonthly->isEnabled());
     EXPECT_FALSE(window.frameUpdateStatus->isVisible());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WaitingLock WHERE LockKey = 'RB' AND LockStatus = True"_s), 0);
 }
 
 // The payment file: a refused company check leaves an existing file as it was; a good one
@@ -539,6 +542,7 @@ TEST_F(MonthEndWindowTest, TheSplitPeriodRunInvoicesTheReturnedContractWithItsSu
                       u"ChargeRainDay, BuyPerHour, BuyPerDayExcl, BuyTaxCode, Invoiced) VALUES (61, 'MNT01', 51, "
                       u"#2024-03-01#, #2024-03-20#, 20, True, False, 10, 0, False)"_s);
     modalHook<frmMonthEndDialog>() = [](frmMonthEndDialog& d) { d.btnProceed_Click(); };
+    modalHook<frmWaiting>() = [](frmWaiting& w) { w.Form_Activate(); };
 
     frmMonthEnd window;
     window.Form_Load();
@@ -559,6 +563,63 @@ TEST_F(MonthEndWindowTest, TheSplitPeriodRunInvoicesTheReturnedContractWithItsSu
     EXPECT_EQ(window.lvSplitPeriodContracts->ListItemCount(), 0);
     EXPECT_EQ(window.State().BookingFailureCount(), 0);
     EXPECT_TRUE(window.btnUpdateSelectedSplitPeriod->isEnabled());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM WaitingLock WHERE LockKey = 'RB' AND LockStatus = True"_s), 0);
+}
+
+// The monthly, split-period and recovery runs take the month-end lock as the increments do: while
+// a month end runs on another workstation each waits and gives up with nothing written and that
+// lock left alone; once it has ended each runs and gives its own lock back.
+TEST_F(MonthEndWindowTest, TheMonthlySplitAndRecoveryRunsWaitForAMonthEndElsewhere)
+{
+    fiveDailyContracts();
+    ExecuteCompanySql(u"UPDATE Parameter SET InvoiceAdjective = 'INV', CustInvDate = 0"_s);
+    Parameters()->Refresh();
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00005', 7, True)"_s);
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status, ClientCode, BranchID, DateStart, DateEnd, BookingContainer, "
+                      u"MonthlyBilled) VALUES (41, 'L', 'C1', 5, #2024-03-01#, #2024-03-31#, 401, True)"_s);
+    insertBooking(401, u"ZGR01"_s, u"L"_s, u"2024-03-01"_s, u"2024-03-31"_s, 41);
+    running(402, 41, u"2024-03-31"_s, 5, u"MonthlyBilled = True, ItemPrice = 100, MonthlyFixedAmount = 100"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET BranchID = 5, MonthlyBilled = True, FixedTerm = False, TaxCode = 1 "
+                      u"WHERE BookingNumber = 401"_s);
+    const auto invoices = [] { return count(u"SELECT COUNT(*) FROM TransactionHeader WHERE GroupNum = 41"_s); };
+    const auto lockHeld = [] {
+        return count(u"SELECT COUNT(*) FROM WaitingLock WHERE LockKey = 'RB' AND LockStatus = True"_s);
+    };
+    int waits = 0;
+    modalHook<frmMonthEndDialog>() = [](frmMonthEndDialog& d) { d.btnProceed_Click(); };
+    modalHook<frmWaiting>() = [&waits](frmWaiting& w) {
+        ++waits;
+        w.Form_Activate();
+    };
+
+    const QProcessEnvironment env = helperEnvironment(u"holds"_s);
+    const QString barrier = env.value(u"QB_TEST_BARRIER"_s);
+    test::HelperProcesses holder(1, u"MonthEndWindowTest.OtherWorkstationsRun"_s, env);
+    ASSERT_TRUE(test::meetAt(barrier, u"held"_s, 2, 60000));
+
+    frmMonthEnd window;
+    window.Form_Load();
+    window.ssTab1->setTab(2);
+    ASSERT_EQ(window.lvMonthlyCustomers->ListItemCount(), 2);
+    for (QPushButton* run : {window.btnUpdateSelectedMonthly, window.btnUpdateSelectedSplitPeriod,
+                             window.btnUpdateRecoveryContracts})
+        run->click();
+    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_EQ(lockHeld(), 1);   // still the other workstation's
+    EXPECT_TRUE(window.btnUpdateSelectedMonthly->isEnabled());
+    EXPECT_TRUE(window.btnClose->isEnabled());
+
+    ASSERT_TRUE(test::meetAt(barrier, u"done"_s, 2));
+    holder.finish();
+    ASSERT_EQ(lockHeld(), 0);
+    test::prompts().expectMsgBox(ui::TextMatch::contains(u"Do you wish to continue with the update ?"_s)).answer(ui::vbYes);
+    window.btnUpdateSelectedMonthly->click();
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_EQ(lockHeld(), 0);
+    window.btnUpdateRecoveryContracts->click();
+    EXPECT_EQ(waits, 5);
+    EXPECT_EQ(lockHeld(), 0);
 }
 
 } // namespace

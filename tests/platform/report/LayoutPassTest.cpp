@@ -250,6 +250,66 @@ TEST(ReportLayoutPassTest, NestedGroupsCloseInnerFirstAndRestartUnderANewOuterGr
                                  u"RegionFooter:S"_s}));
 }
 
+// Summary fields add up the rows of the section they close: a group footer its group's, the
+// report footer every row; a date never set prints blank.
+TEST(ReportLayoutPassTest, FootersSumTheirGroupsRowsAndTheReportFooterAllOfThem)
+{
+    const Layout layout = Layout::fromJson(R"({"sections": [
+        {"kind": "groupHeader", "name": "RegionHeader", "height": 100, "groupField": "Region"},
+        {"kind": "groupHeader", "name": "TownHeader", "height": 100, "groupField": "Town"},
+        {"kind": "detail", "name": "Detail", "height": 100, "objects": [
+            {"kind": "field", "name": "txtAmount", "dataField": "Amount", "format": "0.00"},
+            {"kind": "field", "name": "txtSeen", "dataField": "Seen"}]},
+        {"kind": "groupFooter", "name": "TownFooter", "height": 100, "objects": [
+            {"kind": "field", "name": "txtTownSum", "dataField": "Amount", "summary": "sum", "format": "0.00"}]},
+        {"kind": "groupFooter", "name": "RegionFooter", "height": 100, "objects": [
+            {"kind": "field", "name": "txtRegionSum", "dataField": "Amount", "summary": "Sum", "format": "0.00"},
+            {"kind": "field", "name": "txtRegionCount", "dataField": "Amount", "summary": "count"}]},
+        {"kind": "reportFooter", "name": "Summary", "height": 100, "objects": [
+            {"kind": "field", "name": "txtTotal", "dataField": "Amount", "summary": "sum"}]}]})");
+    Report report(layout);
+    auto rs = std::make_shared<db::Recordset>();
+    rs->appendField(u"Region"_s, db::DataType::VarWChar, 10);
+    rs->appendField(u"Town"_s, db::DataType::VarWChar, 10);
+    rs->appendField(u"Amount"_s, db::DataType::Currency);
+    rs->appendField(u"Seen"_s, db::DataType::Date);
+    rs->open(db::CursorType::Static, db::LockType::Optimistic);
+    const struct {
+        const char* region;
+        const char* town;
+        double amount;   // below 0: null
+    } rows[] = {{"N", "A", 10.25}, {"N", "A", 5}, {"N", "B", -1}, {"N", "B", 2.5}, {"S", "C", 100}};
+    for (const auto& r : rows) {
+        rs->addNew();
+        rs->setValue(u"Region"_s, QString::fromLatin1(r.region));
+        rs->setValue(u"Town"_s, QString::fromLatin1(r.town));
+        if (r.amount >= 0)
+            rs->setValue(u"Amount"_s, Currency::fromDouble(r.amount));
+        rs->setValue(u"Seen"_s, DateTime::fromOle(r.amount < 0 ? 45000.0 : 0.0));
+        rs->update();
+    }
+    report.setDataSource(rs);
+    const Page page = report.layoutPages().pages.at(0);
+    const auto texts = [&page](const QString& name) {
+        QStringList out;
+        for (const PageItem* item : page.findAll(name))
+            out << item->text;
+        return out;
+    };
+    EXPECT_EQ(texts(u"txtTownSum"_s), (QStringList{u"15.25"_s, u"2.50"_s, u"100.00"_s}));
+    EXPECT_EQ(texts(u"txtRegionSum"_s), (QStringList{u"17.75"_s, u"100.00"_s}));
+    EXPECT_EQ(texts(u"txtRegionCount"_s), (QStringList{u"3"_s, u"1"_s}));
+    EXPECT_EQ(texts(u"txtTotal"_s), QStringList{u"117.75"_s});
+    EXPECT_EQ(texts(u"txtSeen"_s).count(QString()), 4);
+    EXPECT_FALSE(texts(u"txtSeen"_s).join(QString()).contains(u"1899"_s));
+
+    EXPECT_EQ(errorOf([] {
+                  Layout::fromJson(R"({"sections": [{"kind": "detail", "name": "d", "objects": [
+                      {"kind": "field", "name": "f", "dataField": "A", "summary": "average"}]}]})");
+              }),
+              err::AdoFail);
+}
+
 TEST(ReportLayoutPassTest, NoDataLaysTheDetailOutOnceAndAnEmptySetNotAtAll)
 {
     Report report(sampleLayout());

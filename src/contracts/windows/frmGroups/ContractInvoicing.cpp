@@ -259,8 +259,9 @@ void frmGroups::btnUnupdate_Click()
         }
     }
     refreshPaymentDue(false);
-    if (cn.MoveContract)
-        MoveContract();
+    // The credit note moved the contract to its new volume in its own transaction.
+    if (cn.MoveContract && cn.NewVolume != 0)
+        MoveContract(cn.NewVolume);
 }
 
 void frmGroups::btnReportInvoice_Click()
@@ -319,16 +320,8 @@ void frmGroups::btnReportInvoice_Click()
     RefreshContractView();
 }
 
-void frmGroups::MoveContract()
+void frmGroups::MoveContract(std::int32_t number)
 {
-    std::int32_t number = 0;
-    try {
-        number = MoveContractToNewVolume(*m_group);
-    } catch (...) {
-        // Nothing was moved: the window shows the contract as it is stored.
-        RefreshContractView();
-        throw;
-    }
     GroupNumber = number;
     ShowContract();
     SetControlStates();

@@ -74,6 +74,24 @@ const globals::ResetRegistrar reset([] {
     modalHook<frmWaiting>() = nullptr;
 });
 
+// The month-end lock a run took, given back on every road out of the run.
+struct HeldRunLock {
+    bool held = false;
+    HeldRunLock() = default;
+    HeldRunLock(const HeldRunLock&) = delete;
+    HeldRunLock& operator=(const HeldRunLock&) = delete;
+    ~HeldRunLock()
+    {
+        if (!held)
+            return;
+        try {
+            ReleaseMonthEndLock(*CompanyConnection());
+        } catch (const Error& e) {
+            ShowErrorMessage(e);
+        }
+    }
+};
+
 // The up-down control beside a number box: each step is a change of the box's text.
 class UpDown : public QWidget {
 public:
@@ -940,7 +958,15 @@ bool frmMonthEnd::userShiftOpen()
     return false;
 }
 
-bool frmMonthEnd::askRunOptions(bool monthly)
+bool frmMonthEnd::waitForRunLock()
+{
+    frmWaiting waiting(this);
+    waiting.Form_Load();
+    showModal(waiting);
+    return waiting.HoldsLock;
+}
+
+bool frmMonthEnd::askRunOptions(bool monthly, bool& lockTaken)
 {
     frmMonthEndDialog options(this);
     if (monthly)
@@ -949,6 +975,10 @@ bool frmMonthEnd::askRunOptions(bool monthly)
         options.ShowDialogForSplitPeriodContracts();
     showModal(options);
     if (options.Cancel())
+        return false;
+    // The run and the list it is asked from are read under the lock, as the increments are.
+    lockTaken = waitForRunLock();
+    if (!lockTaken)
         return false;
     m_state.PrintDetailedPreImportList = options.PrintDetailedPreImportList();
     m_state.ContinueReservations = options.ContinueReservations();
@@ -1019,9 +1049,10 @@ void frmMonthEnd::btnUpdateSelectedMonthly_Click()
         btnUpdateSelectedMonthly->setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const Finish finish{this};
+        HeldRunLock lock;
         syncState();
         m_state.MonthlyChecked = checkedBookings(lvMonthlyCustomers);
-        if (!askRunOptions(true))
+        if (!askRunOptions(true, lock.held))
             return;
         QString missing;
         frameUpdateStatus->show();
@@ -1055,9 +1086,10 @@ void frmMonthEnd::btnUpdateSelectedSplitPeriod_Click()
         btnUpdateSelectedSplitPeriod->setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const Finish finish{this};
+        HeldRunLock lock;
         syncState();
         m_state.SplitPeriodChecked = checkedBookings(lvSplitPeriodContracts);
-        if (!askRunOptions(false))
+        if (!askRunOptions(false, lock.held))
             return;
         const RunShift shift = ChooseSplitPeriodShift();
         if (!shift.Refusal.isEmpty()) {
@@ -1095,6 +1127,10 @@ void frmMonthEnd::btnUpdateRecoveryContracts_Click()
         btnUpdateRecoveryContracts->setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const Finish finish{this};
+        HeldRunLock lock;
+        lock.held = waitForRunLock();
+        if (!lock.held)
+            return;
         syncState();
         try {
             RunRecoveryContracts(m_state, checkedBookings(lvRecoveryContracts));

@@ -150,7 +150,11 @@ private:
     // Checks the signed-in user's shift; says so and answers false when it is not open.
     bool userShiftOpen();
     // The options dialog and the pre-update list; false when the user goes no further.
-    bool askRunOptions(bool monthly);
+    // The options, then the month-end lock (taken: lockTaken set), then the pre-update list;
+    // true when the run is to go on.
+    bool askRunOptions(bool monthly, bool& lockTaken);
+    // Waits for the month-end lock as the increments do; true when this run holds it.
+    bool waitForRunLock();
     MonthEndRunHooks runHooks(QString& missingDesigner);
     void showRunEnd(const QString& missingDesigner);
 
