@@ -1,0 +1,132 @@
+#include "branches/SyncUsers.h"
+
+#include "branches/RowCopy.h"
+#include "core/CompanyConnection.h"
+#include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/SqlText.h"
+#include "platform/db/Connection.h"
+#include "platform/system/Regional.h"
+#include "platform/types/Error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+db::Connection& sideConnection(SyncSide side)
+{
+    const std::shared_ptr<db::Connection>& c = side == SyncSide::Company ? CompanyConnection() : SyncConnection();
+    if (!c)
+        throw Error(err::ObjectRequired, u"Object required"_s);
+    return *c;
+}
+
+int ordinal(db::Recordset& rs, const QString& column)
+{
+    const int i = rs.fieldIndex(column);
+    if (i < 0)
+        throw Error(3265, u"Item cannot be found in the collection corresponding to the requested name or ordinal."_s);
+    return i;
+}
+
+bool isSignedIn(std::int32_t userId) { return CurrentUser() && CurrentUser()->Id() == userId; }
+
+} // namespace
+
+void SyncUsersIn(const SyncRunState& state)
+{
+    const db::RecordsetPtr source = OpenSideRecordset(
+        SyncSide::Sync, u"SELECT * FROM Users"_s + SinceLastSync(state.FirstSync, state.LastSyncStamp) + u" ORDER BY UserID"_s);
+    const int columns = source->fieldCount();
+    const int password = ordinal(*source, u"Password"_s);
+    const int userId = ordinal(*source, u"UserID"_s);
+    const int link = ordinal(*source, u"LinkToSync"_s);
+    const int mark = ordinal(*source, u"ToSyncMaster"_s);
+    const int stamp = ordinal(*source, u"ChangeTimeStamp"_s);
+    db::Connection& company = sideConnection(SyncSide::Company);
+    for (; !source->eof(); source->moveNext()) {
+        const std::int32_t id = NzTyped(source->field(userId).value(), NzType::Integer).toInt32();
+        {
+            // The test of the mark and the write it allows are one transaction.
+            db::TransactionGuard guard(company);
+            const db::RecordsetPtr row =
+                OpenSideRecordset(SyncSide::Company, u"SELECT * FROM Users WHERE UserID = "_s + SqlNumber(id));
+            const bool added = row->eof();
+            if (added)
+                row->addNew();
+            // A password changed here and not yet sent stays; it leaves with the push.
+            const Variant localMark = added ? Variant() : row->field(mark).value();
+            const bool keepPassword = !added && (localMark.isNull() || localMark.toBool());
+            for (int i = 0; i < columns; ++i) {
+                if (i == password) {
+                    if (!keepPassword)
+                        row->field(i).setValue(source->field(i).value());
+                } else if (i == userId) {
+                    // Head office's number, so that the next pull finds the user again.
+                    if (added)
+                        row->field(i).setValue(source->field(i).value());
+                } else if (i == link) {
+                    if (added)
+                        row->field(i).setValue(source->field(i).value());
+                } else if (i == mark) {
+                    if (added)
+                        row->field(i).setValue(false);
+                } else if (i == stamp) {
+                    if (added)
+                        row->field(i).setValue(clock::now());
+                } else {
+                    row->field(i).setValue(source->field(i).value());
+                }
+            }
+            row->update();
+            row->close();
+            guard.commit();
+        }
+        if (isSignedIn(id))
+            CurrentUser()->LoadFromId(id);
+    }
+    source->close();
+}
+
+void SyncUsersOut(SyncRunState& state)
+{
+    state.UsersSent = false;
+    // A snapshot: the marks are cleared in the same table as the rows are read.
+    const db::RecordsetPtr source = OpenCompanyRecordset(u"SELECT * FROM Users WHERE ToSyncMaster = True"_s,
+                                                         db::CursorType::Static, db::LockType::ReadOnly, adCmdText);
+    db::Connection& central = sideConnection(SyncSide::Sync);
+    for (; !source->eof(); source->moveNext()) {
+        const Variant id = source->value(u"UserID"_s);
+        const Variant password = source->value(u"Password"_s);
+        {
+            db::TransactionGuard guard(central);
+            const db::RecordsetPtr row = OpenSideRecordset(SyncSide::Sync, u"SELECT * FROM Users WHERE UserID = "_s + SqlNumber(id));
+            if (row->eof()) {
+                row->addNew();
+                row->setValue(u"UserID"_s, id);
+            }
+            // The stored form as it is: encoding it again would lock the user out.
+            row->setValue(u"Password"_s, password);
+            row->setValue(u"ToSyncMaster"_s, false);
+            row->setValue(u"ChangeTimeStamp"_s, clock::now());
+            row->update();
+            row->close();
+            guard.commit();
+        }
+        const std::int32_t userId = NzTyped(id, NzType::Integer).toInt32();
+        if (isSignedIn(userId))
+            CurrentUser()->setToSyncMaster(false);
+        // A password changed again since it was read stays marked for the next run.
+        if (password.isNull())
+            ExecuteCompanySql(u"UPDATE Users SET ToSyncMaster = False WHERE UserID = ? AND Password IS NULL"_s, {id});
+        else
+            ExecuteCompanySql(u"UPDATE Users SET ToSyncMaster = False WHERE UserID = ? AND Password = ?"_s, {id, password});
+        state.UsersSent = true;
+    }
+    source->close();
+}
+
+} // namespace qb
