@@ -54,11 +54,21 @@ protected:
         return db::openFileDatabase(where == At::CapeTown ? capeTownPath : durbanPath, companyDatabasePassword());
     }
 
-    // The branch's sign-in run at that time of 2 April 2024; it completes without a logged error.
-    void runAt(At where, const QTime& time)
+    // The user of that id signed in at the branch, the company connection on its file.
+    void signIn(At where, std::int32_t userId)
+    {
+        at(where);
+        CurrentUser() = std::make_shared<clsUser>();
+        CurrentUser()->LoadFromId(userId);
+    }
+    // The branch's sign-in run at that time of 2 April 2024, by the user of that id (0: nobody
+    // signed in yet); it completes without a logged error.
+    void runAt(At where, const QTime& time, std::int32_t userId = 0)
     {
         clock::pin(DateTime::fromDate(QDate(2024, 4, 2), time));
         at(where);
+        if (userId != 0)
+            signIn(where, userId);
         runSync();
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM ErrorLog")).toInt32(), 0)
             << companyValue(QStringLiteral("SELECT InternalError FROM ErrorLog")).toString().toStdString();
