@@ -121,6 +121,12 @@ void send(db::Recordset& a, SyncRunState& state)
         s->setValue(u"WONumberFrom"_s, woNumber);
         a.setValue(u"WONumberFrom"_s, woNumber);
     }
+    if (!isNew) {
+        // Stamped with the time of sending, not of the change: the receiving branch may have
+        // run since the change was made, and would never take it in.
+        s->setValue(u"ChangeTimeStamp"_s, clock::now());
+        s->setValue(u"ToSyncMaster"_s, false);
+    }
     s->update();
     if (isNew) {
         if (carriesWorkOrder) {

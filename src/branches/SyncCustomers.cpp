@@ -6,6 +6,7 @@
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
+#include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 
 #include <QSet>
@@ -108,18 +109,27 @@ void copyRelated(SyncSide from, const QString& number)
     copyFirstRow(from, u"CustomerSettlementDiscount"_s, u"CustCode"_s, number);
 }
 
-// The customer row onto the target's, its change mark cleared there.
+int ordinal(db::Recordset& rs, const QString& column)
+{
+    const int i = rs.fieldIndex(column);
+    if (i < 0)
+        throw Error(3265, u"Item cannot be found in the collection corresponding to the requested name or ordinal."_s);
+    return i;
+}
+
+// The customer row onto the target's, its change mark cleared there. Head office's copy is
+// stamped with the time of sending: the local time of the change may be older than another
+// branch's last run, which would then never take the change.
 void copyCustomer(db::Recordset& source, SyncSide to, const QString& number)
 {
-    const int mark = source.fieldIndex(u"ToSyncMaster"_s);
-    if (mark < 0)
-        throw Error(3265, u"Item cannot be found in the collection corresponding to the requested name or ordinal."_s);
+    const int mark = ordinal(source, u"ToSyncMaster"_s);
+    const int stamp = to == SyncSide::Sync ? ordinal(source, u"ChangeTimeStamp"_s) : -1;
     const db::RecordsetPtr row =
         OpenSideRecordset(to, u"SELECT * FROM CustomerMaster WHERE "_s + KeyText(u"[Number]"_s, number));
     if (row->eof())
         row->addNew();
     for (int i = 0; i < source.fieldCount(); ++i)
-        row->field(i).setValue(i == mark ? Variant(false) : source.field(i).value());
+        row->field(i).setValue(i == mark ? Variant(false) : i == stamp ? Variant(clock::now()) : source.field(i).value());
     row->update();
     row->close();
 }

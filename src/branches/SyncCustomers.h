@@ -17,7 +17,7 @@ namespace qb {
 void SyncCustomersIn(const SyncRunState& state);
 
 // Every customer changed here and not yet sent, whatever its branch, written centrally without
-// the central flag; sets CustomersSent when one went.
+// the central flag and stamped with the time of sending; sets CustomersSent when one went.
 void SyncCustomersOut(SyncRunState& state);
 
 } // namespace qb

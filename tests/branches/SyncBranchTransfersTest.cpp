@@ -228,14 +228,14 @@ TEST_F(SyncBranchTransfersTest, TheOutStepLeavesRowsItDoesNotActOnMarked)
 TEST_F(SyncBranchTransfersTest, ASendAgainOrACancellationKeepsTheReceivingNumbersTheSenderHasNotLearnt)
 {
     openCentral();
-    // Sent again, the central copy takes the sending copy's mark and time of change; a reported
-    // cancellation is stamped with the time of sending, unmarked.
+    // Both stamped with the time of sending, unmarked: the change was made at 08:45, and a
+    // receiving branch that ran since would never take it in under that stamp.
     struct Case {
         const char* status;
         bool sent;
         QString markAndStamp;
     };
-    for (const Case& c : {Case{"On Transfer", false, u"True|02/04/2024 08:45:00"_s},
+    for (const Case& c : {Case{"On Transfer", false, u"False|02/04/2024 09:00:00"_s},
                           Case{"Cancelled", true, u"False|02/04/2024 09:00:00"_s}}) {
         SCOPED_TRACE(c.status);
         emptyTransfers();

@@ -139,5 +139,31 @@ TEST_F(SyncCustomersTest, ACustomerWhoseDetailsCannotBeWrittenIsNotTakenInWithou
     EXPECT_EQ(companyValue(u"SELECT COUNT(*) FROM CustomerDetails"_s).toInt32(), 0);
 }
 
+// Cape Town changes a customer after Durban's run; its next run sends it, stamped with the time
+// of sending, so that Durban's next run still takes it in, and does not send it back.
+TEST_F(SyncCustomersTest, ACustomerChangedAtOneBranchReachesTheOtherAndIsNotSentBack)
+{
+    closeAndRelease(SyncConnection());
+    runAt(At::CapeTown, QTime(9, 0));
+    runAt(At::Durban, QTime(9, 0));
+    at(At::CapeTown);
+    customer(*CompanyConnection(), {.number = u"CPT1"_s, .toSync = true, .stamp = DateTime::fromDate(QDate(2024, 4, 2), QTime(9, 30))});
+    person(*CompanyConnection(), u"CPT1/001"_s, u"CPT1"_s, u"6001"_s, u"Ann"_s);
+    runAt(At::Durban, QTime(10, 15));
+
+    runAt(At::CapeTown, QTime(10, 30));
+    EXPECT_EQ(rows(*central, u"SELECT [Number], ToSyncMaster, ChangeTimeStamp FROM CustomerMaster"_s),
+              QStringList{u"CPT1|False|02/04/2024 10:30:00"_s});
+    EXPECT_TRUE(centralValue(u"SELECT Customer FROM SyncManage WHERE BranchId = 200"_s).toBool());
+
+    runAt(At::Durban, QTime(11, 30));
+    EXPECT_EQ(rows(*CompanyConnection(), u"SELECT [Number], ToSyncMaster FROM CustomerMaster"_s), QStringList{u"CPT1|False"_s});
+    EXPECT_EQ(rows(*CompanyConnection(), u"SELECT ID, FirstName FROM Persons"_s), QStringList{u"CPT1/001|Ann"_s});
+    // Not sent back: head office's row keeps Cape Town's time of sending, and Cape Town is not flagged.
+    EXPECT_EQ(centralValue(u"SELECT ChangeTimeStamp FROM CustomerMaster"_s).toDate(),
+              DateTime::fromDate(QDate(2024, 4, 2), QTime(10, 30)));
+    EXPECT_FALSE(centralValue(u"SELECT Customer FROM SyncManage WHERE BranchId = 100"_s).toBool());
+}
+
 } // namespace
 } // namespace qb
