@@ -8,6 +8,7 @@
 #include "branches/ConfirmTransfers.h"
 #include "branches/SyncBranchTransfers.h"
 #include "branches/TransferLists.h"
+#include "branches/TransferNotes.h"
 
 #include <map>
 
@@ -257,6 +258,27 @@ TEST_F(SyncBranchTransfersTest, ASendAgainOrACancellationKeepsTheReceivingNumber
         EXPECT_EQ(rows(*central, u"SELECT ToSyncMaster, ChangeTimeStamp FROM TransferHistory"_s), QStringList{c.markAndStamp});
         EXPECT_EQ(column(*CompanyConnection(), u"ToSyncMaster"_s, id), u"False"_s);
     }
+}
+
+// The note printed after the transfer went: its number goes out too.
+TEST_F(SyncBranchTransfersTest, ATransferNoteNumberedAfterTheSendIsSentAgain)
+{
+    openCentral();
+    const std::int32_t id = transfer(*CompanyConnection(), {{u"BranchFrom"_s, CapeTown}, {u"BranchTo"_s, Durban},
+                                                            {u"TransferFromID"_s, 0}, {u"TransferSyncID"_s, 0},
+                                                            {u"TransferToID"_s, 0}, {u"DocumentNumber"_s, Variant()},
+                                                            {u"ToSyncMaster"_s, true}});
+    SyncRunState state = capeTown();
+    SyncBranchTransfersOut(state);
+    ASSERT_EQ(column(*CompanyConnection(), u"ToSyncMaster"_s, id), u"False"_s);
+
+    ASSERT_TRUE(Parameters()->SyncSlave());
+    clock::pin(DateTime::fromDate(QDate(2024, 4, 2), QTime(9, 30)));
+    const QString number = NumberTransfers({QString::number(id)});
+    SyncBranchTransfersOut(state);
+    EXPECT_EQ(rows(*central, u"SELECT DocumentNumber, ChangeTimeStamp FROM TransferHistory"_s),
+              QStringList{number + u"|02/04/2024 09:30:00"_s});
+    EXPECT_EQ(column(*CompanyConnection(), u"ToSyncMaster"_s, id), u"False"_s);
 }
 
 TEST_F(SyncBranchTransfersTest, ANewTransferWithoutAWorkOrderSendsNone)
