@@ -226,9 +226,10 @@ void receive(db::Recordset& s, SyncRun& run)
     db::RecordsetPtr c = companyCopy(s, number(s, u"TransferToID"_s));
     bool added = c->eof();
     if (added) {
-        // A receiving copy saved by a run that ended before the central copy learnt its ID.
+        // A receiving copy saved by a run that ended before the central copy learnt its ID: it
+        // names itself as the receiving copy (a sending copy in this database never does).
         c->close();
-        c = OpenSideRecordset(SyncSide::Company, u"SELECT * FROM TransferHistory WHERE ID > 0"_s + identity(s));
+        c = OpenSideRecordset(SyncSide::Company, u"SELECT * FROM TransferHistory WHERE TransferToID = ID"_s + identity(s));
         added = c->eof();
     }
     const bool centralKnowsIt = !added && number(*c, u"ID"_s) == number(s, u"TransferToID"_s);
