@@ -22,14 +22,6 @@ const QString OnTransfer = u"On Transfer"_s;
 const QString Completed = u"Completed"_s;
 const QString Cancelled = u"Cancelled"_s;
 
-db::Connection& sideConnection(SyncSide side)
-{
-    const std::shared_ptr<db::Connection>& c = side == SyncSide::Company ? CompanyConnection() : SyncConnection();
-    if (!c)
-        throw Error(err::ObjectRequired, u"Object required"_s);
-    return *c;
-}
-
 // An identifier or work-order number; null counts as 0.
 std::int32_t number(const Variant& v) { return NzTyped(v, NzType::Integer).toInt32(); }
 std::int32_t number(db::Recordset& rs, const QString& column) { return number(rs.value(column)); }
@@ -42,7 +34,7 @@ void copyTransfer(db::Recordset& from, db::Recordset& to, const std::set<QString
 {
     std::set<int> skipped;
     for (const QString& column : leave)
-        skipped.insert(from.fieldIndex(column));
+        skipped.insert(ColumnOrdinal(from, column));
     for (int i = 1; i < from.fieldCount(); ++i)
         if (!skipped.contains(i))
             to.field(i).setValue(from.field(i).value());
@@ -98,7 +90,7 @@ void send(db::Recordset& a, SyncRunState& state)
     const bool carriesWorkOrder = isNew && woNumber != 0;
     const std::int32_t id = number(a, u"ID"_s);
 
-    db::TransactionGuard guard(sideConnection(SyncSide::Sync));
+    db::TransactionGuard guard(SideConnection(SyncSide::Sync));
     // A new transfer's central copy made by a run that ended before the sending copy was saved
     // is found by the sending branch and ID, and used again.
     const db::RecordsetPtr s = OpenSideRecordset(
@@ -171,7 +163,7 @@ void reportCompletion(db::Recordset& a, SyncRunState& state)
     const std::int32_t syncId = number(a, u"TransferSyncID"_s);
     if (number(a, u"TransferFromID"_s) <= 0 || syncId <= 0 || number(a, u"TransferToID"_s) <= 0)
         return;
-    db::TransactionGuard guard(sideConnection(SyncSide::Sync));
+    db::TransactionGuard guard(SideConnection(SyncSide::Sync));
     const db::RecordsetPtr s = OpenSideRecordset(SyncSide::Sync, u"SELECT * FROM TransferHistory WHERE ID = "_s + SqlNumber(syncId));
     if (!s->eof()) {
         copyTransfer(a, *s, {u"WONumber"_s});
@@ -201,7 +193,7 @@ void reportCancellation(db::Recordset& a, SyncRunState& state)
 {
     if (number(a, u"TransferFromID"_s) <= 0)
         return;
-    db::TransactionGuard guard(sideConnection(SyncSide::Sync));
+    db::TransactionGuard guard(SideConnection(SyncSide::Sync));
     const db::RecordsetPtr s = OpenSideRecordset(
         SyncSide::Sync, u"SELECT * FROM TransferHistory WHERE ID = "_s + SqlNumber(number(a, u"TransferSyncID"_s)));
     if (!s->eof()) {
@@ -236,7 +228,7 @@ void receive(db::Recordset& s, SyncRun& run)
     std::int32_t receivingId = 0;
     std::int32_t receivingWorkOrder = 0;
     {
-        db::TransactionGuard guard(sideConnection(SyncSide::Company));
+        db::TransactionGuard guard(SideConnection(SyncSide::Company));
         if (added) {
             c->addNew();
             copyTransfer(s, *c);
@@ -288,7 +280,7 @@ void receive(db::Recordset& s, SyncRun& run)
     if (centralKnowsIt)
         return;
     // Only once the receiving copy is saved does the central copy name it.
-    db::TransactionGuard guard(sideConnection(SyncSide::Sync));
+    db::TransactionGuard guard(SideConnection(SyncSide::Sync));
     if (receivingWorkOrder > 0)
         s.setValue(u"WONumberTo"_s, receivingWorkOrder);
     s.setValue(u"TransferToID"_s, receivingId);
@@ -305,7 +297,7 @@ void updateSendingCopy(db::Recordset& s)
         c->close();
         return;
     }
-    db::TransactionGuard guard(sideConnection(SyncSide::Company));
+    db::TransactionGuard guard(SideConnection(SyncSide::Company));
     copyTransfer(s, *c, {u"WONumber"_s});
     c->update();
     const std::int32_t woSync = number(s, u"WONumberSync"_s);

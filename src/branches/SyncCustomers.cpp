@@ -17,14 +17,6 @@ namespace qb {
 
 namespace {
 
-db::Connection& sideConnection(SyncSide side)
-{
-    const std::shared_ptr<db::Connection>& c = side == SyncSide::Company ? CompanyConnection() : SyncConnection();
-    if (!c)
-        throw Error(err::ObjectRequired, u"Object required"_s);
-    return *c;
-}
-
 SyncSide otherSide(SyncSide side) { return side == SyncSide::Company ? SyncSide::Sync : SyncSide::Company; }
 
 bool truth(const Variant& v) { return NzTyped(v, NzType::Boolean).toBool(); }
@@ -109,21 +101,13 @@ void copyRelated(SyncSide from, const QString& number)
     copyFirstRow(from, u"CustomerSettlementDiscount"_s, u"CustCode"_s, number);
 }
 
-int ordinal(db::Recordset& rs, const QString& column)
-{
-    const int i = rs.fieldIndex(column);
-    if (i < 0)
-        throw Error(3265, u"Item cannot be found in the collection corresponding to the requested name or ordinal."_s);
-    return i;
-}
-
 // The customer row onto the target's, its change mark cleared there. Head office's copy is
 // stamped with the time of sending: the local time of the change may be older than another
 // branch's last run, which would then never take the change.
 void copyCustomer(db::Recordset& source, SyncSide to, const QString& number)
 {
-    const int mark = ordinal(source, u"ToSyncMaster"_s);
-    const int stamp = to == SyncSide::Sync ? ordinal(source, u"ChangeTimeStamp"_s) : -1;
+    const int mark = ColumnOrdinal(source, u"ToSyncMaster"_s);
+    const int stamp = to == SyncSide::Sync ? ColumnOrdinal(source, u"ChangeTimeStamp"_s) : -1;
     const db::RecordsetPtr row =
         OpenSideRecordset(to, u"SELECT * FROM CustomerMaster WHERE "_s + KeyText(u"[Number]"_s, number));
     if (row->eof())
@@ -148,7 +132,7 @@ void SyncCustomersIn(const SyncRunState& state)
                  TimeText(state.LastSyncStamp) + u"# AND "_s + others;
     const db::RecordsetPtr source = OpenSideRecordset(
         SyncSide::Sync, u"SELECT * FROM CustomerMaster WHERE ("_s + others + u") OR "_s + flaggedHere);
-    db::Connection& company = sideConnection(SyncSide::Company);
+    db::Connection& company = SideConnection(SyncSide::Company);
     for (; !source->eof(); source->moveNext()) {
         // One not kept in the package both ways keeps its central flag for a later run.
         if (!travels(*source))
@@ -176,7 +160,7 @@ void SyncCustomersOut(SyncRunState& state)
     const db::RecordsetPtr source = OpenCompanyRecordset(
         u"SELECT * FROM CustomerMaster WHERE ToPastel = True AND UpdatePastel = True AND ToSyncMaster = True"_s,
         db::CursorType::Static, db::LockType::ReadOnly, adCmdText);
-    db::Connection& central = sideConnection(SyncSide::Sync);
+    db::Connection& central = SideConnection(SyncSide::Sync);
     for (; !source->eof(); source->moveNext()) {
         const QString number = text(source->value(u"Number"_s));
         {

@@ -16,22 +16,6 @@ namespace qb {
 
 namespace {
 
-db::Connection& sideConnection(SyncSide side)
-{
-    const std::shared_ptr<db::Connection>& c = side == SyncSide::Company ? CompanyConnection() : SyncConnection();
-    if (!c)
-        throw Error(err::ObjectRequired, u"Object required"_s);
-    return *c;
-}
-
-int ordinal(db::Recordset& rs, const QString& column)
-{
-    const int i = rs.fieldIndex(column);
-    if (i < 0)
-        throw Error(3265, u"Item cannot be found in the collection corresponding to the requested name or ordinal."_s);
-    return i;
-}
-
 bool isSignedIn(std::int32_t userId) { return CurrentUser() && CurrentUser()->Id() == userId; }
 
 } // namespace
@@ -41,12 +25,12 @@ void SyncUsersIn(const SyncRunState& state)
     const db::RecordsetPtr source = OpenSideRecordset(
         SyncSide::Sync, u"SELECT * FROM Users"_s + SinceLastSync(state.FirstSync, state.LastSyncStamp) + u" ORDER BY UserID"_s);
     const int columns = source->fieldCount();
-    const int password = ordinal(*source, u"Password"_s);
-    const int userId = ordinal(*source, u"UserID"_s);
-    const int link = ordinal(*source, u"LinkToSync"_s);
-    const int mark = ordinal(*source, u"ToSyncMaster"_s);
-    const int stamp = ordinal(*source, u"ChangeTimeStamp"_s);
-    db::Connection& company = sideConnection(SyncSide::Company);
+    const int password = ColumnOrdinal(*source, u"Password"_s);
+    const int userId = ColumnOrdinal(*source, u"UserID"_s);
+    const int link = ColumnOrdinal(*source, u"LinkToSync"_s);
+    const int mark = ColumnOrdinal(*source, u"ToSyncMaster"_s);
+    const int stamp = ColumnOrdinal(*source, u"ChangeTimeStamp"_s);
+    db::Connection& company = SideConnection(SyncSide::Company);
     for (; !source->eof(); source->moveNext()) {
         const std::int32_t id = NzTyped(source->field(userId).value(), NzType::Integer).toInt32();
         {
@@ -97,7 +81,7 @@ void SyncUsersOut(SyncRunState& state)
     // A snapshot: the marks are cleared in the same table as the rows are read.
     const db::RecordsetPtr source = OpenCompanyRecordset(u"SELECT * FROM Users WHERE ToSyncMaster = True"_s,
                                                          db::CursorType::Static, db::LockType::ReadOnly, adCmdText);
-    db::Connection& central = sideConnection(SyncSide::Sync);
+    db::Connection& central = SideConnection(SyncSide::Sync);
     for (; !source->eof(); source->moveNext()) {
         const Variant id = source->value(u"UserID"_s);
         const Variant password = source->value(u"Password"_s);
