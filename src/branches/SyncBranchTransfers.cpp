@@ -2,13 +2,10 @@
 
 #include "branches/RowCopy.h"
 #include "branches/SyncTransferCheck.h"
-#include "core/CompanyConnection.h"
-#include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
-#include "platform/types/Error.h"
 
 #include <set>
 

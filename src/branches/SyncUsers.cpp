@@ -1,14 +1,12 @@
 #include "branches/SyncUsers.h"
 
 #include "branches/RowCopy.h"
-#include "core/CompanyConnection.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
-#include "platform/types/Error.h"
 
 using namespace Qt::StringLiterals;
 
