@@ -89,6 +89,25 @@ void copyPersons(SyncSide from, const QString& number)
     source->close();
 }
 
+// Every line of the customer's settlement discount scale onto the target's line that starts at
+// the same day, added when the target has none; a line only the target has stays.
+void copyDiscountScale(SyncSide from, const QString& number)
+{
+    const QString customer = u"SELECT * FROM CustomerSettlementDiscount WHERE "_s + KeyText(u"CustCode"_s, number);
+    const db::RecordsetPtr source = OpenSideRecordset(from, customer);
+    for (; !source->eof(); source->moveNext()) {
+        const Variant daysFrom = source->value(u"DaysFrom"_s);
+        const db::RecordsetPtr target = OpenSideRecordset(
+            otherSide(from), customer + (daysFrom.isNull() ? u" AND DaysFrom IS NULL"_s : u" AND DaysFrom = "_s + SqlNumber(daysFrom)));
+        if (target->eof())
+            target->addNew();
+        copyAll(*source, *target);
+        target->update();
+        target->close();
+    }
+    source->close();
+}
+
 void copyRelated(SyncSide from, const QString& number)
 {
     copyFirstRow(from, u"CustomerDetails"_s, u"CustCode"_s, number);
@@ -96,7 +115,7 @@ void copyRelated(SyncSide from, const QString& number)
     copyFirstRow(from, u"CustomerMonthlyBillingDetails"_s, u"[Number]"_s, number);
     copyFirstRow(from, u"CustomerTaxRef"_s, u"[Number]"_s, number);
     copyPersons(from, number);
-    copyFirstRow(from, u"CustomerSettlementDiscount"_s, u"CustCode"_s, number);
+    copyDiscountScale(from, number);
 }
 
 // The customer row onto the target's, its change mark cleared there. Head office's copy is

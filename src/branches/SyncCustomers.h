@@ -1,7 +1,7 @@
 #pragma once
 // Customers between the company database and head office, each with its rows in the six related
-// tables: contact details, corporate link, monthly billing, tax reference, persons and the first
-// settlement discount line. Only customers kept in the accounting package both ways travel. A
+// tables: contact details, corporate link, monthly billing, tax reference, persons and the lines
+// of its settlement discount scale. Only customers kept in the accounting package both ways travel. A
 // customer is written with its related rows in one transaction of the receiving side, and is
 // marked taken or sent only once that transaction is saved, so a run ended at any point is
 // completed by the next. Nothing is ever deleted: a row removed on one side stays on the other.

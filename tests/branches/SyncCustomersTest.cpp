@@ -72,7 +72,8 @@ TEST_F(SyncCustomersTest, TheRelatedRowsTravelWithTheCustomerAndPersonsWithoutOw
                      u"('DBN1', 'DBN1/001', 'PAY77')"_s);
     central->execute(u"INSERT INTO CorporateCustomer (ClientCode) VALUES ('DBN1')"_s);
     central->execute(u"INSERT INTO CustomerMonthlyBillingDetails ([Number]) VALUES ('DBN1')"_s);
-    central->execute(u"INSERT INTO CustomerSettlementDiscount (CustCode, DaysFrom, DaysTo, Perc) VALUES ('DBN1', 0, 30, 2.5)"_s);
+    central->execute(u"INSERT INTO CustomerSettlementDiscount (CustCode, DaysFrom, DaysTo, Perc) VALUES ('DBN1', 0, 15, 3)"_s);
+    central->execute(u"INSERT INTO CustomerSettlementDiscount (CustCode, DaysFrom, DaysTo, Perc) VALUES ('DBN1', 16, 30, 2.5)"_s);
     person(*central, u"DBN1/001"_s, u"DBN1"_s, u"8001015009087"_s, u"Ann"_s);
     person(*central, u"DBN1/002"_s, u"DBN1"_s, u""_s, u"Ben"_s);
     person(*central, u"DBN1/003"_s, u"DBN1"_s, u""_s, u"Cas"_s);
@@ -82,6 +83,8 @@ TEST_F(SyncCustomersTest, TheRelatedRowsTravelWithTheCustomerAndPersonsWithoutOw
     customer(*CompanyConnection(), {.number = u"DBN1"_s, .branch = Durban});
     ExecuteCompanySql(u"INSERT INTO CustomerTaxRef ([Number], RefNum) VALUES ('DBN1', 'KEEP')"_s);
     person(*CompanyConnection(), u"DBN1/009"_s, u"DBN1"_s, Variant(), u"Old"_s);
+    // The scale as it was before head office split its first line.
+    ExecuteCompanySql(u"INSERT INTO CustomerSettlementDiscount (CustCode, DaysFrom, DaysTo, Perc) VALUES ('DBN1', 0, 30, 2)"_s);
 
     // A second run finds every row again and adds none.
     for (int run = 0; run < 2; ++run) {
@@ -95,8 +98,9 @@ TEST_F(SyncCustomersTest, TheRelatedRowsTravelWithTheCustomerAndPersonsWithoutOw
         EXPECT_EQ(companyValue(u"SELECT COUNT(*) FROM CorporateCustomer WHERE ClientCode = 'DBN1'"_s).toInt32(), 1);
         EXPECT_EQ(companyValue(u"SELECT COUNT(*) FROM CustomerMonthlyBillingDetails WHERE [Number] = 'DBN1'"_s).toInt32(), 1);
         EXPECT_EQ(rows(*CompanyConnection(), u"SELECT RefNum FROM CustomerTaxRef"_s), QStringList{u"KEEP"_s});
-        EXPECT_EQ(rows(*CompanyConnection(), u"SELECT CustCode, DaysTo, Perc FROM CustomerSettlementDiscount"_s),
-                  QStringList{u"DBN1|30|2.5"_s});
+        EXPECT_EQ(rows(*CompanyConnection(), u"SELECT CustCode, DaysFrom, DaysTo, Perc FROM CustomerSettlementDiscount "
+                                             u"ORDER BY DaysFrom"_s),
+                  (QStringList{u"DBN1|0|15|3"_s, u"DBN1|16|30|2.5"_s}));
     }
 }
 
