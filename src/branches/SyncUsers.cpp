@@ -28,6 +28,11 @@ void SyncUsersIn(const SyncRunState& state)
     const int link = ColumnOrdinal(*source, u"LinkToSync"_s);
     const int mark = ColumnOrdinal(*source, u"ToSyncMaster"_s);
     const int stamp = ColumnOrdinal(*source, u"ChangeTimeStamp"_s);
+    // The date of the password's change goes with the password; the signed-in mark is this
+    // database's own (head office's would let a second workstation here sign in as the user
+    // unwarned, or warn of a session that is not here).
+    const int passwordDate = ColumnOrdinal(*source, u"PasswordDateChange"_s);
+    const int signedIn = ColumnOrdinal(*source, u"Active"_s);
     db::Connection& company = SideConnection(SyncSide::Company);
     for (; !source->eof(); source->moveNext()) {
         const std::int32_t id = NzTyped(source->field(userId).value(), NzType::Integer).toInt32();
@@ -43,9 +48,12 @@ void SyncUsersIn(const SyncRunState& state)
             const Variant localMark = added ? Variant() : row->field(mark).value();
             const bool keepPassword = !added && (localMark.isNull() || localMark.toBool());
             for (int i = 0; i < columns; ++i) {
-                if (i == password) {
+                if (i == password || i == passwordDate) {
                     if (!keepPassword)
                         row->field(i).setValue(source->field(i).value());
+                } else if (i == signedIn) {
+                    if (added)
+                        row->field(i).setValue(false);
                 } else if (i == userId) {
                     // Head office's number, so that the next pull finds the user again.
                     if (added)
@@ -83,6 +91,7 @@ void SyncUsersOut(SyncRunState& state)
     for (; !source->eof(); source->moveNext()) {
         const Variant id = source->value(u"UserID"_s);
         const Variant password = source->value(u"Password"_s);
+        const Variant passwordDate = source->value(u"PasswordDateChange"_s);
         {
             db::TransactionGuard guard(central);
             const db::RecordsetPtr row = OpenSideRecordset(SyncSide::Sync, u"SELECT * FROM Users WHERE UserID = "_s + SqlNumber(id));
@@ -92,6 +101,8 @@ void SyncUsersOut(SyncRunState& state)
             }
             // The stored form as it is: encoding it again would lock the user out.
             row->setValue(u"Password"_s, password);
+            // Without its date the password would count as old at head office and the branches.
+            row->setValue(u"PasswordDateChange"_s, passwordDate);
             row->setValue(u"ToSyncMaster"_s, false);
             row->setValue(u"ChangeTimeStamp"_s, clock::now());
             row->update();

@@ -104,13 +104,16 @@ protected:
         bool toSync = false;
         bool linked = true;
         DateTime stamp = DateTime::fromDate(QDate(2024, 4, 2), QTime(8, 0));
+        bool signedIn = false;
+        DateTime passwordChanged = DateTime::fromDate(QDate(2024, 1, 10));
     };
     static void user(db::Connection& side, const User& u)
     {
         side.execute(QStringLiteral("INSERT INTO Users (UserId, UserName, Password, Profile, ToSyncMaster, LinkToSync, "
-                                    "ChangeTimeStamp, Active, Inactive) VALUES (?, ?, ?, 1, ?, ?, ?, False, False)"),
+                                    "ChangeTimeStamp, Active, PasswordDateChange, Inactive) "
+                                    "VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, False)"),
                      {Variant(u.id), Variant(u.name), Variant(clsUser::Encode(u.password)), Variant(u.toSync),
-                      Variant(u.linked), Variant(u.stamp)});
+                      Variant(u.linked), Variant(u.stamp), Variant(u.signedIn), Variant(u.passwordChanged)});
     }
 
     static Variant value(db::Connection& side, const QString& sql)

@@ -36,14 +36,18 @@ protected:
 
 const DateTime kLongAgo = DateTime::fromDate(QDate(2024, 3, 1), QTime(12, 0));
 
+// Signed in at head office: anna and ben; here: cas.
 TEST_F(SyncUsersTest, ThePullKeepsAPasswordChangedHereAndAddsUsersUnderHeadOfficesNumbers)
 {
-    user(*central, {.id = 5, .name = u"anna.b"_s, .password = u"central5"_s, .linked = false});
-    user(*central, {.id = 7, .name = u"cas"_s, .password = u"new7"_s});
-    user(*central, {.id = 9, .name = u"ben"_s, .password = u"ben9"_s, .linked = true});
+    const DateTime today = DateTime::fromDate(QDate(2024, 4, 2));
+    const DateTime march = DateTime::fromDate(QDate(2024, 3, 15));
+    user(*central, {.id = 5, .name = u"anna.b"_s, .password = u"central5"_s, .linked = false, .signedIn = true});
+    user(*central, {.id = 7, .name = u"cas"_s, .password = u"new7"_s, .passwordChanged = march});
+    user(*central, {.id = 9, .name = u"ben"_s, .password = u"ben9"_s, .linked = true, .signedIn = true});
     user(*central, {.id = 6, .name = u"dee.central"_s, .password = u"dee6"_s, .stamp = kLongAgo});
-    user(*CompanyConnection(), {.id = 5, .name = u"anna"_s, .password = u"branch5"_s, .toSync = true, .linked = true});
-    user(*CompanyConnection(), {.id = 7, .name = u"cas"_s, .password = u"old7"_s});
+    user(*CompanyConnection(),
+         {.id = 5, .name = u"anna"_s, .password = u"branch5"_s, .toSync = true, .linked = true, .passwordChanged = today});
+    user(*CompanyConnection(), {.id = 7, .name = u"cas"_s, .password = u"old7"_s, .signedIn = true});
     user(*CompanyConnection(), {.id = 6, .name = u"dee"_s, .password = u"dee6"_s});
     CurrentUser() = std::make_shared<clsUser>();
     CurrentUser()->LoadFromId(5);
@@ -54,6 +58,9 @@ TEST_F(SyncUsersTest, ThePullKeepsAPasswordChangedHereAndAddsUsersUnderHeadOffic
                                          u"ORDER BY UserId"_s),
               (QStringList{u"5|anna.b|True|True|02/04/2024 08:00:00"_s, u"6|dee|False|True|02/04/2024 08:00:00"_s,
                            u"7|cas|False|True|02/04/2024 08:00:00"_s, u"9|ben|False|True|02/04/2024 09:00:00"_s}));
+    // A password kept keeps its date; the signed-in marks stay this database's.
+    EXPECT_EQ(rows(*CompanyConnection(), u"SELECT UserId, Active, PasswordDateChange FROM Users ORDER BY UserId"_s),
+              (QStringList{u"5|False|02/04/2024"_s, u"6|False|10/01/2024"_s, u"7|True|15/03/2024"_s, u"9|False|10/01/2024"_s}));
     EXPECT_TRUE(passwordIs(*CompanyConnection(), 5, u"branch5"_s));
     EXPECT_TRUE(passwordIs(*CompanyConnection(), 7, u"new7"_s));
     EXPECT_TRUE(passwordIs(*CompanyConnection(), 9, u"ben9"_s));
@@ -61,7 +68,7 @@ TEST_F(SyncUsersTest, ThePullKeepsAPasswordChangedHereAndAddsUsersUnderHeadOffic
     EXPECT_EQ(CurrentUser()->UserName(), u"anna.b"_s);
 }
 
-TEST_F(SyncUsersTest, ThePushSendsOnlyThePasswordsAndLeavesNothingMarked)
+TEST_F(SyncUsersTest, ThePushSendsThePasswordsWithTheirDatesAndLeavesNothingMarked)
 {
     user(*central, {.id = 5, .name = u"anna"_s, .password = u"central5"_s, .stamp = kLongAgo});
     user(*CompanyConnection(), {.id = 5, .name = u"anna.here"_s, .password = u"branch5"_s});
@@ -75,8 +82,9 @@ TEST_F(SyncUsersTest, ThePushSendsOnlyThePasswordsAndLeavesNothingMarked)
     SyncUsersOut(state);
 
     EXPECT_TRUE(state.UsersSent);
-    EXPECT_EQ(rows(*central, u"SELECT UserId, UserName, ToSyncMaster, ChangeTimeStamp FROM Users ORDER BY UserId"_s),
-              (QStringList{u"5|anna|False|02/04/2024 09:00:00"_s, u"8|<null>|False|02/04/2024 09:00:00"_s}));
+    EXPECT_EQ(rows(*central, u"SELECT UserId, UserName, ToSyncMaster, ChangeTimeStamp, PasswordDateChange FROM Users "
+                             u"ORDER BY UserId"_s),
+              (QStringList{u"5|anna|False|02/04/2024 09:00:00|02/04/2024"_s, u"8|<null>|False|02/04/2024 09:00:00|10/01/2024"_s}));
     EXPECT_TRUE(passwordIs(*central, 5, u"branch5b"_s));
     EXPECT_TRUE(passwordIs(*central, 8, u"eve8"_s));
     EXPECT_EQ(companyValue(u"SELECT COUNT(*) FROM Users WHERE ToSyncMaster = True"_s).toInt32(), 0);
