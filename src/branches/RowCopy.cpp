@@ -16,7 +16,9 @@ namespace {
 
 SyncSide other(SyncSide side) { return side == SyncSide::Company ? SyncSide::Sync : SyncSide::Company; }
 
-db::Connection& connectionOf(SyncSide side)
+} // namespace
+
+db::Connection& SideConnection(SyncSide side)
 {
     const std::shared_ptr<db::Connection>& c = side == SyncSide::Company ? CompanyConnection() : SyncConnection();
     if (!c)
@@ -24,16 +26,13 @@ db::Connection& connectionOf(SyncSide side)
     return *c;
 }
 
-// The ordinal of each named column in the source's order; an unknown name is a step's mistake.
-int ordinalOf(db::Recordset& rs, const QString& column)
+int ColumnOrdinal(db::Recordset& rs, const QString& column)
 {
     const int i = rs.fieldIndex(column);
     if (i < 0)
         throw Error(3265, u"Item cannot be found in the collection corresponding to the requested name or ordinal."_s);
     return i;
 }
-
-} // namespace
 
 db::RecordsetPtr OpenSideRecordset(SyncSide side, const QString& sql)
 {
@@ -59,14 +58,14 @@ int CopyKeyed(const KeyedCopy& copy)
     const int columns = source->fieldCount();
     std::vector<bool> skipped(static_cast<std::size_t>(columns), false);
     for (const QString& name : copy.Skip)
-        skipped[static_cast<std::size_t>(ordinalOf(*source, name))] = true;
+        skipped[static_cast<std::size_t>(ColumnOrdinal(*source, name))] = true;
     std::map<int, const std::function<Variant(db::Recordset&)>*> addedOnly;
     for (const auto& [name, value] : copy.AddedOnly)
-        addedOnly[ordinalOf(*source, name)] = &value;
+        addedOnly[ColumnOrdinal(*source, name)] = &value;
 
     int written = 0;
     while (!source->eof()) {
-        db::TransactionGuard guard(connectionOf(target));
+        db::TransactionGuard guard(SideConnection(target));
         const db::RecordsetPtr row =
             OpenSideRecordset(target, u"SELECT * FROM "_s + copy.Table + u" WHERE "_s + copy.KeyClause(*source));
         const bool added = row->eof();
@@ -97,7 +96,7 @@ int CopyKeyed(const KeyedCopy& copy)
 
 void ReplaceFromSync(const QString& table)
 {
-    db::TransactionGuard guard(connectionOf(SyncSide::Company));
+    db::TransactionGuard guard(SideConnection(SyncSide::Company));
     ExecuteCompanySql(u"DELETE * FROM "_s + table);
     const db::RecordsetPtr source = OpenSideRecordset(SyncSide::Sync, u"SELECT * FROM "_s + table);
     const int columns = source->fieldCount();

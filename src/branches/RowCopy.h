@@ -3,6 +3,7 @@
 // by column by position, so that a column added to the schema travels without a change here. A
 // step names only the columns that stay behind or take a value of their own on an added row.
 
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
@@ -54,5 +55,9 @@ QString SinceLastSync(bool firstSync, const DateTime& lastSyncStamp);
 
 // The recordset and statement roads of the two sides.
 db::RecordsetPtr OpenSideRecordset(SyncSide side, const QString& sql);
+// The open connection of a side; "Object required" without one.
+db::Connection& SideConnection(SyncSide side);
+// A named column's position in the recordset; an unknown name is a step's mistake (error 3265).
+int ColumnOrdinal(db::Recordset& rs, const QString& column);
 
 } // namespace qb

@@ -1,10 +1,13 @@
 #include "branches/SyncRun.h"
 
 #include "branches/RowCopy.h"
+#include "branches/SyncBranchTransfers.h"
 #include "branches/SyncCharges.h"
+#include "branches/SyncCustomers.h"
 #include "branches/SyncItemRenumbering.h"
 #include "branches/SyncItems.h"
 #include "branches/SyncPulls.h"
+#include "branches/SyncUsers.h"
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
@@ -66,8 +69,11 @@ std::vector<SyncStep> builtSteps()
              [](SyncRun&) { SyncItemSubCategories(); }),
         step("6", "Sync - Updating Charges 6 of 18", R::LinkedAndFlag, K::Rates,
              [](SyncRun& run) { SyncCharges(run.State().FirstSync, run.State().LastSyncStamp); }),
-        step("7", "Sync - Updating Customers IN 7 of 18", R::Linked),
-        push(step("8", "Sync - Updating Customers OUT 8 of 18", R::Linked), &SyncRunState::CustomersSent, K::Customer),
+        step("7", "Sync - Updating Customers IN 7 of 18", R::Linked, K::Branch,
+             [](SyncRun& run) { SyncCustomersIn(run.State()); }),
+        push(step("8", "Sync - Updating Customers OUT 8 of 18", R::Linked, K::Branch,
+                  [](SyncRun& run) { SyncCustomersOut(run.State()); }),
+             &SyncRunState::CustomersSent, K::Customer),
         step("9", "Sync - Updating Suppliers IN 9 of 18", R::LinkedAndFlag, K::Supplier, [](SyncRun&) { SyncSuppliersIn(); }),
         step("10", "Sync - Updating Specials 10 of 18", R::LinkedAndFlag, K::Specials, [](SyncRun&) { SyncSpecials(); }),
         step("11", "Sync - Updating Schedule 11 of 18", R::LinkedAndFlag, K::SpesialSI, replace("SpecialScheduleItems")),
@@ -75,11 +81,16 @@ std::vector<SyncStep> builtSteps()
         step("13", "Sync - Updating CUST Price 13 of 18", R::LinkedAndFlag, K::CustomerRP, replace("CustomerRatePrices")),
         step("14", "Sync - Updating CAT Price 14 of 18", R::LinkedAndFlag, K::CustomerCRP,
              replace("CustomerCategoryRatePrices")),
-        step("15", "Sync - Updating Users 15 of 18", R::LinkedAndFlag, K::Users),
-        push(step("16", "Sync - Updating Users OUT 16 of 18", R::Linked), &SyncRunState::UsersSent, K::Users),
-        step("17", "Sync - Updating Branch Transfer IN 17 of 18", R::Linked),
-        push(step("18", "Sync - Updating Branch Transfer OUT 18 of 18", R::Linked), &SyncRunState::TransfersSent,
-             K::BranchTransfer),
+        step("15", "Sync - Updating Users 15 of 18", R::LinkedAndFlag, K::Users,
+             [](SyncRun& run) { SyncUsersIn(run.State()); }),
+        push(step("16", "Sync - Updating Users OUT 16 of 18", R::Linked, K::Branch,
+                  [](SyncRun& run) { SyncUsersOut(run.State()); }),
+             &SyncRunState::UsersSent, K::Users),
+        step("17", "Sync - Updating Branch Transfer IN 17 of 18", R::Linked, K::Branch,
+             [](SyncRun& run) { SyncBranchTransfersIn(run); }),
+        push(step("18", "Sync - Updating Branch Transfer OUT 18 of 18", R::Linked, K::Branch,
+                  [](SyncRun& run) { SyncBranchTransfersOut(run.State()); }),
+             &SyncRunState::TransfersSent, K::BranchTransfer),
     };
 }
 

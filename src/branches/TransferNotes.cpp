@@ -2,6 +2,8 @@
 
 #include "branches/TransferLists.h"
 #include "core/CompanyConnection.h"
+#include "core/RecordFields.h"
+#include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/SqlText.h"
@@ -22,11 +24,17 @@ QString NumberTransfers(const QStringList& ids)
 {
     if (ids.isEmpty())
         return {};
+    // At a synchronised branch a transfer of the exchange goes out again with its number.
+    const bool syncSlave = Parameters() && Parameters()->SyncSlave();
     db::TransactionGuard guard(CompanyConnection());
     const QString number = NextTransferNumber();
-    for (const QString& id : ids)
+    for (const QString& id : ids) {
         ExecuteCompanySql(u"UPDATE TransferHistory SET DocumentNumber = "_s + SqlString(number) + u" WHERE ID = "_s +
                           SqlNumber(Variant(id)));
+        if (syncSlave)
+            ExecuteCompanySql(u"UPDATE TransferHistory SET ToSyncMaster = True, ChangeTimeStamp = "_s +
+                              SqlDateTime(fields::now()) + u" WHERE SyncTransfer = True AND ID = "_s + SqlNumber(Variant(id)));
+    }
     guard.commit();
     return number;
 }

@@ -20,7 +20,8 @@ QString NextTransferNumber();
 
 // Takes the next number and writes it on the transfers with these ids (the list's "ID" cells),
 // in one transaction, so that two workstations never share a number. Returns the number; with no
-// ids nothing is taken or written and the result is empty.
+// ids nothing is taken or written and the result is empty. At a synchronised branch a numbered
+// transfer of the exchange is marked changed, so that its number reaches the other copies.
 QString NumberTransfers(const QStringList& ids);
 
 // One line of the note, from the outbound list's cells.
