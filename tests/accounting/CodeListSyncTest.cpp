@@ -1,4 +1,5 @@
 #include "accounting/CodeListSync.h"
+#include "accounting/SyncPackageFakes.h"
 #include "accounting/PackageListReader.h"
 #include "accounting/SyncFailureList.h"
 #include "accounting/clsCustomerPastel.h"
@@ -26,35 +27,7 @@ using namespace Qt::StringLiterals;
 namespace qb::test {
 namespace {
 
-using PackageTable = std::vector<QHash<QString, Variant>>;
-
-class TableRow : public PackageRowView {
-public:
-    explicit TableRow(const QHash<QString, Variant>& row) : m_row(row) {}
-    Variant field(const QString& name) const override { return m_row.value(name, Variant(QString())); }
-
-private:
-    const QHash<QString, Variant>& m_row;
-};
-
-class FakeCurrencies : public ledgerlink::_Currencies {
-public:
-    explicit FakeCurrencies(std::vector<ledgerlink::PackageCurrency> list, int failAt) : m_list(std::move(list)), m_failAt(failAt) {}
-    std::int16_t SetDataPath(const QString&) override { return 0; }
-    void SetXeroInfo(const std::shared_ptr<ledgerlink::XeroInfo>&) override {}
-    void LoadAllCurrencies() override {}
-    std::int32_t CurrencyCount() const override { return static_cast<std::int32_t>(m_list.size()); }
-    ledgerlink::PackageCurrency CurrencyAt(std::int32_t position) const override
-    {
-        if (position == m_failAt)
-            throw Error(9, u"Subscript out of range"_s, u"Ledgerlink"_s);
-        return m_list.at(static_cast<std::size_t>(position - 1));
-    }
-
-private:
-    std::vector<ledgerlink::PackageCurrency> m_list;
-    int m_failAt;
-};
+using PackageTable = std::vector<SyncPackage::Row>;
 
 class CodeLists : public ::testing::Test {
 protected:
@@ -65,18 +38,11 @@ protected:
         UsePastelInterface() = true;
         TPInterfaceType() = 1;
         PastelFields().reset();
-        setPackageListReader([this](const QString& text, const PackageRowVisitor& each) {
-            m_queries << text;
-            const QString table = text.section(u" FROM "_s, 1).section(u' ', 0, 0);
-            for (const auto& row : m_package[table])
-                if (!each(TableRow(row)))
-                    break;
-        });
+        m_package.install();
     }
     void TearDown() override
     {
-        setPackageListReader({});
-        ledgerlink::PackageListMaker<ledgerlink::_Currencies>() = nullptr;
+        SyncPackage::uninstall();
         UsePastelInterface() = false;
         TPInterfaceType() = 0;
         PastelFields().reset();
@@ -100,8 +66,7 @@ protected:
         return out;
     }
 
-    std::map<QString, PackageTable> m_package;
-    QStringList m_queries;
+    SyncPackage m_package;
 };
 
 TEST_F(CodeLists, CodesAreKeptPlainTextKeptRowsStayAndDescriptionsAreTrimmed)
@@ -109,13 +74,13 @@ TEST_F(CodeLists, CodesAreKeptPlainTextKeptRowsStayAndDescriptionsAreTrimmed)
     ExecuteCompanySql(u"DELETE FROM Agents"_s);
     ExecuteCompanySql(u"INSERT INTO Agents (AgentCode, Description) VALUES ('OLD', 'Left the package'), "
                       "('A_1', 'Other'), ('A%', 'Other too'), ('O''B', 'Before')"_s);
-    m_package[u"SalesManMaster"_s] = {
+    m_package.tables[u"SalesManMaster"_s] = {
         {{u"Code"_s, Variant(u"O'B"_s)}, {u"Description"_s, Variant(u"  O'Brien  "_s)}},
         {{u"Code"_s, Variant(u"AX1"_s)}, {u"Description"_s, Variant(u"Axel"_s)}},
         {{u"Code"_s, Variant(u"A*"_s)}, {u"Description"_s, Variant(u"Star"_s)}},
     };
     CodeListSync::UpdateAgents();
-    EXPECT_EQ(m_queries.value(0), u"SELECT Code, Description FROM SalesManMaster ORDER BY Code"_s);
+    EXPECT_EQ(m_package.queries.value(0), u"SELECT Code, Description FROM SalesManMaster ORDER BY Code"_s);
     // "A_1" and "A%" are not patterns that AX1 or A* would meet.
     EXPECT_EQ(rows(u"SELECT AgentCode, Description FROM Agents ORDER BY AgentCode"_s),
               (QStringList{u"A%|Other too"_s, u"A*|Star"_s, u"A_1|Other"_s, u"AX1|Axel"_s, u"O'B|O'Brien"_s,
@@ -137,10 +102,10 @@ TEST_F(CodeLists, ByPackage)
         PastelFields().reset();
         ExecuteCompanySql(u"DELETE FROM CustomerCategories"_s);
         ExecuteCompanySql(u"DELETE FROM InventoryCategories"_s);
-        m_package[u"CustomerCategories"_s] = {
+        m_package.tables[u"CustomerCategories"_s] = {
             {{u"CCCode"_s, Variant(u"3"_s)}, {u"CCDesc"_s, Variant(u"Trade "_s)}, {u"Code"_s, Variant(u"3"_s)},
              {u"Description"_s, Variant(u"Trade "_s)}, {u"IdCliClass"_s, Variant(41)}}};
-        m_package[u"InventoryCategory"_s] = {{{u"ICCode"_s, Variant(u"007"_s)}, {u"ICDesc"_s, Variant(u"Tools"_s)}}};
+        m_package.tables[u"InventoryCategory"_s] = {{{u"ICCode"_s, Variant(u"007"_s)}, {u"ICDesc"_s, Variant(u"Tools"_s)}}};
         CodeListSync::UpdateCustomerCategories();
         EXPECT_EQ(rows(u"SELECT Code, Description, CatIndex FROM CustomerCategories"_s), QStringList{c.expectedCategory});
         if (!c.evolution) {
@@ -152,7 +117,7 @@ TEST_F(CodeLists, ByPackage)
 
 TEST_F(CodeLists, CashBooksBringTheirFirstEntryTypeAndTheNextOne)
 {
-    m_package[u"LedgerParameters"_s] = {{{u"CBFirstEntryType01"_s, Variant(5)},
+    m_package.tables[u"LedgerParameters"_s] = {{{u"CBFirstEntryType01"_s, Variant(5)},
                                           {u"CBAcc01"_s, Variant(u"8400000"_s)},
                                           {u"EntryTypeDesc05"_s, Variant(u"Receipts"_s)},
                                           {u"EntryTypeDrCr05"_s, Variant(u"D"_s)},
@@ -183,7 +148,7 @@ TEST_F(CodeLists, StoresAreEmptiedOnlyWhenThePackageHasFewer)
         for (int i = 0; i < c.packageStores; ++i)
             stores.push_back({{u"StoreCode"_s, Variant(codes[i])}, {u"Code"_s, Variant(codes[i])},
                               {u"Description"_s, Variant(u"Store "_s + QString::number(i + 1) + u" new "_s)}});
-        m_package[u"MultiStore"_s] = stores;
+        m_package.tables[u"MultiStore"_s] = stores;
         CodeListSync::UpdateStores();
         EXPECT_EQ(rows(u"SELECT WHCode, Description, WHDefault FROM Warehouse ORDER BY WHCode"_s), c.expected);
     }
@@ -193,12 +158,12 @@ TEST_F(CodeLists, CurrenciesAreExactlyThePackagesAndAFailureHalfWayKeepsTheOldOn
 {
     ExecuteCompanySql(u"DELETE FROM ForeignCurrency"_s);
     ExecuteCompanySql(u"INSERT INTO ForeignCurrency (CurrCode, CurrDesc) VALUES (9, 'Old')"_s);
-    const std::vector<ledgerlink::PackageCurrency> list{{1, u"US Dollar "_s}, {2, u"Euro"_s}, {3, u"Pound"_s}};
-    ledgerlink::PackageListMaker<ledgerlink::_Currencies>() = [&] { return std::make_unique<FakeCurrencies>(list, 2); };
+    m_package.currencies = {{1, u"US Dollar "_s}, {2, u"Euro"_s}, {3, u"Pound"_s}};
+    m_package.failCurrencyAt = 2;
     EXPECT_THROW(CodeListSync::UpdateForeignCurrency(), Error);
     EXPECT_EQ(rows(u"SELECT CurrCode, CurrDesc FROM ForeignCurrency"_s), QStringList{u"9|Old"_s});
 
-    ledgerlink::PackageListMaker<ledgerlink::_Currencies>() = [&] { return std::make_unique<FakeCurrencies>(list, 0); };
+    m_package.failCurrencyAt = 0;
     CodeListSync::UpdateForeignCurrency();
     EXPECT_EQ(rows(u"SELECT CurrCode, CurrDesc FROM ForeignCurrency ORDER BY CurrCode"_s),
               (QStringList{u"1|US Dollar "_s, u"2|Euro"_s, u"3|Pound"_s}));
@@ -212,7 +177,7 @@ TEST_F(CodeLists, TheCopyOperationsEmptyTheirTablesAndUnderXeroCopyNothing)
 {
     ExecuteCompanySql(u"DELETE FROM CostCodes"_s);
     ExecuteCompanySql(u"INSERT INTO CostCodes (Code, Description) VALUES ('GONE', 'Deleted in the package')"_s);
-    m_package[u"CostCodes"_s] = {{{u"JobCode"_s, Variant(u"J1"_s)}, {u"JCDesc"_s, Variant(u" Site work "_s)},
+    m_package.tables[u"CostCodes"_s] = {{{u"JobCode"_s, Variant(u"J1"_s)}, {u"JCDesc"_s, Variant(u" Site work "_s)},
                                    {u"Code"_s, Variant(u"J1"_s)}, {u"Description"_s, Variant(u" Site work "_s)}}};
     clsCustomerPastel::ClearAndCopyCostCodes();
     EXPECT_EQ(rows(u"SELECT Code, Description FROM CostCodes"_s), QStringList{u"J1|Site work"_s});
@@ -220,6 +185,99 @@ TEST_F(CodeLists, TheCopyOperationsEmptyTheirTablesAndUnderXeroCopyNothing)
     XeroInterface() = true;
     clsCustomerPastel::ClearAndCopyCostCodes();
     EXPECT_TRUE(rows(u"SELECT Code FROM CostCodes"_s).isEmpty());
+}
+
+TEST_F(CodeLists, TaxTypesByPackage)
+{
+    m_package.taxes[1] = {u" Standard "_s, 1500, u"1"_s, u"OUTPUT"_s};
+    m_package.taxes[2] = {u"Zero"_s, 0, u"2"_s, u""_s};
+    m_package.taxes[3] = {u"Exempt"_s, 0, u"EX"_s, u"EXEMPT"_s};
+
+    // Pastel Partner: all 99 codes, those without description too; other codes stay.
+    ExecuteCompanySql(u"DELETE FROM KestraTax"_s);
+    ExecuteCompanySql(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (150, 'Own', 5, 0)"_s);
+    CodeListSync::UpdateTaxDetails();
+    QStringList all = rows(u"SELECT TaxCode, TaxDescription, TaxPercentage, TaxIndex FROM KestraTax ORDER BY TaxCode"_s);
+    ASSERT_EQ(all.size(), 100);
+    EXPECT_EQ(all[0], u"1|Standard|15|1"_s);
+    EXPECT_EQ(all[3], u"4||0|4"_s);
+    EXPECT_EQ(all[99], u"150|Own|5|0"_s);
+
+    // Xero: the row count differs from the named types, so the table is written anew each time.
+    XeroInterface() = true;
+    CodeListSync::UpdateTaxDetails();
+    CodeListSync::UpdateTaxDetails();
+    all = rows(u"SELECT TaxCode, TaxDescription FROM KestraTax ORDER BY TaxCode"_s);
+    ASSERT_EQ(all.size(), 99);
+    EXPECT_EQ(all[0], u"1|OUTPUT - Standard"_s);
+    EXPECT_EQ(all[1], u"2|Zero"_s);
+    XeroInterface() = false;
+
+    // Evolution: a named type whose code is not numeric warns once and ends the step there.
+    EvolutionInterface() = true;
+    ExecuteCompanySql(u"DELETE FROM KestraTax"_s);
+    prompts()
+        .expectMsgBox(u"Quellbay can not function correctly \n\ninterfaced with Evolution if all Tax Types are not Numeric."_s)
+        .answer(ui::vbOK);
+    CodeListSync::UpdateTaxDetails();
+    EXPECT_EQ(rows(u"SELECT TaxCode, TaxDescription, TaxIndex FROM KestraTax ORDER BY TaxCode"_s),
+              (QStringList{u"1|Standard|1"_s, u"2|Zero|2"_s}));
+}
+
+TEST_F(CodeLists, PeriodsAndTheDefaultOpenItem)
+{
+    for (int m = 1; m <= 12; ++m)
+        m_package.periods.emplace_back(QDate(2026, m, 1), QDate(2026, m, 1).addMonths(1).addDays(-1));
+    ExecuteCompanySql(u"DELETE FROM AccParameters"_s);
+    ExecuteCompanySql(u"INSERT INTO AccParameters (ID, NumPeriodsThis, PerStartThis13) VALUES ('1', 13, #2027-01-01#)"_s);
+    const auto periods = [] {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT * FROM AccParameters"_s, db::CursorType::ForwardOnly,
+                                                         db::LockType::ReadOnly);
+        QStringList out{rs->value(u"NumPeriodsThis"_s).toString()};
+        for (const QString& column : {u"PerStartThis12"_s, u"PerEndThis12"_s, u"PerStartThis13"_s}) {
+            const Variant v = rs->value(column);
+            out << (v.isNull() ? u"-"_s : v.toDate().date().toString(Qt::ISODate));
+        }
+        return out.join(u'|');
+    };
+    CodeListSync::UpdateAccountParameters();
+    // Period 13 keeps what it held.
+    EXPECT_EQ(periods(), u"12|2026-12-01|2026-12-31|2027-01-01"_s);
+    clsCustomerPastel::ClearAndCopyAccParameters();
+    // The copy empties the table first: period 13 is gone.
+    EXPECT_EQ(periods(), u"12|2026-12-01|2026-12-31|-"_s);
+
+    ExecuteCompanySql(u"UPDATE OpenItemSchedule SET DefaultOpenItem = False WHERE OIId = 1"_s);
+    m_package.defaultOpenItem = 1;
+    CodeListSync::UpdateDefaultOpenItem();
+    EXPECT_EQ(rows(u"SELECT DefaultOpenItem FROM OpenItemSchedule WHERE OIId = 1"_s), QStringList{u"True"_s});
+}
+
+TEST_F(CodeLists, CustomersTakeTheirCategoryAndOpenItemFlagFromThePackage)
+{
+    ExecuteCompanySql(u"DELETE FROM CustomerMaster"_s);
+    ExecuteCompanySql(u"DELETE FROM CustomerCategories"_s);
+    ExecuteCompanySql(u"INSERT INTO CustomerCategories (Code, Description, CatIndex) VALUES ('TRD', 'Trade', 4)"_s);
+    for (const QString& code : {u"C1"_s, u"c2"_s, u"LOCAL"_s, u"C3"_s})
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, Category, OpenItem, UpdatePastel) VALUES "
+                          "(?, 'x', '4', True, True)"_s,
+                          {Variant(code)});
+    // C2 differs from c2 only in letter case; LOCAL is not in the package; C3's category has no row.
+    m_package.customers = {{u"C1"_s, 4, false}, {u"C2"_s, 4, false}, {u"C3"_s, 9, false}, {u"NEW"_s, 4, false}};
+    clsCustomerPastel::UpdateCustCatIndex();
+    clsCustomerPastel::UpdateCustomerOpenItem();
+    EXPECT_EQ(rows(u"SELECT Number, Category, UpdatePastel, OpenItem FROM CustomerMaster ORDER BY Number"_s),
+              (QStringList{u"C1|TRD|False|False"_s, u"c2|4|True|False"_s, u"C3||False|False"_s,
+                           u"LOCAL|4|True|True"_s}));
+}
+
+TEST_F(CodeLists, ItemCostCodesGoToThePackageCutToFiveCharacters)
+{
+    ExecuteCompanySql(u"DELETE FROM Item"_s);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, PastelCostCode) VALUES ('T1', 'Scaffold', 'SITE001'), "
+                      "('T2', 'Ladder', ''), ('T3', 'Plank', NULL)"_s);
+    clsCustomerPastel::CopyCostCodesToPastel();
+    EXPECT_EQ(m_package.costCodesSaved, QStringList{u"SITE0|Scaffold|open"_s});
 }
 
 TEST(FailureList, SortsByCharacterCodeKeepsTheOrderOfEqualCodesAndEscapesTheValues)

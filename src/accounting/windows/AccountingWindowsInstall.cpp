@@ -5,6 +5,8 @@
 #include "accounting/windows/frmSetupMYOB.h"
 #include "accounting/windows/frmSetupPastel/frmSetupKestra.h"
 #include "accounting/windows/frmSetupPastelInterface.h"
+#include "accounting/windows/frmUpdating.h"
+#include "core/AccountingStart.h"
 #include "controls/ModalHook.h"
 #include "core/clsCaptions.h"
 #include "core/modDatabase.h"
@@ -15,6 +17,7 @@ namespace qb {
 void InstallAccountingWindows()
 {
     setPastelFolderPicker([] { return PickPastelFolder(MainWindow()); });
+    setRunUpdatingWindow([] { RunUpdatingWindow(); });
 }
 
 void ShowSetupPastelInterface()

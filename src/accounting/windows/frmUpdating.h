@@ -1,0 +1,56 @@
+#pragma once
+// The progress window after each sign-in with a package linked: copies the package's code lists
+// in, sends new and changed customers and suppliers out, refreshes the customers' open-item flags
+// once a week and shows what the package refused. It takes no input.
+
+#include "accounting/SyncFailureList.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+
+namespace qb {
+
+// One step of the run: its caption and what it does.
+struct UpdatingStep {
+    QString caption;
+    std::function<void()> run;
+};
+
+class frmUpdating : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmUpdating(QWidget* parent = nullptr);
+
+    void Form_Load();
+    // Runs every step, the weekly rule and the failure page, then hides the window. A failing
+    // step ends the run, hides the window and reaches the caller.
+    void Form_Activate();
+
+    // The steps for the linked package, in order.
+    std::vector<UpdatingStep> Steps();
+    // The open-item refresh on the first sign-in of a Thursday; another day clears its flag.
+    void ApplyWeeklyOpenItemRule();
+
+    SyncFailureList& Failures() { return m_failures; }
+    // The captions shown in this run, in order.
+    const QStringList& StepsShown() const { return m_shown; }
+
+    QLabel* lblUpload = nullptr;
+    QLabel* lblStatus = nullptr;
+
+private:
+    void showStep(const QString& caption);
+
+    SyncFailureList m_failures;
+    QStringList m_shown;
+};
+
+// Loads the window, shows it and runs it, and unloads it.
+void RunUpdatingWindow();
+
+} // namespace qb
