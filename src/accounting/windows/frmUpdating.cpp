@@ -5,52 +5,98 @@
 #include "core/AccountingWorkstation.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Lookups.h"
+#include "controls/ModalHook.h"
+#include "controls/Twips.h"
 #include "core/windows/frmMDIMain.h"
 #include "platform/system/Regional.h"
+#include "platform/types/Error.h"
+#include "platform/ui/Prompts.h"
 #include "statements/CustomerSupplierSync.h"
 
+#include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace qb {
 
-frmUpdating::frmUpdating(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+frmUpdating::frmUpdating(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"frmUpdating"_s);
+    setWindowTitle(u"Quellbay"_s);
     setModal(true);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(u"Shape1"_s);
-    frame->setFrameShape(QFrame::Box);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(frame);
-    auto* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(24, 16, 24, 16);
-    lblUpload = new QLabel(u"Updating Pastel...."_s, frame);
+    // No title bar: the user can neither move nor close it.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    QFont status(u"MS Sans Serif"_s);
+    status.setPointSizeF(8.25);
+    status.setBold(true);
+    QFont upload(u"MS Sans Serif"_s);
+    upload.setPointSizeF(9.75);
+    upload.setBold(true);
+    // Wide enough for the longest caption in the font this machine puts in its place.
+    const QFontMetrics metrics(status);
+    int captionWidth = px(InnerWidth - 240);
+    for (const char* caption : {"Updating Customer Categories 3 of 15", "Updating Customer Open Item 15 of 15",
+                                "Updating Invoive Categories 2 of 15", "Updating Default Open Item 14 of 15"})
+        captionWidth = std::max(captionWidth, metrics.horizontalAdvance(QString::fromLatin1(caption)) +
+                                                  metrics.averageCharWidth());
+    setFixedSize(captionWidth + px(240), px(InnerHeight));
+
+    auto* shape = new QFrame(this);
+    shape->setObjectName(u"Shape1"_s);
+    shape->setFrameShape(QFrame::Box);
+    shape->setGeometry(0, 0, width(), height());
+
+    lblUpload = new QLabel(u"Updating Pastel...."_s, this);
     lblUpload->setObjectName(u"lblUpload"_s);
-    lblStatus = new QLabel(frame);
+    lblUpload->setFont(upload);
+    lblUpload->setGeometry(px(120), px(60), captionWidth, px(330));
+
+    lblStatus = new QLabel(this);
     lblStatus->setObjectName(u"lblStatus"_s);
-    for (QLabel* l : {lblUpload, lblStatus}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignCenter);
-        layout->addWidget(l);
-    }
-    setFixedSize(360, 96);
+    lblStatus->setFont(status);
+    lblStatus->setGeometry(px(120), px(450), captionWidth, px(330));
 }
 
 void frmUpdating::Form_Load()
 {
     lblUpload->setText(XeroInterface() ? u"Updating Xero..."_s
                                        : EvolutionInterface() ? u"Updating Evolution..."_s : u"Updating Pastel..."_s);
-    if (parentWidget()) {
-        const QRect area = parentWidget()->geometry();
-        move(area.center().x() - width() / 2, area.center().y() - height() / 2 - 113);
-    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const int top = area.height() / 2 - height() / 2 - px(1700);
+    move(area.left() + area.width() / 2 - width() / 2, area.top() + std::max(0, top));
+}
+
+void frmUpdating::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // The run begins once the window is on the screen, as its activation comes.
+    if (m_started)
+        return;
+    m_started = true;
+    QTimer::singleShot(0, this, [this] {
+        try {
+            Form_Activate();
+        } catch (const Error& e) {
+            m_failure = e;
+        }
+        done(Accepted);
+    });
+}
+
+void frmUpdating::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 std::vector<UpdatingStep> frmUpdating::Steps()
@@ -136,8 +182,11 @@ void RunUpdatingWindow()
 {
     frmUpdating window(MainWindow());
     window.Form_Load();
-    window.show();
-    window.Form_Activate();
+    showModal(window);
+    // A failing step ends the run, not the sign-in: the user is told and the start goes on.
+    if (const std::optional<Error>& e = window.Failure())
+        ui::prompts().msgBox(u"Error "_s + QString::number(e->number()) + u" - "_s + e->description(),
+                             ui::vbCritical | ui::vbOKOnly, QString());
 }
 
 } // namespace qb

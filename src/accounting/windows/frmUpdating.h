@@ -4,11 +4,13 @@
 // once a week and shows what the package refused. It takes no input.
 
 #include "accounting/SyncFailureList.h"
+#include "platform/types/Error.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -24,6 +26,9 @@ struct UpdatingStep {
 class frmUpdating : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int InnerWidth = 4080;    // twips
+    static constexpr int InnerHeight = 885;
+
     explicit frmUpdating(QWidget* parent = nullptr);
 
     void Form_Load();
@@ -40,17 +45,29 @@ public:
     // The captions shown in this run, in order.
     const QStringList& StepsShown() const { return m_shown; }
 
+    // What ended the run shown modally, when a step failed.
+    const std::optional<Error>& Failure() const { return m_failure; }
+
     QLabel* lblUpload = nullptr;
     QLabel* lblStatus = nullptr;
+
+public Q_SLOTS:
+    void reject() override {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void showStep(const QString& caption);
 
     SyncFailureList m_failures;
     QStringList m_shown;
+    bool m_started = false;
+    std::optional<Error> m_failure;
 };
 
-// Loads the window, shows it and runs it, and unloads it.
+// Loads the window, shows it and runs it, and unloads it. A failing step is shown to the user.
 void RunUpdatingWindow();
 
 } // namespace qb

@@ -12,6 +12,7 @@
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,21 @@ TEST_F(UpdatingWindow, AFailingStepEndsTheRunWithTheWindowGone)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.StepsShown().last(), u"Updating Tax Details 5 of 15"_s);
     EXPECT_TRUE(m_opened.isEmpty());
+}
+
+} // namespace
+} // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+TEST_F(UpdatingWindow, ShownAtSignInAFailingStepIsToldAndTheSignInGoesOn)
+{
+    link(Link::Partner);
+    m_package.failTaxLoad = true;
+    prompts().expectMsgBox(u"Error 3021 - The tax table cannot be read"_s).answer(ui::vbOK);
+    RunUpdatingWindow();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
