@@ -11,6 +11,7 @@
 #include "core/modDataAccess.h"
 #include "core/modDatabase.h"
 #include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/Printing.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -27,9 +28,15 @@ namespace qb {
 
 namespace {
 
+// A package's fixed-width text ends at its first NUL; the database stores none.
+QString packageText(const QString& value)
+{
+    return TextBeforeNull(value);
+}
+
 QString text(const PackageRowView& row, const QString& name)
 {
-    return NzTyped(row.field(name), NzType::String).toString();
+    return packageText(NzTyped(row.field(name), NzType::String).toString());
 }
 
 // A package value that must be a whole number; anything else is the type-mismatch error, which
@@ -69,7 +76,7 @@ void copyCodeList(const QString& sql, const QString& codeColumn, const QString& 
 {
     std::vector<std::pair<QString, QString>> rows;
     ReadPackageList(sql, [&](const PackageRowView& row) {
-        rows.emplace_back(row.field(codeColumn).toString(), text(row, descColumn));
+        rows.emplace_back(packageText(row.field(codeColumn).toString()), text(row, descColumn));
         return true;
     });
     db::TransactionGuard guard(CompanyConnection());
@@ -147,7 +154,7 @@ void CodeListSync::UpdateCustomerCategories()
     };
     std::vector<Row> rows;
     ReadPackageList(sql, [&](const PackageRowView& row) {
-        const QString code = row.field(f.CustCategoryCode()).toString();
+        const QString code = packageText(row.field(f.CustCategoryCode()).toString());
         rows.push_back({code, text(row, f.CustCategoryDesc()), evo ? row.field(f.CustCategoryIDEvo()) : Variant(code)});
         return true;
     });
@@ -205,17 +212,17 @@ void CodeListSync::UpdateTaxDetails()
     if (evo || XeroInterface()) {
         std::int32_t named = 0;
         for (std::int32_t i = 1; i <= 99; ++i)
-            if (!descriptions->TaxDesc(i).trimmed().isEmpty())
+            if (!packageText(descriptions->TaxDesc(i)).trimmed().isEmpty())
                 ++named;
         if (countRows(u"KestraTax"_s) != named)
             ExecuteCompanySql(u"DELETE FROM KestraTax"_s);
     }
     bool warn = false;
     for (std::int32_t i = 1; i <= 99; ++i) {
-        QString d = descriptions->TaxDesc(i).trimmed();
+        QString d = packageText(descriptions->TaxDesc(i)).trimmed();
         std::int32_t c = i;
         if (evo) {
-            const Variant evoCode(descriptions->EvoTaxCode(i));
+            const Variant evoCode(packageText(descriptions->EvoTaxCode(i)));
             if (evoCode.isNumeric())
                 c = evoCode.toInt16();
             else if (!d.isEmpty()) {
@@ -228,7 +235,7 @@ void CodeListSync::UpdateTaxDetails()
         if (d.isEmpty() && c == 0 && evo)
             continue;
         if (XeroInterface()) {
-            const QString xeroCode = descriptions->XeroTaxCode(i).trimmed();
+            const QString xeroCode = packageText(descriptions->XeroTaxCode(i)).trimmed();
             if (!xeroCode.isEmpty() && !d.isEmpty())
                 d = xeroCode + u" - "_s + d;
         }
@@ -262,10 +269,10 @@ void CodeListSync::UpdateCashbookEntryTypes()
             if (firstText.isEmpty() || firstText == u"0"_s)
                 continue;
             const std::int32_t t = wholeNumber(first, u"cash-book entry type"_s);
-            const QString account = row.field(u"CBAcc"_s + nn).toString();
+            const QString account = packageText(row.field(u"CBAcc"_s + nn).toString());
             for (const std::int32_t e : {t, t + 1})
-                rows.push_back({e, row.field(u"EntryTypeDesc"_s + twoDigits(e)).toString(),
-                                row.field(u"EntryTypeDrCr"_s + twoDigits(e)).toString(), account});
+                rows.push_back({e, packageText(row.field(u"EntryTypeDesc"_s + twoDigits(e)).toString()),
+                                packageText(row.field(u"EntryTypeDrCr"_s + twoDigits(e)).toString()), account});
         }
         // All values come from the row it opens on.
         return false;
@@ -298,7 +305,11 @@ void CodeListSync::UpdateForeignCurrency()
         list->SetDataPath(PastelPath());
         list->LoadAllCurrencies();
         for (std::int32_t i = 1; i <= list->CurrencyCount(); ++i)
-            currencies.push_back(list->CurrencyAt(i));
+            {
+            ledgerlink::PackageCurrency c = list->CurrencyAt(i);
+            c.CurrDesc = packageText(c.CurrDesc);
+            currencies.push_back(c);
+        }
     }
     db::TransactionGuard guard(CompanyConnection());
     ExecuteCompanySql(u"DELETE FROM ForeignCurrency"_s);

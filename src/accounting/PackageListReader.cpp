@@ -2,6 +2,7 @@
 
 #include "accounting/PastelRecordset.h"
 #include "core/AccountingWorkstation.h"
+#include "platform/types/Error.h"
 
 namespace qb {
 
@@ -16,7 +17,15 @@ PackageListReader& installed()
 class RecordsetRow : public PackageRowView {
 public:
     explicit RecordsetRow(const PastelRecordset& rs) : m_rs(rs) {}
-    Variant field(const QString& name) const override { return m_rs.GetFields(name); }
+    Variant field(const QString& name) const override
+    {
+        // A column this package's layout lacks reads as empty text.
+        try {
+            return m_rs.GetFields(name);
+        } catch (const Error&) {
+            return Variant(QString());
+        }
+    }
 
 private:
     const PastelRecordset& m_rs;
@@ -37,7 +46,13 @@ void ReadPackageList(const QString& text, const PackageRowVisitor& each)
     }
     PastelRecordset rs;
     rs.setPastelInterface(UsePastelInterface());
-    rs.OpenRS(text, 0);
+    try {
+        rs.OpenRS(text, 0);
+    } catch (const Error&) {
+        // A list the package does not keep (a table its data dictionary lacks, a file it never
+        // made) reads as no rows.
+        return;
+    }
     const RecordsetRow row(rs);
     while (!rs.Eof()) {
         if (!each(row))

@@ -1,7 +1,7 @@
 #pragma once
 // Reads a list of the linked package row by row through a query text that names the package's
-// tables by their Pastel Partner names (PastelRecordset). A source or a column that cannot be
-// read gives no rows or empty text. Tests install a reader of their own.
+// tables by their Pastel Partner names (PastelRecordset). A source that cannot be opened gives no
+// rows, and a column it lacks reads as empty text. Tests install a reader of their own.
 
 #include "platform/types/Variant.h"
 

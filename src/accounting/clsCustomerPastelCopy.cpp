@@ -13,6 +13,7 @@
 #include "core/modDatabase.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/Printing.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/DateTime.h"
@@ -33,9 +34,10 @@ const clsPastelFields& fields()
     return *PastelFields();
 }
 
+// A package's fixed-width text ends at its first NUL; the database stores none.
 QString trimmedText(const PackageRowView& row, const QString& name)
 {
-    return NzTyped(row.field(name), NzType::String).toString();
+    return TextBeforeNull(NzTyped(row.field(name), NzType::String).toString()).trimmed();
 }
 
 std::int32_t wholeNumber(const Variant& value, const QString& what)
@@ -76,7 +78,7 @@ std::vector<CodeRow> readCodes(const QString& sql, const QString& codeColumn, co
 {
     std::vector<CodeRow> rows;
     ReadPackageList(sql, [&](const PackageRowView& row) {
-        const QString code = row.field(codeColumn).toString();
+        const QString code = TextBeforeNull(row.field(codeColumn).toString());
         rows.push_back({code, trimmedText(row, descColumn), indexColumn.isEmpty() ? Variant(code) : row.field(indexColumn)});
         return true;
     });

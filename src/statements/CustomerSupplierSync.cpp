@@ -313,7 +313,9 @@ void CustomerSupplierSync::CopyCustomers()
 
 void CustomerSupplierSync::UpdateCustomers()
 {
-    for (const Row& row : readRows(u"SELECT * FROM CustomerMaster WHERE UpdatePastel = False"_s)) {
+    // A customer the package does not hold yet is the creating step's: loading its code could
+    // reach another package customer that holds it.
+    for (const Row& row : readRows(u"SELECT * FROM CustomerMaster WHERE UpdatePastel = False AND ToPastel = True"_s)) {
         const QString number = row.value(u"Number"_s).toString();
         QString code = number;
         if (EvolutionInterface() && !text(row, u"EvoLinkCode"_s).isEmpty())
@@ -359,7 +361,7 @@ void CustomerSupplierSync::CopySupplier()
 
 void CustomerSupplierSync::UpdateSuppliers()
 {
-    for (const Row& row : readRows(u"SELECT * FROM SupplierMaster WHERE UpdatePastel = False"_s)) {
+    for (const Row& row : readRows(u"SELECT * FROM SupplierMaster WHERE UpdatePastel = False AND ToPastel = True"_s)) {
         const QString code = row.value(u"Number"_s).toString();
         ExecuteCompanySql(u"UPDATE SupplierMaster SET UpdatePastel = ? WHERE Number = ?"_s,
                           {Variant(true), Variant(code)});

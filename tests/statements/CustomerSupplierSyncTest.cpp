@@ -139,8 +139,12 @@ TEST_F(Sync, ARefusedCustomerIsListedUnmarkedAndSentAgainAtTheNextRun)
     EXPECT_EQ(m_failures.Entries()[1].Reference, u"C002"_s);
     EXPECT_EQ(marks(u"CustomerMaster"_s), (QStringList{u"C001 False False"_s, u"C002 True True"_s, u"C003 True True"_s}));
 
-    m_refuse.clear();
+    // Not yet in the package: the updating step leaves it to the next run's creating step.
     m_sent.clear();
+    CustomerSupplierSync(m_failures, m_package).UpdateCustomers();
+    EXPECT_TRUE(m_sent.isEmpty());
+
+    m_refuse.clear();
     CustomerSupplierSync(m_failures, m_package).CopyCustomers();
     EXPECT_EQ(m_sent, QStringList{u"new C001 currency 0"_s});
 }
@@ -170,6 +174,8 @@ TEST_F(Sync, NoFreeCodeIsLoggedAndTheRowIsLeftAsItWas)
         m_takenInPackage.insert(u"SMIT"_s + QString::number(v));
     prompts().expectMsgBox(u"Details on this error available from the Error Log"_s).answer(ui::vbOK);
     CustomerSupplierSync(m_failures, m_package).CopyCustomers();
+    // Nor does the updating step reach the package customer that holds the code.
+    CustomerSupplierSync(m_failures, m_package).UpdateCustomers();
     EXPECT_TRUE(m_sent.isEmpty());
     EXPECT_EQ(marks(u"CustomerMaster"_s), QStringList{u"SMITH False False"_s});
     const db::RecordsetPtr rs =
