@@ -66,14 +66,20 @@ Candidate nextCandidate(const QString& code, bool fourDigits)
     return {code.left(n - 1) + u"1"_s, 1, 2};
 }
 
+// Column names as the database compares them: without regard to case.
+Variant field(const CustomerSupplierSync::Row& row, const QString& column)
+{
+    return row.value(column.toLower());
+}
+
 QString text(const CustomerSupplierSync::Row& row, const QString& column)
 {
-    return NzTyped(row.value(column), NzType::String).toString();
+    return NzTyped(field(row, column), NzType::String).toString();
 }
 
 bool flag(const CustomerSupplierSync::Row& row, const QString& column)
 {
-    return NzTyped(row.value(column), NzType::Boolean).toBool();
+    return NzTyped(field(row, column), NzType::Boolean).toBool();
 }
 
 std::vector<CustomerSupplierSync::Row> readRows(const QString& sql)
@@ -83,7 +89,7 @@ std::vector<CustomerSupplierSync::Row> readRows(const QString& sql)
     for (; !rs->eof(); rs->moveNext()) {
         CustomerSupplierSync::Row row;
         for (int i = 0; i < rs->fieldCount(); ++i)
-            row.insert(rs->field(i).name(), rs->field(i).value());
+            row.insert(rs->field(i).name().toLower(), rs->field(i).value());
         rows.push_back(std::move(row));
     }
     return rows;
@@ -137,7 +143,7 @@ QString writeCustomerToPackage(const CustomerSupplierSync::Row& row, const QStri
     c.setCellPhone(text(row, u"CellPhone"_s));
     c.setEmail(text(row, u"email"_s));
     c.setTaxExempt(text(row, u"ExemptRef"_s));
-    c.setCreditLimit(static_cast<std::int32_t>(std::nearbyint(NzTyped(row.value(u"CreditLimit"_s), NzType::Currency).toDouble())));
+    c.setCreditLimit(static_cast<std::int32_t>(std::nearbyint(NzTyped(field(row, u"CreditLimit"_s), NzType::Currency).toDouble())));
     c.setContact(text(row, u"ContactPerson"_s));
     if (creating && !XeroInterface())
         c.setOpenItem(flag(row, u"OpenItem"_s) ? u"1"_s : u"0"_s);
@@ -270,7 +276,7 @@ void CustomerSupplierSync::CopyCustomers()
     const QList<std::int32_t> currencies = XeroInterface() ? QList<std::int32_t>() : m_package.currencies();
     clsCustomerKestra own;
     for (const Row& row : readRows(u"SELECT * FROM CustomerMaster WHERE ToPastel = False ORDER BY Number"_s)) {
-        const QString oldCode = row.value(u"Number"_s).toString();
+        const QString oldCode = field(row, u"Number"_s).toString();
         QString code = oldCode;
         if (m_package.customerExists(code)) {
             const FreeCode free = FindFreeCustomerCode(
@@ -289,7 +295,7 @@ void CustomerSupplierSync::CopyCustomers()
         QString reason;
         QString currency = u"0"_s;
         if (!XeroInterface()) {
-            const std::int32_t position = NzTyped(row.value(u"CurrencyCode"_s), NzType::Integer).toInt32();
+            const std::int32_t position = NzTyped(field(row, u"CurrencyCode"_s), NzType::Integer).toInt32();
             if (position > 0) {
                 if (position <= currencies.size())
                     currency = QString::number(currencies.at(position - 1));
@@ -316,7 +322,7 @@ void CustomerSupplierSync::UpdateCustomers()
     // A customer the package does not hold yet is the creating step's: loading its code could
     // reach another package customer that holds it.
     for (const Row& row : readRows(u"SELECT * FROM CustomerMaster WHERE UpdatePastel = False AND ToPastel = True"_s)) {
-        const QString number = row.value(u"Number"_s).toString();
+        const QString number = field(row, u"Number"_s).toString();
         QString code = number;
         if (EvolutionInterface() && !text(row, u"EvoLinkCode"_s).isEmpty())
             code = text(row, u"EvoLinkCode"_s);
@@ -334,7 +340,7 @@ void CustomerSupplierSync::UpdateCustomers()
 void CustomerSupplierSync::CopySupplier()
 {
     for (const Row& row : readRows(u"SELECT * FROM SupplierMaster WHERE ToPastel = False ORDER BY Number"_s)) {
-        const QString oldCode = row.value(u"Number"_s).toString();
+        const QString oldCode = field(row, u"Number"_s).toString();
         QString code = oldCode;
         if (m_package.supplierExists(code)) {
             const FreeCode free = FindFreeSupplierCode(code, [&](const QString& c) {
@@ -362,7 +368,7 @@ void CustomerSupplierSync::CopySupplier()
 void CustomerSupplierSync::UpdateSuppliers()
 {
     for (const Row& row : readRows(u"SELECT * FROM SupplierMaster WHERE UpdatePastel = False AND ToPastel = True"_s)) {
-        const QString code = row.value(u"Number"_s).toString();
+        const QString code = field(row, u"Number"_s).toString();
         ExecuteCompanySql(u"UPDATE SupplierMaster SET UpdatePastel = ? WHERE Number = ?"_s,
                           {Variant(true), Variant(code)});
         const QString refusal = m_package.writeSupplier(row, code, false);

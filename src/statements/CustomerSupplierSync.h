@@ -32,7 +32,7 @@ FreeCode FindFreeSupplierCode(const QString& code, const std::function<bool(cons
 
 class CustomerSupplierSync {
 public:
-    // One company row by column name.
+    // One company row by column name in lower case.
     using Row = QHash<QString, Variant>;
     // What the sync asks of the package; tests put their own in place. A write answers the
     // package's reason when it refused the record, else empty text.

@@ -1,5 +1,6 @@
 #include "statements/CustomerSupplierSync.h"
 
+#include "core/AccountingLink.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/modDataAccess.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -200,6 +203,109 @@ TEST_F(Sync, UnderEvolutionAChangedCustomerGoesUnderItsLinkCode)
     ASSERT_EQ(m_failures.FailureCount(), 1);
     EXPECT_EQ(m_failures.Entries()[0].Reference, u"CASH01"_s);
     EXPECT_EQ(marks(u"CustomerMaster"_s), QStringList{u"C001 True False"_s});
+}
+
+// What the package customer record was given.
+struct WrittenCustomer {
+    QString number;
+    std::optional<std::int32_t> category, categoryEvo, currency;
+    std::optional<bool> openItem;
+    QString description, email;
+    std::int32_t creditLimit = 0;
+};
+
+class RecordingCustomer : public ledgerlink::Customer {
+public:
+    explicit RecordingCustomer(std::vector<WrittenCustomer>& saved) : m_saved(saved) {}
+    void SetDataPath(const QString&) override {}
+    void SetXeroInfo(const std::shared_ptr<ledgerlink::XeroInfo>&) override {}
+    void LoadFromID(const QString& code) override { m_w.number = code; }
+    void NewCustomer() override { m_w = {}; }
+    void Save() override { m_saved.push_back(m_w); }
+    QString Number() const override { return m_w.number; }
+    void setNumber(const QString& v) override { m_w.number = v; }
+    QString Description() const override { return m_w.description; }
+    void setDescription(const QString& v) override { m_w.description = v; }
+    QString Address(std::int16_t) const override { return {}; }
+    void setAddress(std::int16_t, const QString&) override {}
+    QString DeliveryAddress(std::int16_t) const override { return {}; }
+    void setDeliveryAddress(std::int16_t, const QString&) override {}
+    QString UserField(std::int16_t) const override { return {}; }
+    void setUserField(std::int16_t, const QString&) override {}
+    QString Telephone() const override { return {}; }
+    void setTelephone(const QString&) override {}
+    QString Fax() const override { return {}; }
+    void setFax(const QString&) override {}
+    QString Contact() const override { return {}; }
+    void setContact(const QString&) override {}
+    QString CellPhone() const override { return {}; }
+    void setCellPhone(const QString&) override {}
+    QString Email() const override { return m_w.email; }
+    void setEmail(const QString& v) override { m_w.email = v; }
+    QString TaxRefNo() const override { return {}; }
+    void setTaxRefNo(const QString&) override {}
+    std::int16_t Category() const override { return 0; }
+    std::int32_t CustomerCategory() const override { return m_w.category.value_or(0); }
+    void setCustomerCategory(std::int32_t v) override { m_w.category = v; }
+    std::int32_t CategoryEvo() const override { return m_w.categoryEvo.value_or(0); }
+    void setCategoryEvo(std::int32_t v) override { m_w.categoryEvo = v; }
+    std::int32_t CurrencyCode() const override { return m_w.currency.value_or(0); }
+    void setCurrencyCode(std::int32_t v) override { m_w.currency = v; }
+    std::int32_t CreditLimit() const override { return m_w.creditLimit; }
+    void setCreditLimit(std::int32_t v) override { m_w.creditLimit = v; }
+    bool Blocked() const override { return false; }
+    void setBlocked(bool) override {}
+    bool OpenItem() const override { return m_w.openItem.value_or(true); }
+    void setOpenItem(bool v) override { m_w.openItem = v; }
+
+private:
+    std::vector<WrittenCustomer>& m_saved;
+    WrittenCustomer m_w;
+};
+
+TEST_F(Sync, ThePackageRecordIsFilledByTheLink)
+{
+    struct Case {
+        const char* name;
+        bool evolution, xero;
+        std::optional<std::int32_t> category, categoryEvo, currency;
+    };
+    ExecuteCompanySql(u"DELETE FROM CustomerCategories"_s);
+    ExecuteCompanySql(u"INSERT INTO CustomerCategories (Code, Description, CatIndex) VALUES ('3', 'Trade', 41)"_s);
+    for (const Case& c : {Case{"Pastel Partner", false, false, 3, std::nullopt, 978},
+                          Case{"Evolution", true, false, std::nullopt, 41, 978},
+                          Case{"Xero", false, true, std::nullopt, std::nullopt, std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        EvolutionInterface() = c.evolution;
+        XeroInterface() = c.xero;
+        std::vector<WrittenCustomer> saved;
+        ledgerlink::Factory f;
+        f.customer = [&saved] { return std::make_unique<RecordingCustomer>(saved); };
+        ledgerlink::setFactory(std::move(f));
+        ExecuteCompanySql(u"DELETE FROM CustomerMaster"_s);
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description, Category, CurrencyCode, CreditLimit, "
+                          "OpenItem, email, ToPastel, UpdatePastel) VALUES ('C1', ' Brink ', '3', 2, 2500.5, False, "
+                          "'a@b.test', False, False)"_s);
+        CustomerSupplierSync::Package package;
+        package.customerExists = [](const QString&) { return false; };
+        package.currencies = [] { return QList<std::int32_t>{840, 978}; };
+        CustomerSupplierSync(m_failures, package).CopyCustomers();
+        ledgerlink::setFactory({});
+        EvolutionInterface() = false;
+        XeroInterface() = false;
+        ASSERT_EQ(saved.size(), 1u);
+        const WrittenCustomer& w = saved.front();
+        EXPECT_EQ(w.number, u"C1"_s);
+        EXPECT_EQ(w.description, u"Brink"_s);
+        EXPECT_EQ(w.email, u"a@b.test"_s);
+        // A half goes to the even neighbour.
+        EXPECT_EQ(w.creditLimit, 2500);
+        EXPECT_EQ(w.category, c.category);
+        EXPECT_EQ(w.categoryEvo, c.categoryEvo);
+        EXPECT_EQ(w.currency, c.currency);
+        EXPECT_EQ(w.openItem, c.xero ? std::nullopt : std::optional<bool>(false));
+        EXPECT_EQ(m_failures.FailureCount(), 0);
+    }
 }
 
 } // namespace
