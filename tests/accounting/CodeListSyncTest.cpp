@@ -108,6 +108,20 @@ TEST_F(CodeLists, ByPackage)
         m_package.tables[u"InventoryCategory"_s] = {{{u"ICCode"_s, Variant(u"007"_s)}, {u"ICDesc"_s, Variant(u"Tools"_s)}}};
         CodeListSync::UpdateCustomerCategories();
         EXPECT_EQ(rows(u"SELECT Code, Description, CatIndex FROM CustomerCategories"_s), QStringList{c.expectedCategory});
+        // Evolution names the salesman "Name" and marks its default warehouse.
+        ExecuteCompanySql(u"DELETE FROM Agents"_s);
+        ExecuteCompanySql(u"DELETE FROM Warehouse"_s);
+        m_package.tables[u"SalesManMaster"_s] = {{{u"Code"_s, Variant(u"AG1"_s)}, {u"Description"_s, Variant(u"Desc"_s)},
+                                                   {u"Name"_s, Variant(u"Name"_s)}}};
+        m_package.tables[u"MultiStore"_s] = {{{u"StoreCode"_s, Variant(u"001"_s)}, {u"Code"_s, Variant(u"001"_s)},
+                                               {u"Description"_s, Variant(u"Main"_s)}, {u"Name"_s, Variant(u"Main"_s)},
+                                               {u"DefaultWhse"_s, Variant(true)}}};
+        CodeListSync::UpdateAgents();
+        CodeListSync::UpdateStores();
+        EXPECT_EQ(rows(u"SELECT AgentCode, Description FROM Agents"_s),
+                  QStringList{c.evolution ? u"AG1|Name"_s : u"AG1|Desc"_s});
+        EXPECT_EQ(rows(u"SELECT WHCode, Description, WHDefault FROM Warehouse"_s),
+                  QStringList{c.evolution ? u"001|Main|True"_s : u"001|Main|False"_s});
         if (!c.evolution) {
             CodeListSync::UpdateInventoryCategories();
             EXPECT_EQ(rows(u"SELECT Code, Description FROM InventoryCategories"_s), QStringList{u"7|Tools"_s});
