@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 
+#include "accounting/clsCustomerPastel.h"
 #include "accounting/windows/AccountingWindowsInstall.h"
 #include "accounting/windows/PackageImportWindows.h"
 #include "accounting/windows/frmIssueCreditNote.h"
@@ -95,6 +96,18 @@ void InstallProgramWindows()
     chartWindows().processingJournals = [] { ShowProcessingJournals(chartWindows().reportWindows); };
     chartWindows().setupEvolution = [] { ShowSetupEvolution(); };
     chartWindows().setupXero = [] { ShowSetupXero(); };
+    chartWindows().packageCopy = [](PackageCopy which) {
+        switch (which) {
+        case PackageCopy::Agents: clsCustomerPastel::ClearAndCopyAgents(); break;
+        case PackageCopy::CostCodes: clsCustomerPastel::ClearAndCopyCostCodes(); break;
+        case PackageCopy::CustomerCategories: clsCustomerPastel::ClearAndCopyCustomerCategories(); break;
+        case PackageCopy::AccountingParameters: clsCustomerPastel::ClearAndCopyAccParameters(); break;
+        case PackageCopy::InventoryCategories: clsCustomerPastel::ClearAndCopyInvCategory(); break;
+        case PackageCopy::CostCodesToPackage: clsCustomerPastel::CopyCostCodesToPastel(); break;
+        case PackageCopy::CustomerCategoryIndex: clsCustomerPastel::UpdateCustCatIndex(); break;
+        case PackageCopy::CustomerOpenItems: clsCustomerPastel::UpdateCustomerOpenItem(); break;
+        }
+    };
     chartWindows().customersFromPastel = [] { ShowCustomerFromPastel(); };
     chartWindows().customersFromPastelCustom = [] { ShowCustomersFromPastelCustom(); };
     chartWindows().suppliersFromPastel = [] { ShowSuppliersFromPastel(); };

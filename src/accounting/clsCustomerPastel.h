@@ -60,6 +60,22 @@ public:
     // under the table that failed.
     static bool RenumberCustomerEverywhere(const QString& pstrNewCode, const QString& pstrOldCode);
 
+    // The company's lists brought into line with the package on demand. Each table is emptied
+    // and refilled in one transaction (the agents are only added to and updated), so that a
+    // failure leaves the old rows; the failure is raised to the caller.
+    static void ClearAndCopyAgents();
+    static void ClearAndCopyCostCodes();
+    // The items' cost codes, cut to the package's five characters, created or updated there.
+    static void CopyCostCodesToPastel();
+    static void ClearAndCopyInvCategory();
+    static void ClearAndCopyCustomerCategories();
+    // Each customer's category replaced by the code of its package customer's category.
+    static void UpdateCustCatIndex();
+    static void ClearAndCopyAccParameters();
+    // Each customer's open-item flag from its package customer; a customer whose row cannot be
+    // read or written is passed over.
+    static void UpdateCustomerOpenItem();
+
     const QString& Number() const { return m_number; }
     // Stores the code and loads the record by it; an error of the load reaches the assigner.
     void setNumber(const QString& v);

@@ -148,6 +148,11 @@ void setAccountingStartWindows(AccountingStartWindows windows)
     state().windows = std::move(windows);
 }
 
+void setRunUpdatingWindow(std::function<void()> run)
+{
+    state().windows.runUpdatingWindow = std::move(run);
+}
+
 void setProcessSnapshot(ProcessSnapshot snapshot)
 {
     state().snapshot = std::move(snapshot);

@@ -23,6 +23,8 @@ struct AccountingStartWindows {
     std::function<void()> adjustXeroInterface;
 };
 void setAccountingStartWindows(AccountingStartWindows windows);
+// Sets the master-data update window alone, keeping the other hooks.
+void setRunUpdatingWindow(std::function<void()> run);
 
 // Installed as the sign-in's AccountingInterfaceStart hook.
 void StartAccountingInterface();

@@ -108,10 +108,10 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<CustomerCategory, CustomerCategory>();
     add<ledgerlink::_CustSuppParam, CustSuppParam>();
     add<InventoryParameters, InventoryParameters>();
-    add<CostCode, CostCode>();
+    add<ledgerlink::_CostCode, CostCode>();
     add<InventoryColl, InventoryColl>();
     add<CustomerCategories, CustomerCategories>();
-    add<Currencies, Currencies>();
+    add<ledgerlink::_Currencies, Currencies>();
     add<AccountUsers, AccountUsers>();
     addComponent<xero::TaxRateLookup>(XeroTaxRateLookupClassId);
     addComponent<GUIDGenerator>(GUIDGeneratorClassId);

@@ -330,6 +330,12 @@ Currencies::Member Currencies::GetCurrencyItemByIndex(std::int32_t pintIndex) co
     return m_store.at(pintIndex);
 }
 
+ledgerlink::PackageCurrency Currencies::CurrencyAt(std::int32_t position) const
+{
+    const Member currency = m_store.at(position);
+    return {currency->CurrCode(), currency->CurrDesc()};
+}
+
 AccountUsers::AccountUsers() : m_flags(ReadBackEndFlags(true, true))
 {
     if (m_flags.IsEvolution)

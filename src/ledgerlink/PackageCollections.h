@@ -8,6 +8,7 @@
 
 #include "core/AccountingLink.h"
 #include "core/AccountingLink/LedgerlinkEntry.h"
+#include "core/AccountingLink/PackageLists.h"
 #include "ledgerlink/AccountUser.h"
 #include "ledgerlink/BackEndChoice.h"
 #include "ledgerlink/CurrencyCategory.h"
@@ -81,17 +82,19 @@ private:
 };
 
 // Keyed by code in decimal; a Pastel Partner currency without a description is left out.
-class Currencies : public LibraryList<Currency> {
+class Currencies : public LibraryList<Currency>, public ledgerlink::_Currencies {
 public:
     Currencies();
-    ~Currencies();
+    ~Currencies() override;
 
-    void LoadAllCurrencies();
+    void LoadAllCurrencies() override;
     void Add(const Member& pobjCurrency) { LibraryList::Add(pobjCurrency, QString::number(pobjCurrency->CurrCode())); }
-    std::int16_t SetDataPath(const QString& pstrDataPath);
+    std::int16_t SetDataPath(const QString& pstrDataPath) override;
     // None when the collection is empty; otherwise error 9 outside 1 to the count.
     Member GetCurrencyItemByIndex(std::int32_t pintIndex) const;
-    void SetXeroInfo(const std::shared_ptr<XeroInfo>& pobjXeroInfo);
+    void SetXeroInfo(const std::shared_ptr<XeroInfo>& pobjXeroInfo) override;
+    std::int32_t CurrencyCount() const override { return static_cast<std::int32_t>(LibraryList::Count()); }
+    ledgerlink::PackageCurrency CurrencyAt(std::int32_t position) const override;
     Member Item(const Variant& pvarKey) const { return ItemOrNone(pvarKey); }
 
 private:
@@ -129,7 +132,6 @@ namespace qb::ledgerlink {
     };
 QB_LIBRARY_CLASS(InventoryColl, _InventoryColl, "{A24D1B6C-27D9-43E0-9B0B-2579BCB92AA6}")
 QB_LIBRARY_CLASS(CustomerCategories, _CustomerCategories, "{5D784E81-37AF-4C2F-BE84-5E61C8A10991}")
-QB_LIBRARY_CLASS(Currencies, _Currencies, "{4965D2CF-AB11-4B56-BA06-F073164FEF9D}")
 QB_LIBRARY_CLASS(AccountUsers, _AccountUsers, "{B9C990B0-917C-44AC-A030-60986A948F1A}")
 #undef QB_LIBRARY_CLASS
 } // namespace qb::ledgerlink

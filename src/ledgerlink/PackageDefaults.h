@@ -7,6 +7,7 @@
 #include "core/AccountingLink/ByteArray.h"
 #include "core/AccountingLink/CustSuppParam.h"
 #include "core/AccountingLink/LedgerlinkEntry.h"
+#include "core/AccountingLink/PackageLists.h"
 #include "ledgerlink/BackEndChoice.h"
 
 #include <QString>
@@ -123,22 +124,22 @@ public:
 };
 
 // On Xero there is no cost code: the methods do nothing, the texts read empty and Blocked false.
-class CostCode : protected LinkFacade<CostCodeImplementation> {
+class CostCode : public ledgerlink::_CostCode, protected LinkFacade<CostCodeImplementation> {
 public:
     CostCode();
 
     void LoadFromByteArray(const ByteArray& pbytRecordBuffer);
     void LoadFromCode(const QString& pstrCode);
-    void Save();
-    void SetDataPath(const QString& pstrPath);
+    void Save() override;
+    void SetDataPath(const QString& pstrPath) override;
 
     bool Blocked() const { return hasImplementation() && implementation().Blocked(); }
-    void setBlocked(bool v);
+    void setBlocked(bool v) override;
     // Trimmed at both ends.
     QString Code() const { return hasImplementation() ? implementation().Code().trimmed() : QString(); }
-    void setCode(const QString& v);
+    void setCode(const QString& v) override;
     QString Description() const { return hasImplementation() ? implementation().Description().trimmed() : QString(); }
-    void setDescription(const QString& v);
+    void setDescription(const QString& v) override;
 
 private:
     bool xero() const { return !m_flags.IsEvolution && m_flags.IsXero; }
@@ -154,6 +155,5 @@ namespace qb::ledgerlink {
         static constexpr const char* interfaceId = #Interface;                                                         \
     };
 QB_LIBRARY_CLASS(InventoryParameters, _InventoryParameters, "{CB3CBFCA-D863-45D1-8F4B-BBF605760B5E}")
-QB_LIBRARY_CLASS(CostCode, _CostCode, "{88BD2B81-4DAF-4036-954F-B73401905085}")
 #undef QB_LIBRARY_CLASS
 } // namespace qb::ledgerlink

@@ -10,6 +10,8 @@
 #include "journeys/ProgramUnderTest.h"
 #include "journeys/ViewerPage.h"
 
+#include "core/modDataAccess.h"
+
 #include "ledgerlink/RecordBytes.h"
 #include "ledgerlink/RecordFixtures.h"
 
@@ -140,6 +142,14 @@ TEST(Journeys, PackageStatement)
     const QString library = QString::fromLatin1(ledgerlink::LedgerlinkFileName);
     ASSERT_TRUE(QFile::copy(QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(library),
                             QDir(test::programFolder()).filePath(library)));
+    // The data dictionaries the package's lists are read through at sign-in, as the installation
+    // puts them.
+    const QDir built(QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(QStringLiteral("DDF")));
+    for (const QString& version : built.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString to = QDir(test::programFolder()).filePath(QStringLiteral("DDF/") + version);
+        QDir().mkpath(to);
+        QFile::copy(built.filePath(version + QStringLiteral("/File.DDF")), to + QStringLiteral("/File.DDF"));
+    }
     ProgramUnderTest program;
     Journey j(QStringLiteral("package-statement"));
     auto& prompts = test::prompts();
@@ -159,6 +169,8 @@ TEST(Journeys, PackageStatement)
     // The package company the office keeps its books in, with the customer under the same code.
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the database set"), [&](QWidget& w) {
         makePackageCompany(folder, firstCustomerCode());
+        // The package already keeps the customer: the sign-in's synchronisation has nothing to send.
+        ExecuteCompanySql(QStringLiteral("UPDATE CustomerMaster SET ToPastel = True, UpdatePastel = True"));
         j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Database Set")});
     });
     j.when(QStringLiteral("frmSetupDatabaseSet"), QStringLiteral("database sets"), [&](QWidget& w) {

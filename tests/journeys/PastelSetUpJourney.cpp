@@ -39,9 +39,11 @@
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -137,9 +139,10 @@ void addNoticeRows(const QString& folder)
     item.Save();
 }
 
-// The package company: its year from 1 March, one package user, the customer under the code the
-// program gave it, a bank and a sales account, and the receipts entry type.
-void makePackageCompany(const QString& folder, const QString& code)
+// The package company: its year from 1 March, one package user, a bank and a sales account, and
+// the receipts entry type. The first day's customer reaches it through the synchronisation at the
+// first sign-in on the link.
+void makePackageCompany(const QString& folder)
 {
     const CompanyFolder company(folder, Version);
     QFile::remove(folder + QStringLiteral("/accprmsy.dat"));
@@ -155,13 +158,6 @@ void makePackageCompany(const QString& folder, const QString& code)
     InsertRecords(company.file(QStringLiteral("accuser.dat")), 717, {user.bytes()});
     InsertRecords(company.file(QStringLiteral("accmas.dat")), LedgerLength,
                   {ledgerAccount("1000000", "Bank", 50), ledgerAccount("8400000", "Sales", 90)});
-
-    ledgerlink::lib::clsCustomerVer14 customer;
-    customer.SetDataPath(folder);
-    customer.NewCustomer();
-    customer.setNumber(code);
-    customer.setDescription(QStringLiteral("Brink, Pieter"));
-    customer.Save();
     addImportedAccounts(folder);
     addNoticeRows(folder);
 }
@@ -172,19 +168,90 @@ QString firstCustomerCode()
         .toString();
 }
 
+// The synchronisation window runs its steps in one go at each sign-in on the link, repainting its
+// caption at each: the journey cannot act while it runs, so it notes each run's captions as they
+// are painted and takes the window's picture as it hides itself. The failure page it opens is kept.
+class SyncWatch : public QObject {
+public:
+    explicit SyncWatch(Journey& j) : m_j(j) { qApp->installEventFilter(this); }
+    // The program installs its own opener as it starts: this one is put in its place later.
+    void keepPages()
+    {
+        setDocumentOpener([this](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                pages << QString::fromLocal8Bit(file.readAll());
+        });
+    }
+    ~SyncWatch() override
+    {
+        qApp->removeEventFilter(this);
+        setDocumentOpener(nullptr);
+    }
+
+    // Each run's package line, then its step captions.
+    std::vector<QStringList> runs;
+    QStringList pages;
+    // A customer the package refuses waits to be sent: every sign-in on the link tells of it.
+    QString refusal;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->window()->objectName() != QStringLiteral("frmUpdating"))
+            return false;
+        if (e->type() == QEvent::Show && w->isWindow()) {
+            runs.push_back({});
+        } else if (e->type() == QEvent::Paint && !runs.empty()) {
+            QStringList& run = runs.back();
+            if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && !run.contains(label->text()))
+                run << label->text();
+        } else if (e->type() == QEvent::Hide && w->isWindow() && !runs.empty()) {
+            m_j.screenshot(*w, QStringLiteral("synchronised %1").arg(runs.size()));
+        }
+        return false;
+    }
+
+private:
+    Journey& m_j;
+};
+
+SyncWatch*& syncWatch()
+{
+    static SyncWatch* watch = nullptr;
+    return watch;
+}
+
 void queueSignInAgain(Journey& j, const QString& what, bool openSetUp = true)
 {
     const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
     j.whenReady(QString(), what + QStringLiteral(": signed out"), loginOffered, [&j](QWidget& w) {
         j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
     });
-    j.when(QStringLiteral("frmAuth"), what + QStringLiteral(": sign in"), [&j](QWidget& w) {
+    auto runsBefore = std::make_shared<std::size_t>(0);
+    j.when(QStringLiteral("frmAuth"), what + QStringLiteral(": sign in"), [&j, runsBefore](QWidget& w) {
+        if (SyncWatch* watch = syncWatch()) {
+            *runsBefore = watch->runs.size();
+            // The package's refusal, told while the window sends the customer.
+            if (!watch->refusal.isEmpty())
+                test::prompts().expectMsgBox(QStringLiteral("Error 23100 - ") + watch->refusal).answer(ui::vbOK);
+        }
         j.typeInto(j.find(w, QStringLiteral("txtPassword")), QStringLiteral("anna1"));
         j.click(w, QStringLiteral("Log In"));
     });
     j.when(QStringLiteral("frmSelectAdminBranch"), what + QStringLiteral(": branch"), [&j](QWidget& w) {
         j.choose(j.find(w, QStringLiteral("cboBranches")), BranchName);
         j.click(w, QStringLiteral("Accept"));
+    });
+    // On the link every sign-in synchronises with the package.
+    j.when(QStringLiteral("frmGridItem"), what + QStringLiteral(": synchronised"), [runsBefore](QWidget&) {
+        const SyncWatch* watch = syncWatch();
+        if (!watch || GetRegistryValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Quellbay"),
+                                       QStringLiteral("Third Party Interface")).toString() != QStringLiteral("Pastel"))
+            return;
+        ASSERT_EQ(watch->runs.size(), *runsBefore + 1);
+        const QStringList& run = watch->runs.back();
+        EXPECT_TRUE(run.contains(QStringLiteral("Updating Pastel..."))) << run.join(u'\n').toStdString();
     });
     if (!openSetUp)
         return;
@@ -528,6 +595,54 @@ void queueGiveNotice(Journey& j, const std::shared_ptr<QString>& code, const QSt
     });
 }
 
+// After the set-up: the first day's customer, created before the link, stands in the package
+// company, read back from its folder. A customer whose code is too long for the package is then
+// refused at the next sign-in, told and listed on the failure page with the package's reason, and
+// waits to be sent again.
+void queueSynchronisation(Journey& j, const QString& folder, const std::shared_ptr<QString>& code)
+{
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("first day's customer in the package"), [&j, folder, code](QWidget& w) {
+        SyncWatch& watch = *syncWatch();
+        ASSERT_FALSE(watch.runs.empty());
+        const QStringList& first = watch.runs.front();
+        EXPECT_EQ(first.value(0), QStringLiteral("Updating Pastel..."));
+        EXPECT_TRUE(first.contains(QStringLiteral("Updating Agents 1 of 15")));
+        EXPECT_TRUE(first.contains(QStringLiteral("Creating Customers 6 of 15"))) << first.join(u'\n').toStdString();
+        EXPECT_EQ(first.last(), QStringLiteral("Updating Default Open Item 14 of 15"));
+        EXPECT_TRUE(watch.pages.isEmpty());
+
+        ledgerlink::lib::clsCustomerVer14 customer;
+        customer.SetDataPath(folder);
+        customer.LoadFromID(*code);
+        EXPECT_EQ(customer.Number().trimmed(), *code);
+        EXPECT_EQ(customer.Description().trimmed(), QStringLiteral("Brink, Pieter"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM CustomerMaster WHERE ToPastel = False")).toInt32(), 0);
+
+        ExecuteCompanySql(QStringLiteral("INSERT INTO CustomerMaster (Number, Description, ToPastel, UpdatePastel) "
+                                         "VALUES ('BRINK07', 'Brink Family Trust', False, False)"));
+        watch.refusal = QStringLiteral("The Pastel Customer Code cannot be longer than 6 characters.");
+        watch.keepPages();
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
+    });
+    queueSignInAgain(j, QStringLiteral("with a customer the package refuses"), false);
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("failure list"), [&j](QWidget&) {
+        SyncWatch& watch = *syncWatch();
+        ASSERT_EQ(watch.pages.size(), 1);
+        const QString& page = watch.pages.front();
+        EXPECT_TRUE(page.contains(QStringLiteral("<h2 align = 'center'>Failure List</h2>")));
+        EXPECT_EQ(page.count(QStringLiteral("<td width = 100><font size = 2>BRINK07</font></td>")), 1);
+        EXPECT_TRUE(page.contains(QStringLiteral("<td><font size = 2>") + watch.refusal + QStringLiteral("</font></td>")));
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(900, 360);
+        browser.setHtml(page);
+        j.screenshot(browser, QStringLiteral("failure list"));
+        // Sent again at the next sign-in.
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT ToPastel FROM CustomerMaster WHERE [Number] = 'BRINK07'")).toBool(),
+                  false);
+    });
+}
+
 TEST(Journeys, PastelSetUp)
 {
     // The accounting-link library beside the program, as the installation puts it.
@@ -559,7 +674,7 @@ TEST(Journeys, PastelSetUp)
         *code = firstCustomerCode();
         EXPECT_FALSE(code->isEmpty());
         QDir().mkpath(folder);
-        makePackageCompany(folder, *code);
+        makePackageCompany(folder);
         auto disks = std::make_shared<drives::FolderDrives>();
         disks->addDrive(packageDisk, drives::DRIVE_FIXED, 1'000'000'000);
         drives::setDriveSource(disks);
@@ -653,10 +768,14 @@ TEST(Journeys, PastelSetUp)
         j.screenshot(w, QStringLiteral("POS tab as stored"));
         j.click(w, QStringLiteral("Cancel"));
     });
+    SyncWatch watch(j);
+    syncWatch() = &watch;
+    queueSynchronisation(j, folder, code);
     queueManualJournal(j, folder, code);
     queuePackageImports(j);
     queueGiveNotice(j, code, folder);
     program.start(j);
+    syncWatch() = nullptr;
     EXPECT_FALSE(j.failed());
 }
 

@@ -175,10 +175,10 @@ TEST(PackageLists, TheLibrarysEntryMakesEachByItsClassId)
     EXPECT_TRUE(makes<lib::CustomerCategory>());
     EXPECT_TRUE(makes<ledgerlink::_CustSuppParam>());
     EXPECT_TRUE(makes<lib::InventoryParameters>());
-    EXPECT_TRUE(makes<lib::CostCode>());
+    EXPECT_TRUE(makes<ledgerlink::_CostCode>());
     EXPECT_TRUE(makes<lib::InventoryColl>());
     EXPECT_TRUE(makes<lib::CustomerCategories>());
-    EXPECT_TRUE(makes<lib::Currencies>());
+    EXPECT_TRUE(makes<ledgerlink::_Currencies>());
     EXPECT_TRUE(makes<lib::AccountUsers>());
     EXPECT_TRUE(makes<lib::Currency>());
     EXPECT_TRUE(makes<ledgerlink::EvolutionLists>());

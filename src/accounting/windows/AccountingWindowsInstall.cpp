@@ -11,7 +11,9 @@
 #include "accounting/windows/frmSetupPastel/frmSetupKestra.h"
 #include "accounting/windows/frmSetupPastelInterface.h"
 #include "accounting/windows/frmUpdateChargeCostPrice.h"
+#include "accounting/windows/frmUpdating.h"
 #include "controls/ModalHook.h"
+#include "core/AccountingStart.h"
 #include "core/clsCaptions.h"
 #include "core/modDatabase.h"
 #include "core/windows/CodeDialogWidgets.h"
@@ -23,6 +25,7 @@ namespace qb {
 void InstallAccountingWindows()
 {
     setPastelFolderPicker([] { return PickPastelFolder(MainWindow()); });
+    setRunUpdatingWindow([] { RunUpdatingWindow(); });
 }
 
 void ShowSetupPastelInterface()

@@ -22,6 +22,13 @@ public:
     virtual void Load() = 0;
     // A numeric category as a whole number in text, otherwise "0".
     virtual QString DefaultCategory() const = 0;
+    // Index 1 the customers' default, 2 the suppliers': not 0 makes new accounts open-item ones.
+    // An object without the setting has none.
+    virtual std::uint8_t DefaultOpenItem(std::int16_t pintIndex) const
+    {
+        (void)pintIndex;
+        return 0;
+    }
 };
 
 template <>
