@@ -345,6 +345,25 @@ TEST_F(PackageShiftPostingTest, AShiftWhoseCashSalesAreFiledGetsNoSecondDocument
     EXPECT_TRUE(outcome.LastDocumentNumber.isEmpty());
 }
 
+// The cash-up hands the import the shift list's total: what no document carried goes into the
+// receipts journal, and each shift starts from its own total.
+TEST_F(PackageShiftPostingTest, TheCashUpGivesEachShiftItsListedTotal)
+{
+    shift(u"SFT00002"_s, 7, false, "30");
+    ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = 'INV1' WHERE ShiftNumber = 'SFT00002'"_s);
+    const std::int32_t reservation = document(Shift, 12, 4, "4");
+    posters->answers.insert(u"PostReservationInvoice"_s, u"N:R1"_s);
+    CashUpShiftChoice shifts;
+    shifts.Rows = {{Shift, u"Ann"_s, true, money("10")}, {u"SFT00002"_s, u"Ann"_s, true, money("30")}};
+    PackageShiftPosting posting(P, posters);
+
+    EXPECT_TRUE(CashUpPosting(true).PostShiftsToPackage(shifts, posting));
+
+    EXPECT_EQ(posters->calls.join(u", "_s).toStdString(),
+              "PostReservationInvoice, PostShiftReceiptsJournal=6, PostShiftReceiptsJournal=30");
+    EXPECT_TRUE(marked(reservation));
+}
+
 TEST_F(PackageShiftPostingTest, APosterThisWorkstationLacksLeavesTheDocumentOpenAndTheShiftFailed)
 {
     const std::int32_t id = document(Shift, 12, 4, "10");
