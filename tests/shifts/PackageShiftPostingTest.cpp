@@ -1,5 +1,9 @@
 #include "ShiftsFixture.h"
 
+#include "accounting/PostingRecorders.h"
+#include "core/AccountingWorkstation.h"
+#include "core/modDatabase.h"
+
 #include "core/clsPOSParameter.h"
 #include "shifts/PackageShiftPosting.h"
 #include "shifts/ShiftPosters.h"
@@ -118,6 +122,14 @@ protected:
         shift(Shift, 7, false, "10");
         // Most cases already hold their cash-sales document, so only the document in hand posts.
         ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = 'INV0' WHERE ShiftNumber = 'SFT00001'"_s);
+    }
+    void TearDown() override
+    {
+        ledgerlink::setFactory({});
+        setPostingMakers({});
+        UsePastelInterface() = false;
+        PastelPath().clear();
+        ShiftsFixture::TearDown();
     }
     ShiftPostingOutcome import(CashUpInterface package, const char* total = "10")
     {
@@ -362,6 +374,37 @@ TEST_F(PackageShiftPostingTest, TheCashUpGivesEachShiftItsListedTotal)
     EXPECT_EQ(posters->calls.join(u", "_s).toStdString(),
               "PostReservationInvoice, PostShiftReceiptsJournal=6, PostShiftReceiptsJournal=30");
     EXPECT_TRUE(marked(reservation));
+}
+
+// Pastel Partner deposits go to the package from the import itself: what the package refuses
+// stops the shift with the package's text, what it takes is marked.
+TEST_F(PackageShiftPostingTest, PastelPartnerDepositsAppliedAndRefunded)
+{
+    RecordedPackage package;
+    installRecorders(package);
+    UsePastelInterface() = true;
+    PastelPath() = u"/company"_s;
+    package.customers[u"C1"_s] = {u"Acme Hire"_s, false, 1};
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C1', 'Acme Hire')"_s);
+    insertContractBooking(11, "DRILL", "C1", "80", 42);
+    ExecuteCompanySql(u"DELETE FROM DepositParameter"_s);
+    ExecuteCompanySql(u"INSERT INTO DepositParameter (ControlAcc, DueAcc, ETRaised, ETApplied, ETRefund) "
+                      u"VALUES ('2100000', '2200000', 4, 6, 7)"_s);
+    const std::int32_t refund = document(Shift, 6, 0, "-30", "0", u", BookingNum, CBEntryType"_s, u", 11, 2"_s);
+    const std::int32_t applied = document(Shift, 5, 0, "80", "0", u", BookingNum"_s, u", 11"_s);
+    const std::int32_t refused = document(Shift, 5, 0, "80", "0", u", BookingNum"_s, u", 11"_s);
+    const std::int32_t after = document(Shift, 5, 0, "80", "0", u", BookingNum"_s, u", 11"_s);
+    package.answers = {u"0"_s, u"0"_s, u"0"_s, u"Period is closed"_s};
+
+    const ShiftPostingOutcome outcome = import(P, "-30");
+
+    EXPECT_TRUE(marked(refund));
+    EXPECT_TRUE(marked(applied));
+    EXPECT_FALSE(marked(refused));
+    EXPECT_FALSE(marked(after));
+    EXPECT_EQ(outcome.JournalImportResult, u"Period is closed"_s);
+    ASSERT_EQ(package.lines.size(), 4u);
+    EXPECT_EQ(package.lines[0].amount, money("30"));   // the refund, in the cash book
 }
 
 TEST_F(PackageShiftPostingTest, APosterThisWorkstationLacksLeavesTheDocumentOpenAndTheShiftFailed)
