@@ -87,24 +87,37 @@ bool PackageStockChecks::IsPackageItemPhysical(const QString& itemCode)
     return loaded(item->Code()) && item->Physical();
 }
 
+namespace {
+
+// The package's customer of the code; nothing when the package holds none.
+std::unique_ptr<ledgerlink::Customer> packageCustomer(const QString& customerCode)
+{
+    // Pastel Partner keeps no customer code of 7 characters or more, and refuses to load one.
+    if (customerCode.trimmed().isEmpty() || (!EvolutionInterface() && customerCode.size() >= 7))
+        return nullptr;
+    std::unique_ptr<ledgerlink::Customer> customer = ledgerlink::NewCustomer();
+    customer->SetDataPath(PastelPath());
+    customer->LoadFromID(customerCode);
+    if (!loaded(customer->Number()))
+        return nullptr;
+    return customer;
+}
+
+} // namespace
+
 bool PackageStockChecks::CustomerBlocked(const QString& customerCode)
 {
     if (XeroInterface())
         return false;
-    if (customerCode.trimmed().isEmpty())
-        return true;
-    // Pastel Partner keeps no customer code of 7 characters or more, so there is none to load.
-    if (!EvolutionInterface() && customerCode.size() >= 7)
-        return true;
-    const std::unique_ptr<ledgerlink::Customer> customer = ledgerlink::NewCustomer();
-    customer->SetDataPath(PastelPath());
-    customer->LoadFromID(customerCode);
-    return !loaded(customer->Number()) || customer->Blocked();
+    const std::unique_ptr<ledgerlink::Customer> customer = packageCustomer(customerCode);
+    return !customer || customer->Blocked();
 }
 
 bool PackageStockChecks::CustomerExists(const QString& customerCode)
 {
-    notAvailable(u"Whether the Xero contact "_s + customerCode + u" exists"_s);
+    if (XeroInterface())
+        notAvailable(u"Whether the Xero contact "_s + customerCode + u" exists"_s);
+    return packageCustomer(customerCode) != nullptr;
 }
 
 bool PackageStockChecks::CustomerImportedXero(const QString& customerCode)

@@ -60,17 +60,19 @@ TEST_F(PackageStockChecksTest, ACustomerIsBlockedWhenThePackageBlocksItOrHoldsNo
 {
     struct Case {
         const char* code;
+        bool exists;
         bool blocked;
         bool asked;
     };
-    for (const Case& c : {Case{"C1", false, true}, Case{"C2", true, true}, Case{"C9", true, true},
-                          Case{"", true, false},
+    for (const Case& c : {Case{"C1", true, false, true}, Case{"C2", true, true, true}, Case{"C9", false, true, true},
+                          Case{"", false, true, false},
                           // Pastel Partner holds no code this long, and refuses to load one.
-                          Case{"CUSTOMER7", true, false}}) {
+                          Case{"CUSTOMER7", false, true, false}}) {
         SCOPED_TRACE(c.code);
         PackageCustomer::loads.clear();
         EXPECT_EQ(package.CustomerBlocked(QString::fromUtf8(c.code)), c.blocked);
-        EXPECT_EQ(PackageCustomer::loads.size(), c.asked ? 1 : 0);
+        EXPECT_EQ(package.CustomerExists(QString::fromUtf8(c.code)), c.exists);
+        EXPECT_EQ(PackageCustomer::loads.size(), c.asked ? 2 : 0);
     }
     EXPECT_EQ(PackageCustomer::dataPath, u"/pastel/Trust"_s);
 
