@@ -4,146 +4,146 @@
 
 namespace qb {
 
-QString PosterNotAvailableText(const QString& poster)
+QString PosterNotAvailableText(const QString& what)
 {
-    return poster + QStringLiteral(" is not available on this workstation.");
+    return what + QStringLiteral(" cannot be posted to the accounting package from this workstation yet.");
 }
 
 namespace {
 
-void documentNotAvailable(ShiftPostingState& state, const char* poster)
+void documentNotAvailable(ShiftPostingState& state, const char* what)
 {
-    state.DocumentError = PosterNotAvailableText(QString::fromLatin1(poster));
+    state.DocumentError = PosterNotAvailableText(QString::fromUtf8(what));
     state.setLastDocumentNumber(QString());
 }
 
-void journalNotAvailable(ShiftPostingState& state, const char* poster)
+void journalNotAvailable(ShiftPostingState& state, const char* what)
 {
-    state.JournalError = PosterNotAvailableText(QString::fromLatin1(poster));
+    state.JournalError = PosterNotAvailableText(QString::fromUtf8(what));
 }
 
 } // namespace
 
 void ShiftPosters::PostAccountSalesInvoice(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostAccountSalesInvoice");
+    documentNotAvailable(state, "Invoices of sales on account");
 }
 
 void ShiftPosters::PostCreditNote(ShiftPostingState& state, const QString& /*custCode*/, const QString& /*shiftNumber*/)
 {
-    documentNotAvailable(state, "PostCreditNote");
+    documentNotAvailable(state, "Payout credit notes");
 }
 
 void ShiftPosters::PostSupplierInvoice(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostSupplierInvoice");
+    documentNotAvailable(state, "Supplier invoices");
 }
 
 void ShiftPosters::PostReservationInvoice(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostReservationInvoice");
+    documentNotAvailable(state, "Reservation invoices");
 }
 
 void ShiftPosters::PostReservationCreditNote(ShiftPostingState& state, const QString& /*custCode*/, const QString& /*shiftNumber*/)
 {
-    documentNotAvailable(state, "PostReservationCreditNote");
+    documentNotAvailable(state, "Reservation credit notes");
 }
 
 void ShiftPosters::PostContractInvoice(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostContractInvoice");
+    documentNotAvailable(state, "Contract invoices");
 }
 
 void ShiftPosters::PostContractCreditNote(ShiftPostingState& state, const QString& /*custCode*/, const QString& /*shiftNumber*/)
 {
-    documentNotAvailable(state, "PostContractCreditNote");
+    documentNotAvailable(state, "Contract credit notes");
 }
 
 void ShiftPosters::PostRefundableInvoice(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostRefundableInvoice");
+    documentNotAvailable(state, "Refundable invoices");
 }
 
 void ShiftPosters::PostDepositForfeitInvoice(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostDepositForfeitInvoice");
+    documentNotAvailable(state, "Deposit forfeit invoices");
 }
 
 void ShiftPosters::PostInternalMaintenanceInvoice(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostInternalMaintenanceInvoice");
+    documentNotAvailable(state, "Internal maintenance invoices");
 }
 
 void ShiftPosters::PostSupplierDebitNote(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostSupplierDebitNote");
+    documentNotAvailable(state, "Supplier debit notes");
 }
 
 QString ShiftPosters::ImportSalesDocument(ShiftPostingState& state, const QString& /*shiftNumber*/)
 {
-    documentNotAvailable(state, "ImportSalesDocument");
+    documentNotAvailable(state, "The shift's cash-sales invoice");
     return QString();
 }
 
 QString ShiftPosters::ImportAgentSalesDocument(ShiftPostingState& state, const QString& /*agentCode*/)
 {
-    documentNotAvailable(state, "ImportAgentSalesDocument");
+    documentNotAvailable(state, "Cash-sales invoices per sales agent");
     return QString();
 }
 
 void ShiftPosters::PostDepartureJournal(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    journalNotAvailable(state, "PostDepartureJournal");
+    journalNotAvailable(state, "Contract payment journals");
 }
 
 void ShiftPosters::PostAccountPaymentJournal(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    journalNotAvailable(state, "PostAccountPaymentJournal");
+    journalNotAvailable(state, "Account payment journals");
 }
 
 void ShiftPosters::PostUnallocatedFundsJournal(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    journalNotAvailable(state, "PostUnallocatedFundsJournal");
+    journalNotAvailable(state, "Unallocated funds journals");
 }
 
 void ShiftPosters::PostRefundChargeJournal(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    journalNotAvailable(state, "PostRefundChargeJournal");
+    journalNotAvailable(state, "Refund charge journals");
 }
 
 void ShiftPosters::PostRefundChargeJournalPair(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    journalNotAvailable(state, "PostRefundChargeJournalPair");
+    journalNotAvailable(state, "Refund charge journals");
 }
 
 void ShiftPosters::PostMaintenanceJournal(ShiftPostingState& state, const QString& /*custCode*/, const DateTime& /*date*/, const QString& /*invoiceNumber*/, std::int32_t /*workOrder*/)
 {
-    journalNotAvailable(state, "PostMaintenanceJournal");
+    journalNotAvailable(state, "Work-order maintenance journals");
 }
 
 void ShiftPosters::PostMaintenanceCostJournal(ShiftPostingState& state, const QString& /*custCode*/, const DateTime& /*date*/, const QString& /*invoiceNumber*/, std::int32_t /*workOrder*/)
 {
-    journalNotAvailable(state, "PostMaintenanceCostJournal");
+    journalNotAvailable(state, "Work-order cost journals");
 }
 
 void ShiftPosters::ImportShiftJournal(ShiftPostingState& state, std::int16_t /*kind*/, const QString& /*account*/, const DateTime& /*date*/, Currency /*amountA*/, Currency /*amountB*/, bool /*split*/, std::int16_t /*entryType*/)
 {
-    journalNotAvailable(state, "ImportShiftJournal");
+    journalNotAvailable(state, "Shift journals");
 }
 
 void ShiftPosters::PostShiftReceiptsJournal(ShiftPostingState& state)
 {
-    journalNotAvailable(state, "PostShiftReceiptsJournal");
+    journalNotAvailable(state, "The shift receipts journal");
 }
 
 void ShiftPosters::PostShortJournal(ShiftPostingState& state)
 {
-    journalNotAvailable(state, "PostShortJournal");
+    journalNotAvailable(state, "The shift's short journal");
 }
 
 void ShiftPosters::PostOverJournal(ShiftPostingState& state)
 {
-    journalNotAvailable(state, "PostOverJournal");
+    journalNotAvailable(state, "The shift's over journal");
 }
 
 Currency ShiftPosters::ShiftDiscountTotal(ShiftPostingState& state, const QString& /*shiftNumber*/)
@@ -154,52 +154,52 @@ Currency ShiftPosters::ShiftDiscountTotal(ShiftPostingState& state, const QStrin
 
 void ShiftPosters::PostShiftDiscountJournal(ShiftPostingState& state, Currency /*total*/)
 {
-    journalNotAvailable(state, "PostShiftDiscountJournal");
+    journalNotAvailable(state, "The shift discount journal");
 }
 
 void ShiftPosters::PostDepositPaid(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostDepositPaid");
+    documentNotAvailable(state, "Deposits paid");
 }
 
 void ShiftPosters::PostDepositApplication(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostDepositApplication");
+    documentNotAvailable(state, "Deposits applied");
 }
 
 void ShiftPosters::PostDepositRefund(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostDepositRefund");
+    documentNotAvailable(state, "Deposit refunds");
 }
 
 void ShiftPosters::PostPayoutXero(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostPayoutXero");
+    documentNotAvailable(state, "Payouts");
 }
 
 void ShiftPosters::PostPayoutEvolution(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostPayoutEvolution");
+    documentNotAvailable(state, "Payouts");
 }
 
 void ShiftPosters::PostContractPaymentXero(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostContractPaymentXero");
+    documentNotAvailable(state, "Contract payments");
 }
 
 void ShiftPosters::PostAccountPaymentXero(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostAccountPaymentXero");
+    documentNotAvailable(state, "Account payments");
 }
 
 void ShiftPosters::PostNegativeReceiptXero(ShiftPostingState& state, clsTransaction& /*transaction*/)
 {
-    documentNotAvailable(state, "PostNegativeReceiptXero");
+    documentNotAvailable(state, "Negative receipts");
 }
 
 void ShiftPosters::PostReceiptToXero(ShiftPostingState& state, const QString& /*shiftNumber*/)
 {
-    journalNotAvailable(state, "PostReceiptToXero");
+    journalNotAvailable(state, "The receipt of the cash sales");
 }
 
 } // namespace qb

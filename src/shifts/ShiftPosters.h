@@ -72,7 +72,7 @@ public:
     virtual void PostReceiptToXero(ShiftPostingState& state, const QString& shiftNumber);
 };
 
-// The fault a poster not carried by this workstation leaves.
-QString PosterNotAvailableText(const QString& poster);
+// The fault a poster not carried by this workstation leaves, naming what it posts.
+QString PosterNotAvailableText(const QString& what);
 
 } // namespace qb

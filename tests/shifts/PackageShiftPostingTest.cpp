@@ -413,7 +413,7 @@ TEST_F(PackageShiftPostingTest, APosterThisWorkstationLacksLeavesTheDocumentOpen
     PackageShiftPosting posting(P, std::make_shared<ShiftPosters>());
     const ShiftPostingOutcome outcome = posting.ImportShift(Shift, u"Ann"_s);
     EXPECT_FALSE(marked(id));
-    EXPECT_EQ(outcome.DocumentImportResult, PosterNotAvailableText(u"PostReservationInvoice"_s));
+    EXPECT_EQ(outcome.DocumentImportResult, PosterNotAvailableText(u"Reservation invoices"_s));
 }
 
 } // namespace
