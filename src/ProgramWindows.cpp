@@ -45,6 +45,7 @@
 #include "branches/windows/BranchesWindowsInstall.h"
 #include "hygiene/windows/HygieneWindowsInstall.h"
 #include "pos/windows/PosWindowsInstall.h"
+#include "shifts/ShiftPackageInstall.h"
 #include "shifts/windows/ShiftWindowsInstall.h"
 #include "restaurant/windows/RestaurantWindowsInstall.h"
 #include "contracts/windows/frmAddContract/ContractWindowInstall.h"
@@ -79,6 +80,7 @@ void InstallProgramWindows()
     HygieneWindowsInstall();
     InstallPosWindows();
     InstallShiftWindows();
+    InstallShiftPackagePosting();
     InstallRestaurantWindows();
     RegisterContractInvoiceLayouts();
     DocumentsWindowsInstall();

@@ -131,6 +131,7 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
     if (posting) {
         // The posting's own documents belong to the shift it is cashing up, closed as it is.
         const ClosedShiftWrites postingWrites(row.ShiftNumber);
+        posting->SetShiftListValues(row.Total, row.EndDateCell);
         outcome = posting->ImportShift(row.ShiftNumber, row.UserName);
     } else
         MarkShiftTransactionsCashedUp(row.ShiftNumber);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qb {
@@ -32,6 +33,9 @@ struct ShiftPostingOutcome {
 class ShiftPosting {
 public:
     virtual ~ShiftPosting() = default;
+    // What the shift list shows of the shift about to be imported: the total its documents and
+    // journals are taken from, and the end-date cell its postings are dated by.
+    virtual void SetShiftListValues(Currency /*total*/, const std::optional<QString>& /*endDateCell*/) {}
     virtual ShiftPostingOutcome ImportShift(const QString& shiftNumber, const QString& userName) = 0;
     // The shift's sales invoice into the package; the number it got, empty when none was made.
     virtual QString ImportSalesDocument(const QString& shiftNumber) = 0;

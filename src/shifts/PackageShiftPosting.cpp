@@ -1,0 +1,639 @@
+#include "shifts/PackageShiftPosting.h"
+
+#include "bookings/clsDeposits.h"
+#include "contracts/clsDepositUpdate.h"
+#include "core/AccountingWorkstation.h"
+#include "core/RecordFields.h"
+#include "core/clsPOSParameter.h"
+#include "core/clsPastelParameter.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/ErrorLog.h"
+#include "core/modGeneral/FinancialPeriods.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Prompts.h"
+#include "shifts/ShiftPosters.h"
+#include "shifts/ShiftQueries.h"
+#include "transactions/clsTransaction.h"
+#include "transactions/modPOS.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace qb {
+
+namespace {
+
+using Flow = PackageShiftPosting::Flow;
+using Import = PackageShiftPosting;
+
+Currency accountPart(const clsTransaction& t) { return t.AccountAmount() + t.InHouseAmount() + t.GroupAmount(); }
+
+bool numberBack(Import& in) { return !in.State().LastDocumentNumber().isEmpty(); }
+void clear(Import& in) { in.State().setLastDocumentNumber(QString()); }
+void flags(const clsTransaction& t) { ResetShiftPostingFlags(t.ShiftNumber()); }
+void lower(Import& in, Currency amount) { in.State().ShiftReceiptsBalance = in.State().ShiftReceiptsBalance - amount; }
+
+// A journal of the shift engine; true when the package took it.
+bool journal(Import& in, std::int16_t kind, const QString& account, const DateTime& date, Currency a, Currency b,
+             bool split, std::int16_t entryType)
+{
+    return in.Judged([&] { in.Posters().ImportShiftJournal(in.State(), kind, account, date, a, b, split, entryType); });
+}
+
+bool negativeReceiptsApart()
+{
+    const auto& pastel = PastelParameters();
+    return pastel && pastel->ETNegativeReceipts() != pastel->ETAccPayments();
+}
+
+bool cashBookAccountPayments()
+{
+    const auto& pastel = PastelParameters();
+    return pastel && pastel->UseCBAccPayments();
+}
+
+Flow sales(Import& in, clsTransaction& t)
+{
+    if (t.PaymentType() == 1) {
+        in.Judged([&] { in.Posters().PostAccountSalesInvoice(in.State(), t); });
+        if (numberBack(in)) {
+            in.MarkTransactionCashedUp(t);
+            clear(in);
+            lower(in, accountPart(t));
+        } else
+            in.RecordFailure(u"Zero amount invoice"_s, QString());
+    } else if (t.CBEntryType() >= 1 && !in.xero()) {
+        in.State().CashSalesBalance = in.State().CashSalesBalance - t.Price1();
+        lower(in, t.Price1());
+        journal(in, 1, in.State().Settings.CashSalesAcc, in.PostingDate(), Currency(), Currency(), false,
+                t.CBEntryType());
+    }
+    return Flow::Next;
+}
+
+Flow contractPayment(Import& in, clsTransaction& t)
+{
+    in.Judged([&] {
+        if (in.xero())
+            in.Posters().PostContractPaymentXero(in.State(), t);
+        else
+            in.Posters().PostDepartureJournal(in.State(), t);
+    });
+    return Flow::Next;
+}
+
+Flow accountPayment(Import& in, clsTransaction& t)
+{
+    in.Judged([&] {
+        if (in.xero())
+            in.Posters().PostAccountPaymentXero(in.State(), t);
+        else
+            in.Posters().PostAccountPaymentJournal(in.State(), t);
+    });
+    return Flow::Next;
+}
+
+Flow depositPaid(Import& in, clsTransaction& t)
+{
+    if (!in.Judged([&] { in.Posters().PostDepositPaid(in.State(), t); }))
+        return Flow::Stop;
+    in.Step();
+    return Flow::Next;
+}
+
+Flow depositRaised(Import& in, clsTransaction&)
+{
+    in.State().CurrentAmount = Currency();
+    return Flow::Next;
+}
+
+bool numericZero(const QString& text)
+{
+    bool ok = false;
+    return text.trimmed().toDouble(&ok) == 0 && ok;
+}
+
+Flow depositApplied(Import& in, clsTransaction& t)
+{
+    if (!in.pastelPartner()) {
+        if (!in.Judged([&] { in.Posters().PostDepositApplication(in.State(), t); }))
+            return Flow::Stop;
+        in.Step();
+        return Flow::Next;
+    }
+    clsDepositUpdate update;
+    update.setReservationNumber(t.BookingNum());
+    update.setContractNumber(t.ContractNum());
+    update.setUpdateDate(in.PostingDate());
+    if (t.Price1() != Currency())
+        update.Apply(t.Price1(), in.State().PackageUserId);
+    if (!numericZero(update.Status())) {
+        in.State().JournalError = update.Status();
+        return Flow::Stop;
+    }
+    flags(t);
+    in.MarkTransactionCashedUp(t);
+    in.Step();
+    return Flow::Next;
+}
+
+Flow depositRefunded(Import& in, clsTransaction& t)
+{
+    if (!in.pastelPartner()) {
+        if (!in.Judged([&] { in.Posters().PostDepositRefund(in.State(), t); }))
+            return Flow::Stop;
+        in.Step();
+        return Flow::Next;
+    }
+    clsDepositUpdate update;
+    update.setReservationNumber(t.BookingNum());
+    update.setContractNumber(t.ContractNum());
+    update.setUpdateDate(t.PaymentDate());
+    update.setCBEntryType(t.CBEntryType());
+    update.Refund(-t.Price1(), t.Price2(), in.State().PackageUserId);
+    in.MarkTransactionCashedUp(t);
+    if (t.CBEntryType() >= 1)
+        lower(in, t.Price1());
+    flags(t);
+    in.Step();
+    return Flow::Next;
+}
+
+Flow payout(Import& in, clsTransaction& t)
+{
+    if (!in.pastelPartner()) {
+        if (!in.Judged([&] {
+                if (in.xero())
+                    in.Posters().PostPayoutXero(in.State(), t);
+                else
+                    in.Posters().PostPayoutEvolution(in.State(), t);
+            }))
+            return Flow::Stop;
+        in.Step();
+        return Flow::Next;
+    }
+    if (!t.CustCode().isEmpty()) {
+        in.Judged([&] { in.Posters().PostCreditNote(in.State(), t.CustCode(), in.State().PostingShiftNumber); });
+        if (!numberBack(in)) {
+            in.RecordFailure(u"Payout not imported - ttPayout"_s, QString(), u"Payout not imported!"_s);
+            return Flow::Next;
+        }
+        in.MarkTransactionCashedUp(t);
+        clear(in);
+        if (t.PaymentType() != 1)
+            journal(in, 2, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, t.CBEntryType());
+        lower(in, t.CBEntryType() >= 1 ? t.Price1() : accountPart(t));
+        return Flow::Next;
+    }
+    in.Judged([&] { in.Posters().PostSupplierInvoice(in.State(), t); });
+    if (!numberBack(in))
+        return Flow::Next;
+    in.MarkTransactionCashedUp(t);
+    clear(in);
+    if (t.PaymentType() == 8)
+        return Flow::Next;
+    if (t.TableNum() != 0)
+        lower(in, t.Price1());
+    else
+        journal(in, 4, t.SuppCode(), t.PaymentDate(), Currency(), Currency(), false, 0);
+    return Flow::Next;
+}
+
+Flow unallocatedFunds(Import& in, clsTransaction& t)
+{
+    if (!in.xero())
+        in.Judged([&] { in.Posters().PostUnallocatedFundsJournal(in.State(), t); });
+    return Flow::Next;
+}
+
+Flow paymentReversal(Import& in, clsTransaction& t)
+{
+    if (in.xero())
+        return Flow::Next;
+    if (!journal(in, 5, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, t.CBEntryType())) {
+        in.RecordFailure(u"Journal not imported - ttPaymentReversal"_s, in.State().JournalError,
+                         u"Journal not imported!"_s);
+        return Flow::Stop;
+    }
+    in.MarkTransactionCashedUp(t);
+    flags(t);
+    lower(in, t.Price1());
+    return Flow::Next;
+}
+
+// Negative receipts and contract refunds: the refund journal, and with Pastel Partner keeping
+// negative receipts under an entry type of their own, the cash-book side as well.
+Flow refundJournals(Import& in, clsTransaction& t, Currency amount, bool split, Currency lowered,
+                    const QString& failure, bool cashBookSide)
+{
+    if (!journal(in, 6, t.CustCode(), t.PaymentDate(), Currency(), amount, split, t.CBEntryType())) {
+        in.RecordFailure(failure, in.State().JournalError, u"Journal not imported!"_s);
+        return Flow::Stop;
+    }
+    in.MarkTransactionCashedUp(t);
+    if (cashBookSide && in.pastelPartner() && negativeReceiptsApart()) {
+        lower(in, lowered);
+        if (!cashBookAccountPayments() || t.PaymentType() == 0)
+            journal(in, 7, t.CustCode(), t.PaymentDate(), Currency(), amount, split, t.CBEntryType());
+    }
+    flags(t);
+    return Flow::Next;
+}
+
+Flow negativeReceipt(Import& in, clsTransaction& t)
+{
+    if (in.xero()) {
+        in.Judged([&] { in.Posters().PostNegativeReceiptXero(in.State(), t); });
+        return Flow::Next;
+    }
+    return refundJournals(in, t, t.SplitReceiptTotal(), t.IsSplitPayment(), t.SplitReceiptTotal(),
+                          u"Journal not imported - ttNegativeReceipts"_s, true);
+}
+
+Flow refundableCharge(Import& in, clsTransaction& t)
+{
+    if (in.xero() || t.CustCode().isEmpty())
+        return Flow::Next;
+    if (t.PaymentType() == 0)
+        journal(in, 2, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, t.CBEntryType());
+    in.MarkTransactionCashedUp(t);
+    flags(t);
+    return Flow::Next;
+}
+
+// A document whose number marks it and lowers the receipts balance by its amount.
+bool filed(Import& in, clsTransaction& t)
+{
+    if (!numberBack(in))
+        return false;
+    in.MarkTransactionCashedUp(t);
+    clear(in);
+    lower(in, t.Price1());
+    return true;
+}
+
+Flow reservationInvoice(Import& in, clsTransaction& t)
+{
+    if (in.xero()) {
+        lower(in, t.Price1());
+        return Flow::Next;
+    }
+    if (t.PaymentType() != 4)
+        return Flow::Next;
+    in.Judged([&] { in.Posters().PostReservationInvoice(in.State(), t); });
+    return filed(in, t) ? Flow::Next : Flow::Stop;
+}
+
+Flow reservationCreditNote(Import& in, clsTransaction& t)
+{
+    if (in.xero()) {
+        lower(in, t.Price1());
+        return Flow::Next;
+    }
+    if (t.CustCode().isEmpty())
+        return Flow::Next;
+    in.Judged(
+        [&] { in.Posters().PostReservationCreditNote(in.State(), t.CustCode(), in.State().PostingShiftNumber); });
+    return filed(in, t) ? Flow::Next : Flow::Stop;
+}
+
+Flow contractInvoice(Import& in, clsTransaction& t)
+{
+    if (t.PaymentType() != 5)
+        return Flow::Next;
+    in.Judged([&] { in.Posters().PostContractInvoice(in.State(), t); });
+    if (!filed(in, t))
+        in.RecordFailure(u"Zero amount invoice"_s, QString());
+    return Flow::Next;
+}
+
+Flow contractCreditNote(Import& in, clsTransaction& t)
+{
+    if (t.CustCode().isEmpty())
+        return Flow::Next;
+    in.Judged([&] { in.Posters().PostContractCreditNote(in.State(), t.CustCode(), in.State().PostingShiftNumber); });
+    if (!filed(in, t))
+        in.RecordFailure(u"Zero amount Credit Note"_s, QString());
+    return Flow::Next;
+}
+
+Flow refundableInvoice(Import& in, clsTransaction& t)
+{
+    if (in.xero())
+        return Flow::Next;
+    if (t.Price1() == Currency()) {
+        clear(in);
+        in.MarkTransactionCashedUp(t);
+    } else {
+        in.Judged([&] { in.Posters().PostRefundableInvoice(in.State(), t); });
+        if (numberBack(in)) {
+            in.MarkTransactionCashedUp(t);
+            clear(in);
+        } else
+            in.RecordFailure(u"Zero amount Credit Note"_s, QString(), u"Credit Note not imported!"_s);
+    }
+    const bool single = t.PaymentType() == 0 || (t.Price2() - t.Price1() >= Currency() && t.Price1() != Currency());
+    in.Judged([&] {
+        if (single)
+            in.Posters().PostRefundChargeJournal(in.State(), t);
+        else
+            in.Posters().PostRefundChargeJournalPair(in.State(), t);
+    });
+    lower(in, t.Price1());
+    return Flow::Next;
+}
+
+Flow depositForfeit(Import& in, clsTransaction& t)
+{
+    if (in.xero())
+        return Flow::Next;
+    in.Judged([&] { in.Posters().PostDepositForfeitInvoice(in.State(), t); });
+    if (!numberBack(in))
+        return Flow::Stop;
+    in.MarkTransactionCashedUp(t);
+    lower(in, t.Price1());
+    clsDeposits deposit;
+    deposit.setResNum(t.BookingNum());
+    deposit.setInvNum(in.State().LastDocumentNumber());
+    deposit.Save();
+    clear(in);
+    in.Step();
+    return Flow::Next;
+}
+
+Flow contractRefundCash(Import& in, clsTransaction& t)
+{
+    if (in.xero() || t.Price1() == Currency())
+        return Flow::Next;
+    return refundJournals(in, t, Currency(), false, t.Price1(), u"Journal not imported - ttResRefundCash"_s, true);
+}
+
+Flow contractRefundBank(Import& in, clsTransaction& t)
+{
+    if (in.xero() || t.Price1() == Currency())
+        return Flow::Next;
+    return refundJournals(in, t, Currency(), false, t.Price1(), u"Journal not imported - ttResRefundCash"_s, false);
+}
+
+Flow internalMaintenance(Import& in, clsTransaction& t)
+{
+    if (in.xero())
+        return Flow::Next;
+    if (t.SuppCode().isEmpty()) {
+        in.Judged([&] { in.Posters().PostInternalMaintenanceInvoice(in.State(), t); });
+        if (filed(in, t))
+            return Flow::Next;
+        if (t.Price1() != Currency())
+            return Flow::Stop;
+        in.RecordFailure(u"Zero amount invoice"_s, QString());
+        return Flow::Next;
+    }
+    if (in.evolution()) {
+        if (!in.Judged([&] { in.Posters().PostPayoutEvolution(in.State(), t); }))
+            return Flow::Stop;
+        in.Step();
+        return Flow::Next;
+    }
+    in.Judged([&] { in.Posters().PostSupplierInvoice(in.State(), t); });
+    if (numberBack(in)) {
+        in.MarkTransactionCashedUp(t);
+        clear(in);
+    }
+    return Flow::Next;
+}
+
+Flow workOrderInvoice(Import& in, clsTransaction& t)
+{
+    if (in.xero())
+        return Flow::Next;
+    if (t.PaymentType() == 7) {
+        const auto failed = [&in] {
+            in.RecordFailure(u"Journal not imported - ttInternalMaintenance"_s, in.State().JournalError,
+                             u"Journal not imported!"_s);
+            return Flow::Stop;
+        };
+        if (!in.Judged([&] {
+                in.Posters().PostMaintenanceJournal(in.State(), t.CustCode(), t.PaymentDate(), t.InvoiceNum(),
+                                                    t.TableNum());
+            }))
+            return failed();
+        if (in.pastelPartner() && !in.Judged([&] {
+                in.Posters().PostMaintenanceCostJournal(in.State(), t.CustCode(), t.PaymentDate(), t.InvoiceNum(),
+                                                        t.TableNum());
+            }))
+            return failed();
+        in.MarkTransactionCashedUp(t);
+        lower(in, t.Price1());
+    }
+    in.Step();
+    return Flow::Next;
+}
+
+Flow supplierDebitNote(Import& in, clsTransaction& t)
+{
+    if (in.xero())
+        return Flow::Next;
+    if (!in.Judged([&] { in.Posters().PostSupplierDebitNote(in.State(), t); })) {
+        in.RecordFailure(u"Supplier Debit Note Not Imported"_s, in.State().DocumentError,
+                         u"Supplier Debit Note Not Imported!"_s);
+        return Flow::Stop;
+    }
+    in.MarkTransactionCashedUp(t);
+    return Flow::Next;
+}
+
+// By transaction type; the types left null (deposits raised aside) post nothing.
+constexpr std::array<Import::TypeAction, 28> typeActions = {
+    sales,              // 0 sales
+    contractPayment,    // 1 contract payments
+    accountPayment,     // 2 account payments
+    depositPaid,        // 3 deposits paid
+    depositRaised,      // 4 deposits raised
+    depositApplied,     // 5 deposits applied
+    depositRefunded,    // 6 deposits refunded
+    payout,             // 7 payouts and credit notes
+    unallocatedFunds,   // 8 unallocated funds
+    paymentReversal,    // 9 payment reversals
+    negativeReceipt,    // 10 negative receipts
+    refundableCharge,   // 11 refundable charge
+    reservationInvoice, // 12
+    reservationCreditNote, // 13
+    contractInvoice,    // 14
+    contractCreditNote, // 15
+    refundableInvoice,  // 16
+    depositForfeit,     // 17
+    contractRefundCash, // 18
+    contractRefundBank, // 19
+    nullptr,            // 20
+    internalMaintenance, // 21
+    workOrderInvoice,   // 22
+    nullptr, nullptr, nullptr, nullptr, // 23 to 26
+    supplierDebitNote,  // 27
+};
+
+} // namespace
+
+PackageShiftPosting::PackageShiftPosting(CashUpInterface package, std::shared_ptr<ShiftPosters> posters)
+    : m_package(package), m_posters(std::move(posters))
+{
+}
+
+PackageShiftPosting::PackageShiftPosting(std::shared_ptr<ShiftPosters> posters)
+    : PackageShiftPosting(CashUpInterface::Pastel, std::move(posters))
+{
+    m_followWorkstation = true;
+}
+
+PackageShiftPosting::TypeAction PackageShiftPosting::ActionOfType(std::int32_t transactionType)
+{
+    if (transactionType < 0 || transactionType >= static_cast<std::int32_t>(typeActions.size()))
+        return nullptr;
+    return typeActions[static_cast<std::size_t>(transactionType)];
+}
+
+void PackageShiftPosting::Step() { ShiftSupport::StepImportProgress(m_progress); }
+
+void PackageShiftPosting::RecordFailure(const QString& description, const QString& internalError,
+                                        const QString& title)
+{
+    WriteErrorLog({5, Variant(QString::number(m_state.CurrentTransactionId)), u"Trn Code "_s, description,
+                   internalError, u"ImportShift"_s});
+    if (!title.isEmpty())
+        ui::prompts().msgBox(u"Refer to the Error Log regarding this error - Error 5"_s, ui::vbCritical, title);
+}
+
+void PackageShiftPosting::MarkTransactionCashedUp(clsTransaction& transaction)
+{
+    transaction.setSupervisorCashupStatus(true);
+    SavePOSTransaction(transaction);
+}
+
+QString PackageShiftPosting::ImportSalesDocument(const QString& shiftNumber)
+{
+    return m_posters->ImportSalesDocument(m_state, shiftNumber);
+}
+
+void PackageShiftPosting::PostReceiptToXero(const QString& shiftNumber)
+{
+    m_posters->PostReceiptToXero(m_state, shiftNumber);
+}
+
+void PackageShiftPosting::ImportCashSalesPerAgent()
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT DISTINCT AgentCode FROM TransactionHeader WHERE ShiftNumber = ?"_s,
+        {Variant(m_state.PostingShiftNumber)}, db::CursorType::Static, db::LockType::ReadOnly);
+    QStringList agents;
+    for (; !rs->eof(); rs->moveNext())
+        if (const QString agent = fields::readText(rs->field(u"AgentCode"_s).value()); !agent.isEmpty())
+            agents << agent;
+    rs->close();
+    for (const QString& agent : agents)
+        m_posters->ImportAgentSalesDocument(m_state, agent);
+}
+
+void PackageShiftPosting::SetShiftListValues(Currency total, const std::optional<QString>& endDateCell)
+{
+    m_state.ShiftReceiptsBalance = total;
+    m_endDateCell = endDateCell;
+}
+
+ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber, const QString& userName)
+{
+    if (m_followWorkstation)
+        m_package = EvolutionInterface() ? CashUpInterface::Evolution
+                    : XeroInterface()    ? CashUpInterface::Xero
+                                         : CashUpInterface::Pastel;
+    ShiftWindowState settings;
+    settings.LoadPostingSettings();
+    m_state.Settings = settings.Posting;
+    m_state.PackageUserId = settings.PackageUserId;
+    m_state.PostingShiftNumber = shiftNumber;
+    m_state.PostingShiftUserName = userName;
+    m_state.UnlinkedChargeCode.clear();
+    m_progress.Value = 0;
+    m_cashSalesDocument.clear();
+    m_postingDate = m_endDateCell ? ShiftSupport::ShiftEndDate(shiftNumber, *m_endDateCell)
+                                  : ShiftQueries::GetShiftEndDate(shiftNumber);
+    m_endDateCell.reset();
+
+    const std::shared_ptr<collTransactions> transactions = ShiftQueries::GetShiftTransactionsToCashUp(shiftNumber);
+    m_state.StartShift(ShiftQueries::GetShiftUserId(shiftNumber));
+    for (const TransactionPtr& transaction : *transactions) {
+        clsTransaction& t = *transaction;
+        if (t.SupervisorCashupStatus())
+            continue;
+        m_state.CurrentAmount = t.Price1();
+        m_state.CurrentTransactionId = t.Id();
+        m_state.CurrentPaymentType = static_cast<std::int16_t>(t.PaymentType());
+        // A number left by an earlier poster must not mark this document.
+        m_state.setLastDocumentNumber(QString());
+        const TypeAction action = ActionOfType(t.TransactionType());
+        if (action && action(*this, t) == Flow::Stop) {
+            // A poster that filed nothing without saying why must not let the shift pass as
+            // cashed up with the document still open.
+            if (m_state.DocumentError == u"0" && m_state.JournalError == u"0")
+                m_state.DocumentError = u"The package filed no document for transaction "_s + QString::number(t.Id()) +
+                                        u"."_s;
+            break;
+        }
+    }
+    afterLoop(shiftNumber);
+
+    ShiftPostingOutcome outcome;
+    outcome.DocumentImportResult = m_state.DocumentError;
+    outcome.JournalImportResult = m_state.JournalError;
+    outcome.UnlinkedItemCode = m_state.UnlinkedChargeCode;
+    outcome.LastDocumentNumber = m_cashSalesDocument;
+    // The next shift brings its own total.
+    m_state.ShiftReceiptsBalance = Currency();
+    return outcome;
+}
+
+void PackageShiftPosting::afterLoop(const QString& shiftNumber)
+{
+    const auto& pos = POSParameter();
+    if (!xero() && pos && pos->AgentCode()) {
+        ImportCashSalesPerAgent();
+        Step();
+    }
+    if (m_state.DocumentError == u"0") {
+        // One cash-sales document per shift, also when the shift is imported again.
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT InvoiceNum FROM TransactionShift WHERE ShiftNumber = ?"_s,
+                                 {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        const bool open = !rs->eof() && fields::readText(rs->field(u"InvoiceNum"_s).value()).isEmpty();
+        rs->close();
+        if (open) {
+            Judged([&] { m_cashSalesDocument = ImportSalesDocument(shiftNumber); });
+            if (xero() && !m_cashSalesDocument.isEmpty())
+                Judged([&] { PostReceiptToXero(shiftNumber); });
+        }
+        Step();
+    }
+    if (m_state.CashSalesBalance != Currency() && !xero() && m_state.Clean()) {
+        journal(*this, 1, m_state.Settings.CashSalesAcc, m_postingDate, Currency(), Currency(), false, 0);
+        Step();
+    }
+    if (m_state.ShiftReceiptsBalance != Currency() && pastelPartner() && m_state.Clean()) {
+        Judged([&] { m_posters->PostShiftReceiptsJournal(m_state); });
+        Step();
+    }
+    if (pos && pos->ShortOverPosting() && pastelPartner() && m_state.Clean()) {
+        m_state.ShiftShortOver = ShiftQueries::GetShiftShortOver(shiftNumber);
+        if (m_state.ShiftShortOver != Currency()) {
+            Judged([&] { m_posters->PostShortJournal(m_state); });
+            Judged([&] { m_posters->PostOverJournal(m_state); });
+            Step();
+        }
+    }
+    if (!xero() && m_state.Clean()) {
+        const Currency discount = m_posters->ShiftDiscountTotal(m_state, shiftNumber);
+        if (discount > Currency())
+            Judged([&] { m_posters->PostShiftDiscountJournal(m_state, discount); });
+    }
+    m_progress.Value = m_progress.Max;
+}
+
+} // namespace qb

@@ -1,0 +1,87 @@
+#pragma once
+// The posting of one closed shift to the linked package: each open money document handed by
+// its type to its poster, then the shift's cash-sales documents and closing journals. What
+// failed is left in the posting state, in ErrorLog rows and in messages; every document the
+// package took is marked cashed up.
+
+#include "shifts/CashUpPackage.h"
+#include "shifts/CashUpPosting.h"
+#include "shifts/ShiftPostingState.h"
+#include "shifts/ShiftSupport.h"
+
+#include <memory>
+
+namespace qb {
+
+class clsTransaction;
+class ShiftPosters;
+
+class PackageShiftPosting : public ShiftPosting {
+public:
+    PackageShiftPosting(CashUpInterface package, std::shared_ptr<ShiftPosters> posters);
+    // Posts to whichever package the workstation is linked to when a shift is imported: the
+    // link is made after sign-in, long after the posting is installed.
+    explicit PackageShiftPosting(std::shared_ptr<ShiftPosters> posters);
+
+    void SetShiftListValues(Currency total, const std::optional<QString>& endDateCell) override;
+    // Without the list's values first, the shift is taken with no total and dated by its end.
+    ShiftPostingOutcome ImportShift(const QString& shiftNumber, const QString& userName) override;
+    QString ImportSalesDocument(const QString& shiftNumber) override;
+    void PostReceiptToXero(const QString& shiftNumber) override;
+
+    void MarkTransactionCashedUp(clsTransaction& transaction);
+    void ImportCashSalesPerAgent();
+
+    ShiftPostingState& State() { return m_state; }
+    const ProgressValues& Progress() const { return m_progress; }
+    CashUpInterface Package() const { return m_package; }
+    ShiftPosters& Posters() { return *m_posters; }
+
+    // What a document's type asks of the import: go on with the next document, or leave the
+    // loop for the closing steps.
+    enum class Flow { Next, Stop };
+    using TypeAction = Flow (*)(PackageShiftPosting& import, clsTransaction& transaction);
+    // The action of each transaction type; null for the types that post nothing.
+    static TypeAction ActionOfType(std::int32_t transactionType);
+
+    // Helpers of the type actions.
+    bool pastelPartner() const { return m_package == CashUpInterface::Pastel; }
+    bool xero() const { return m_package == CashUpInterface::Xero; }
+    bool evolution() const { return m_package == CashUpInterface::Evolution; }
+    DateTime PostingDate() const { return m_postingDate; }
+    void Step();
+    // Runs one poster and judges it by what this call left: an earlier fault of the shift stays
+    // recorded, but does not make a later posting count as failed. True when it went through.
+    template <typename Call> bool Judged(Call&& call);
+    // Writes the shift import's ErrorLog row of the document in hand, then shows the message
+    // when there is a title.
+    void RecordFailure(const QString& description, const QString& internalError, const QString& title = {});
+
+private:
+    void afterLoop(const QString& shiftNumber);
+
+    CashUpInterface m_package;
+    bool m_followWorkstation = false;
+    std::shared_ptr<ShiftPosters> m_posters;
+    ShiftPostingState m_state;
+    ProgressValues m_progress;
+    DateTime m_postingDate;
+    std::optional<std::optional<QString>> m_endDateCell;   // set by the list for the next shift
+    QString m_cashSalesDocument;
+};
+
+template <typename Call> bool PackageShiftPosting::Judged(Call&& call)
+{
+    const QString document = m_state.DocumentError;
+    const QString journal = m_state.JournalError;
+    m_state.DocumentError = m_state.JournalError = QStringLiteral("0");
+    call();
+    const bool ok = m_state.DocumentError == u"0" && m_state.JournalError == u"0";
+    if (m_state.DocumentError == u"0")
+        m_state.DocumentError = document;
+    if (m_state.JournalError == u"0")
+        m_state.JournalError = journal;
+    return ok;
+}
+
+} // namespace qb
