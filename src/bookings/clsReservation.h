@@ -534,6 +534,8 @@ public:
     collReservationAddCosts& AddCosts();
     clsDeposits& Deposit();
     const std::shared_ptr<collReservationAddCosts>& AddCostsObject();
+    // The cost lines read beside many other bookings' (collReservations::LoadAddCosts).
+    void setAddCostsObject(std::shared_ptr<collReservationAddCosts> lines) { m_addCosts = std::move(lines); }
     const std::shared_ptr<clsDeposits>& DepositObject();
 
     bool ItemAllowTax();

@@ -117,6 +117,7 @@ Currency crCustProvisStatement::GetBookingBroughtForwardBalance(const QString& c
     const QString before = StatementDayLiteral(dateFrom.date());
     collReservations bookings;
     bookings.Find(u"DepartureDate < "_s + before + u" AND "_s + bookingCondition(code), u"DepartureDate, ItemCode"_s);
+    bookings.LoadAddCosts();
     LoadCreditNotes(bookingNumbers(bookings));
     for (const auto& booking : bookings) {
         debit += booking->GetInvoiceInclTotal(false, false);
@@ -150,6 +151,7 @@ void crCustProvisStatement::CollectBookingLines(const QString& code)
     bookings.Find(u"ArrivalDate >= "_s + StatementDayLiteral(dateFrom.date()) + u" AND DepartureDate < "_s +
                       StatementDayLiteral(dateTo.date().addDays(1)) + u" AND "_s + bookingCondition(code),
                   u"DepartureDate, ItemCode"_s);
+    bookings.LoadAddCosts();
     LoadCreditNotes(bookingNumbers(bookings));
     for (const auto& booking : bookings) {
         const QString number = QString::number(booking->BookingNumber());
