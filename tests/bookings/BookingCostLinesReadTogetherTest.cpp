@@ -1,5 +1,6 @@
 // Many bookings' cost lines read a few hundred bookings a statement: every booking gets the lines
-// its own load gives it, in the same order, with the same values and charges.
+// its own load gives it, in the same order, with the same values and charges. And a booking loaded
+// with only its invoice total's columns gives the total its whole load gives.
 
 #include "bookings/AddCostCollections.h"
 #include "bookings/collReservations.h"
@@ -100,6 +101,62 @@ TEST_F(BookingCostLinesReadTogether, ABookingCollectionsTotalsAreTheSameOverMany
         EXPECT_EQ(t->GetInvoiceInclTotal(false, false), a->GetInvoiceInclTotal(false, false)) << t->BookingNumber();
         EXPECT_EQ(linesOf(t->AddCosts()), linesOf(a->AddCosts())) << t->BookingNumber();
     }
+}
+
+TEST_F(BookingCostLinesReadTogether, TheInvoiceTotalsColumnsAloneGiveTheTotalOfTheWholeLoad)
+{
+    const struct {
+        int group;
+        const char* tariff;   // TariffToReservation, CostToReservation as SQL
+        const char* cost;
+        const char* hours;    // HourTotalAmount
+        bool lines;
+    } cases[] = {
+        {0, "False", "False", "120.50", true},   // alone: price, hours and lines
+        {0, "NULL", "NULL", "NULL", false},      // Null flags and hours read as false and 0
+        {5, "True", "False", "10", true},        // in a group, its tariff on itself
+        {5, "False", "True", "10", true},        // in a group, only its costs on itself
+        {5, "False", "False", "10", true},       // in a group, nothing on itself
+        {5, "NULL", "NULL", "10", false},
+    };
+    int number = 100;
+    for (const auto& c : cases) {
+        ++number;
+        insertBooking(number, u"TRL1"_s, u"A"_s, u"1 March 2024"_s, u"4 March 2024"_s, c.group);
+        ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 300, HourTotalAmount = %1, TariffToReservation = %2, "_s
+                          u"CostToReservation = %3 WHERE BookingNumber = %4"_s.arg(QString::fromLatin1(c.hours),
+                                                                                QString::fromLatin1(c.tariff),
+                                                                                QString::fromLatin1(c.cost))
+                              .arg(number));
+        if (c.lines) {
+            line(number, 0, u"HITCH"_s, u"2"_s, u"90"_s);
+            line(number, 0, u"FUEL"_s, u"3"_s, u"7.5"_s);
+        }
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT "_s + clsReservation::InvoiceTotalColumns() +
+                                                             u" FROM Bookings WHERE BookingNumber = "_s +
+                                                             QString::number(number),
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        clsReservation narrow;
+        narrow.LoadInvoiceTotalFields(*rs);
+        rs->close();
+        clsReservation whole;
+        whole.LoadFromId(number);
+        EXPECT_EQ(narrow.BookingNumber(), number);
+        EXPECT_EQ(narrow.GetInvoiceInclTotal(false, false), whole.GetInvoiceInclTotal(false, false)) << number;
+        EXPECT_EQ(narrow.GetInvoiceInclTotal(true, false), whole.GetInvoiceInclTotal(true, false)) << number;
+    }
+    // A second load of another booking into the same record drops the first one's lines.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT "_s + clsReservation::InvoiceTotalColumns() +
+                                                         u" FROM Bookings WHERE BookingNumber IN (101, 102) ORDER BY "_s
+                                                         u"BookingNumber"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    clsReservation reused;
+    reused.LoadInvoiceTotalFields(*rs);
+    EXPECT_EQ(reused.AddCosts().Count(), 2);
+    rs->moveNext();
+    reused.LoadInvoiceTotalFields(*rs);
+    EXPECT_EQ(reused.AddCosts().Count(), 0);
+    rs->close();
 }
 
 } // namespace

@@ -115,8 +115,15 @@ Currency crCustProvisStatement::GetBookingBroughtForwardBalance(const QString& c
 {
     Currency debit, credit;
     const QString before = StatementDayLiteral(dateFrom.date());
+    // Only the bookings' invoice totals count here: their total's columns alone.
     collReservations bookings;
-    bookings.Find(u"DepartureDate < "_s + before + u" AND "_s + bookingCondition(code), u"DepartureDate, ItemCode"_s);
+    eachRow(u"SELECT "_s + clsReservation::InvoiceTotalColumns() + u" FROM Bookings WHERE DepartureDate < "_s + before +
+                u" AND "_s + bookingCondition(code) + u" ORDER BY DepartureDate, ItemCode"_s,
+            [&](db::Recordset& rs) {
+                auto booking = std::make_shared<clsReservation>();
+                booking->LoadInvoiceTotalFields(rs);
+                bookings.Add(std::move(booking));
+            });
     bookings.LoadAddCosts();
     LoadCreditNotes(bookingNumbers(bookings));
     for (const auto& booking : bookings) {
