@@ -164,9 +164,13 @@ void crCustProvisStatement::CollectBookingLines(const QString& code)
         const QString number = QString::number(booking->BookingNumber());
         const QDate arrival = booking->ArrivalDate().date();
         if (DisplayDetail) {
-            clsItem item;
-            item.LoadFromId(booking->ItemCode());
-            addLine(arrival, booking->InvoiceNum(), item.Description() + u" - "_s + number,
+            auto itemDescription = m_itemDescriptions.constFind(booking->ItemCode());
+            if (itemDescription == m_itemDescriptions.cend()) {
+                clsItem item;
+                item.LoadFromId(booking->ItemCode());
+                itemDescription = m_itemDescriptions.insert(booking->ItemCode(), item.Description());
+            }
+            addLine(arrival, booking->InvoiceNum(), *itemDescription + u" - "_s + number,
                     StatementAmountText(booking->ItemPrice()), QString());
             debit += booking->ItemPrice();
             for (const auto& cost : booking->AddCosts()) {

@@ -70,6 +70,8 @@ private:
         QString number;
     };
     std::optional<QHash<std::int32_t, CreditNotes>> m_creditNotes;
+    // Each item's description as the run first read it: one read per item, not per booking.
+    QHash<QString, QString> m_itemDescriptions;
     bool m_displayReport = false;
 };
 
