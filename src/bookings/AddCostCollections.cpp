@@ -194,7 +194,7 @@ namespace {
 
 // A new line's charge by its code: read, or copied from the same code read before. A new line's
 // charge starts empty, so the same code always reads the same.
-void readCharge(clsAddCost& line, const QString& code, QHash<QString, std::shared_ptr<const clsRate>>* charges)
+void readCharge(clsAddCost& line, const QString& code, ChargesRead* charges)
 {
     if (!charges) {
         line.setRateCode(code);
@@ -211,7 +211,7 @@ void readCharge(clsAddCost& line, const QString& code, QHash<QString, std::share
 
 } // namespace
 
-AddCostPtr AddCostCollection::readLine(db::Recordset& rs, QHash<QString, std::shared_ptr<const clsRate>>* charges) const
+AddCostPtr AddCostCollection::readLine(db::Recordset& rs, ChargesRead* charges) const
 {
     auto line = std::make_shared<clsAddCost>();
     line->setId(rs.value(u"Id"_s).toInt32());
@@ -242,10 +242,12 @@ AddCostPtr AddCostCollection::readLine(db::Recordset& rs, QHash<QString, std::sh
 }
 
 void AddCostCollection::eachOwnersLines(const std::vector<std::int32_t>& owners,
-                                        const std::function<void(std::int32_t, std::vector<AddCostPtr>)>& take) const
+                                        const std::function<void(std::int32_t, std::vector<AddCostPtr>)>& take,
+                                        ChargesRead* kept) const
 {
     constexpr std::size_t PerRead = 400;
-    QHash<QString, std::shared_ptr<const clsRate>> charges;
+    ChargesRead own;
+    ChargesRead& charges = kept ? *kept : own;
     for (std::size_t from = 0; from < owners.size(); from += PerRead) {
         QStringList numbers;
         for (std::size_t i = from; i < std::min(owners.size(), from + PerRead); ++i)

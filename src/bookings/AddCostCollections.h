@@ -38,6 +38,9 @@ struct CostTableLayout {
     bool wholeQuantity = false;
 };
 
+// The charges a read of cost lines loaded, by the code as the lines name it.
+using ChargesRead = QHash<QString, std::shared_ptr<const clsRate>>;
+
 class AddCostCollection : public ICollAddCosts {
 public:
     ~AddCostCollection() override;
@@ -91,9 +94,10 @@ protected:
     void loadOwner(std::int32_t ownerNumber);
     // The lines of many owners, a few hundred owners a statement: each owner's collection,
     // filled as its own load fills it (its lines by Id), an owner without lines with none.
+    // `charges` (when given) keeps the charges read, for the caller's next read of lines.
     template <typename Collection>
     static std::unordered_map<std::int32_t, std::shared_ptr<Collection>>
-    loadOwners(const std::vector<std::int32_t>& owners)
+    loadOwners(const std::vector<std::int32_t>& owners, ChargesRead* charges)
     {
         std::unordered_map<std::int32_t, std::shared_ptr<Collection>> found;
         const auto take = [&](std::int32_t owner, std::vector<AddCostPtr> lines) {
@@ -102,7 +106,7 @@ protected:
             found.insert_or_assign(owner, std::move(made));
         };
         Collection shape;
-        shape.eachOwnersLines(owners, take);
+        shape.eachOwnersLines(owners, take, charges);
         for (const std::int32_t owner : owners)
             if (!found.contains(owner))
                 take(owner, {});
@@ -116,10 +120,11 @@ private:
     void loadLines();
     // The line of the recordset's current row, as a load reads it. With `charges`, a charge code
     // read before gives the line a copy of that charge instead of reading it again.
-    AddCostPtr readLine(db::Recordset& rs, QHash<QString, std::shared_ptr<const clsRate>>* charges = nullptr) const;
+    AddCostPtr readLine(db::Recordset& rs, ChargesRead* charges = nullptr) const;
     // Every owner's lines read in statements of a few hundred owners, handed over one owner at a time.
     void eachOwnersLines(const std::vector<std::int32_t>& owners,
-                         const std::function<void(std::int32_t, std::vector<AddCostPtr>)>& take) const;
+                         const std::function<void(std::int32_t, std::vector<AddCostPtr>)>& take,
+                         ChargesRead* charges) const;
     // The lines as loaded for that owner.
     void takeLines(std::int32_t owner, std::vector<AddCostPtr> lines);
     QString valueText(CostField field, clsAddCost& line) const;
@@ -159,11 +164,11 @@ public:
     void setReservationNumber(std::int32_t value) { loadOwner(value); }
     Currency TotalServiceChargeIncl() { return totalServiceChargeIncl(); }
     // The cost lines of each of many bookings, a few hundred bookings a statement instead of
-    // one each.
+    // one each; `charges` as loadOwners takes it.
     static std::unordered_map<std::int32_t, std::shared_ptr<collReservationAddCosts>>
-    LoadForBookings(const std::vector<std::int32_t>& bookingNumbers)
+    LoadForBookings(const std::vector<std::int32_t>& bookingNumbers, ChargesRead* charges = nullptr)
     {
-        return loadOwners<collReservationAddCosts>(bookingNumbers);
+        return loadOwners<collReservationAddCosts>(bookingNumbers, charges);
     }
 };
 

@@ -40,13 +40,13 @@ void collReservations::Find(const QString& filter, const QString& order)
     rs->close();
 }
 
-void collReservations::LoadAddCosts()
+void collReservations::LoadAddCosts(ChargesRead* charges)
 {
     std::vector<std::int32_t> numbers;
     for (const ReservationPtr& r : m_items)
         if (r->BookingNumber() != 0)
             numbers.push_back(r->BookingNumber());
-    auto found = collReservationAddCosts::LoadForBookings(numbers);
+    auto found = collReservationAddCosts::LoadForBookings(numbers, charges);
     for (const ReservationPtr& r : m_items) {
         // A booking that stands twice keeps its own lines: the second loads them itself.
         const auto lines = found.find(r->BookingNumber());

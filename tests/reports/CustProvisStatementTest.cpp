@@ -193,7 +193,7 @@ TEST_F(CustProvisStatementTest, ForwardTotalsCostLinesAndItemsOfManyBookings)
                       u"WHERE BookingNumber = 9"_s);
     ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, InclCharge, TaxCode, "_s
                       u"Remarks) VALUES (8, 0, 'DEL', 1, 12, 0, ''), (1, 0, 'DEL', 1, 30, 0, ''), "_s
-                      u"(9, 0, 'DEL', 1, 7, 0, ''), (3, 0, 'DEL', 2, 18, 0, '')"_s);
+                      u"(9, 0, 'DEL', 1, 7, 0, ''), (3, 0, 'DEL', 2, 18, 0, ''), (4, 0, 'DEL', 1, 9, 0, '')"_s);
     booking(2, u"C1"_s, u"5 March 2024"_s, u"10 March 2024"_s, 200);
     booking(3, u"C1"_s, u"6 March 2024"_s, u"8 March 2024"_s, 50);
     booking(4, u"C2"_s, u"7 March 2024"_s, u"9 March 2024"_s, 40);
@@ -211,6 +211,8 @@ TEST_F(CustProvisStatementTest, ForwardTotalsCostLinesAndItemsOfManyBookings)
                               }));
     const QString second = rows.mid(4).join(u'\n');
     EXPECT_TRUE(second.contains(u"2|07/03/2024|INV4|Tipper - 4|40.00|"_s)) << second.toStdString();
+    // The charge read for the first customer's line names the second's too.
+    EXPECT_TRUE(second.contains(u"2|07/03/2024||Delivery - 4|9.00|"_s)) << second.toStdString();
     EXPECT_TRUE(second.contains(u"2|08/03/2024|INV5|Box Trailer - 5|10.00|"_s)) << second.toStdString();
 }
 

@@ -124,7 +124,7 @@ Currency crCustProvisStatement::GetBookingBroughtForwardBalance(const QString& c
                 booking->LoadInvoiceTotalFields(rs);
                 bookings.Add(std::move(booking));
             });
-    bookings.LoadAddCosts();
+    bookings.LoadAddCosts(&m_charges);
     LoadCreditNotes(bookingNumbers(bookings));
     for (const auto& booking : bookings) {
         debit += booking->GetInvoiceInclTotal(false, false);
@@ -158,7 +158,7 @@ void crCustProvisStatement::CollectBookingLines(const QString& code)
     bookings.Find(u"ArrivalDate >= "_s + StatementDayLiteral(dateFrom.date()) + u" AND DepartureDate < "_s +
                       StatementDayLiteral(dateTo.date().addDays(1)) + u" AND "_s + bookingCondition(code),
                   u"DepartureDate, ItemCode"_s);
-    bookings.LoadAddCosts();
+    bookings.LoadAddCosts(&m_charges);
     LoadCreditNotes(bookingNumbers(bookings));
     for (const auto& booking : bookings) {
         const QString number = QString::number(booking->BookingNumber());
