@@ -7,7 +7,8 @@
 // details once, and per booking its cost lines, its sub-hire with its cost lines and maintenance
 // costs, each cost line's charge, and each maintenance cost's work order and supplier.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
+// at four times the count, with growth and bare_growth per doubling.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -31,6 +32,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,12 +84,12 @@ void fillNulls(db::Connection& db, const QString& table)
     db.execute(u"UPDATE "_s + table + u" SET "_s + sets.join(u", "_s));
 }
 
-const CompanyFile& commissionCompany()
+const CompanyFile& commissionCompany(int bookings)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[bookings];
     if (c)
         return *c;
-    const int bookings = bookingCount();
     c = makeCompanyFile(
         {u"Bookings"_s, u"Item"_s, u"CustomerMaster"_s, u"SupplierMaster"_s, u"BankDetails"_s, u"Subhires"_s,
          u"ReservationAdditionalCosts"_s, u"SubhireAdditionalCosts"_s, u"Damages"_s, u"MaintenanceCosts"_s,
@@ -143,7 +145,8 @@ const CompanyFile& commissionCompany()
 
 void BM_CommissionReportOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = commissionCompany();
+    const int benchSize = static_cast<int>(state.range(0));
+    const CompanyFile& company = commissionCompany(benchSize);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     Parameters() = std::make_shared<clsParameters>();
     Captions() = std::make_unique<clsCaptions>();
@@ -258,7 +261,8 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
-    state.counters["bookings"] = bookingCount();
+    reportGrowth(state, "commission", benchSize);
+    state.counters["bookings"] = benchSize;
     state.counters["bare_bookings"] = static_cast<double>(bareBookings);
     state.counters["page_lines"] = lines;
 
@@ -275,4 +279,8 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_CommissionReportOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CommissionReportOverBareReads)
+    ->Arg(bookingCount())
+    ->Arg(4 * bookingCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

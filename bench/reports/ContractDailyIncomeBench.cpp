@@ -6,7 +6,8 @@
 // on SQLite: the branch's lines selected once, then per line its booking, contract and item rows
 // (and the link item of a bulk line) and its movements.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
+// at four times the count, with growth and bare_growth per doubling.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -28,6 +29,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,12 +48,12 @@ int lineCount() { return benchCount("QB_BENCH_INCOME_LINES", 20000); }
 QString unitCode(int n) { return u"U%1"_s.arg(n % 200, 4, 10, QLatin1Char('0')); }
 QString bulkCode(int n) { return u"B%1"_s.arg(n % 100, 4, 10, QLatin1Char('0')); }
 
-const CompanyFile& incomeCompany()
+const CompanyFile& incomeCompany(int lines)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[lines];
     if (c)
         return *c;
-    const int lines = lineCount();
     c = makeCompanyFile({u"Bookings"_s, u"Item"_s, u"Groups"_s, u"LCHVTransactions"_s}, [&](db::Connection& db) {
         for (int i = 0; i < 200; ++i)
             db.execute(u"INSERT INTO Item (Code, Description, Type, ItemCategoryCode, PlantNumber, Price1, Price3) "
@@ -94,7 +96,8 @@ const CompanyFile& incomeCompany()
 
 void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = incomeCompany();
+    const int benchSize = static_cast<int>(state.range(0));
+    const CompanyFile& company = incomeCompany(benchSize);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     Parameters() = std::make_shared<clsParameters>();
     POSParameter() = std::make_unique<clsPOSParameter>();
@@ -155,7 +158,8 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
-    state.counters["lines"] = lineCount();
+    reportGrowth(state, "contract_income", benchSize);
+    state.counters["lines"] = benchSize;
     // Both sides must see the same lines.
     state.counters["rows"] = rows;
     state.counters["bare_lines"] = static_cast<double>(bareLines);
@@ -171,4 +175,8 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ContractDailyIncomeOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ContractDailyIncomeOverBareReads)
+    ->Arg(lineCount())
+    ->Arg(4 * lineCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

@@ -1,12 +1,13 @@
-// The provisional customer statement on the booking road for December over 2,000 customers
-// (QB_BENCH_STATEMENT_CUSTOMERS sets another count), each with a booking in every month of the
-// year, a matched receipt for each, a debit and a credit journal, a credit note and an
-// unallocated-funds document every quarter, encrypted. Against the least reads of the same rows by
-// prepared statements straight on SQLite: per customer its bookings before and in the period with
-// their costs and credit notes, its matched receipts, its journals on both sides and its
-// unallocated funds.
+// The provisional customer statement on the booking road for December over 500 and 2,000
+// customers (QB_BENCH_STATEMENT_CUSTOMERS sets the smaller count), each with a booking in every
+// month of the year with one cost line, a matched receipt for each, a debit and a credit journal,
+// a credit note and an unallocated-funds document every quarter, encrypted. Against the reads of
+// the same rows by prepared statements straight on SQLite: per customer its bookings before and
+// in the period, their cost lines and credit notes (one read each per customer), its matched
+// receipts, its journals on both sides and its unallocated funds.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians, growth
+// and bare_growth the growth per doubling of customers.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -24,6 +25,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,20 +36,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int customerCount() { return benchCount("QB_BENCH_STATEMENT_CUSTOMERS", 2000); }
+int customerCount() { return benchCount("QB_BENCH_STATEMENT_CUSTOMERS", 500); }
 
 QString customer(int i) { return u"C%1"_s.arg(i, 5, 10, QLatin1Char('0')); }
 
-const CompanyFile& statementCompany()
+const CompanyFile& statementCompany(int customers)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[customers];
     if (c)
         return *c;
-    const int customers = customerCount();
     c = makeCompanyFile({u"CustomerMaster"_s, u"Bookings"_s, u"Item"_s, u"TransactionHeader"_s, u"BookingReceiptMatch"_s,
-                         u"JournalProcessing"_s, u"CreditNoteHistory"_s, u"ReservationAdditionalCosts"_s},
+                         u"JournalProcessing"_s, u"CreditNoteHistory"_s, u"ReservationAdditionalCosts"_s, u"Rates"_s},
                         [&](db::Connection& db) {
         db.execute(u"INSERT INTO Item (Code, Description, Type) VALUES ('TRL1', 'Box Trailer', 'Serial')"_s, {});
+        db.execute(u"INSERT INTO Rates (Code, Description, Rate, AllowTax, TaxCode) VALUES ('HITCH', 'Tow hitch', 45, True, 0)"_s, {});
         int number = 0;
         int id = 0;
         for (int k = 1; k <= customers; ++k) {
@@ -62,6 +65,9 @@ const CompanyFile& statementCompany()
                            u"'Customer', ?, ?, #08:00:00#, #17:00:00#, #1 January 2025#, #1 January 2025#, 0, True, 3, 0, ?)"_s,
                            {number, code, Variant(DateTime::fromDate(arrival)), Variant(DateTime::fromDate(arrival.addDays(3))),
                             u"INV%1"_s.arg(number)});
+                db.execute(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, "_s
+                           u"InclCharge, TaxPerc, TaxCode) VALUES (?, 2, 'HITCH', 1, 45, 45, 0, 0)"_s,
+                           {number});
                 ++id;
                 db.execute(u"INSERT INTO TransactionHeader (Id, TransactionType, PaymentType, CustCode, Price1, PaymentDate, "_s
                            u"DocumentNum, InvoiceNum) VALUES (?, 2, 0, ?, 250, ?, ?, '')"_s,
@@ -87,7 +93,8 @@ const CompanyFile& statementCompany()
 
 void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = statementCompany();
+    const int customers = static_cast<int>(state.range(0));
+    const CompanyFile& company = statementCompany(customers);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     BusinessType() = business::VehicleHire;
     Captions() = std::make_unique<clsCaptions>();
@@ -101,8 +108,14 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
     sqlite3_stmt* inPeriod = prepare(bare, u"SELECT * FROM Bookings WHERE ArrivalDate >= #1 December 2025# AND "_s
                                            u"DepartureDate < #1 January 2026# AND ItemPrice > 0 AND ClientCode = ? "_s
                                            u"ORDER BY DepartureDate, ItemCode"_s);
-    sqlite3_stmt* costs = prepare(bare, u"SELECT * FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
-    sqlite3_stmt* notes = prepare(bare, u"SELECT Amount, [Date], DocumentNum FROM CreditNoteHistory WHERE ResNum = ?"_s);
+    // A customer's cost lines and credit notes in one read each, as the run reads them.
+    sqlite3_stmt* costs = prepare(bare, u"SELECT ReservationAdditionalCosts.* FROM ReservationAdditionalCosts INNER JOIN "_s
+                                        u"Bookings ON ReservationAdditionalCosts.ReservationNum = Bookings.BookingNumber "_s
+                                        u"WHERE Bookings.ClientCode = ? ORDER BY ReservationAdditionalCosts.ReservationNum, "_s
+                                        u"ReservationAdditionalCosts.Id"_s);
+    sqlite3_stmt* notes = prepare(bare, u"SELECT CreditNoteHistory.ResNum, CreditNoteHistory.Amount, CreditNoteHistory.[Date], "_s
+                                        u"CreditNoteHistory.DocumentNum FROM CreditNoteHistory INNER JOIN Bookings ON "_s
+                                        u"CreditNoteHistory.ResNum = Bookings.BookingNumber WHERE Bookings.ClientCode = ?"_s);
     sqlite3_stmt* receipts = prepare(bare, u"SELECT BookingReceiptMatch.ResNum, BookingReceiptMatch.Amount, "_s
                                            u"TransactionHeader.PaymentDate, TransactionHeader.InvoiceNum, "_s
                                            u"TransactionHeader.DocumentNum FROM BookingReceiptMatch INNER JOIN "_s
@@ -113,20 +126,12 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
     sqlite3_stmt* unallocated = prepare(bare, u"SELECT * FROM TransactionHeader WHERE TransactionType = 8 AND CustCode = ?"_s);
     const auto bookingRows = [&](sqlite3_stmt* bookings) {
         std::int64_t rows = 0;
-        std::vector<int> numbers;
         while (sqlite3_step(bookings) == SQLITE_ROW) {
-            numbers.push_back(sqlite3_column_int(bookings, 0));
-            for (int col = 1; col < sqlite3_column_count(bookings); ++col)
+            for (int col = 0; col < sqlite3_column_count(bookings); ++col)
                 benchmark::DoNotOptimize(sqlite3_column_text(bookings, col));
             ++rows;
         }
         sqlite3_reset(bookings);
-        for (const int n : numbers) {
-            sqlite3_bind_int(costs, 1, n);
-            rows += readAll(costs);
-            sqlite3_bind_int(notes, 1, n);
-            rows += readAll(notes);
-        }
         return rows;
     };
     const auto bareRun = [&] {
@@ -140,7 +145,7 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
                 sqlite3_bind_text(bookings, 1, code.c_str(), -1, SQLITE_TRANSIENT);
                 rows += bookingRows(bookings);
             }
-            for (sqlite3_stmt* st : {receipts, unallocated}) {
+            for (sqlite3_stmt* st : {costs, notes, receipts, unallocated}) {
                 sqlite3_bind_text(st, 1, code.c_str(), -1, SQLITE_TRANSIENT);
                 rows += readAll(st);
             }
@@ -153,13 +158,13 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
     double rows = 0;
     const auto run = [&] {
         try {
-            collCustomers customers;
-            customers.LoadAllCustomers();
+            collCustomers all;
+            all.LoadAllCustomers();
             crCustProvisStatement statement;
             statement.dateFrom = DateTime::fromDate(QDate(2025, 12, 1));
             statement.dateTo = DateTime::fromDate(QDate(2025, 12, 31));
             statement.DisplayDetail = true;
-            statement.GenerateReport(customers);
+            statement.GenerateReport(all);
             rows = statement.rows() ? statement.rows()->recordCount() : 0;
         } catch (const Error& e) {
             const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
@@ -167,7 +172,8 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
-    state.counters["customers"] = customerCount();
+    reportGrowth(state, "provisional_statement", customers);
+    state.counters["customers"] = customers;
     state.counters["rows"] = rows;
 
     for (sqlite3_stmt* st : {codes, before, inPeriod, costs, notes, receipts, journals, unallocated})
@@ -181,4 +187,8 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ProvisionalStatementBookingsOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProvisionalStatementBookingsOverBareReads)
+    ->Arg(customerCount())
+    ->Arg(4 * customerCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

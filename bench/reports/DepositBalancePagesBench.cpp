@@ -4,7 +4,8 @@
 // prepared statements straight on SQLite: each page's contracts with their sums, and each listed
 // contract's first deposit payment.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
+// at four times the count, with growth and bare_growth per doubling.
 
 #include "core/CompanyConnection.h"
 #include "platform/db/Connection.h"
@@ -19,6 +20,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,12 +32,12 @@ namespace {
 
 int contractCount() { return benchCount("QB_BENCH_DEPOSIT_CONTRACTS", 10000); }
 
-const CompanyFile& depositCompany()
+const CompanyFile& depositCompany(int contracts)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[contracts];
     if (c)
         return *c;
-    const int contracts = contractCount();
     c = makeCompanyFile({u"Groups"_s, u"Bookings"_s, u"GroupAdditionalCosts"_s, u"Deposits"_s, u"TransactionHeader"_s,
                          u"CustomerMaster"_s},
                         [&](db::Connection& db) {
@@ -67,7 +69,8 @@ const CompanyFile& depositCompany()
 
 void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = depositCompany();
+    const int contracts = static_cast<int>(state.range(0));
+    const CompanyFile& company = depositCompany(contracts);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     sqlite3* bare = openBareReader(company.path);
     const QString sums =
@@ -81,7 +84,6 @@ void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
     sqlite3_stmt* depleted = prepare(bare, QString(sums).replace(u"IN ('P', 'D', 'L', 'A')"_s, u"= 'L'"_s));
     sqlite3_stmt* first = prepare(bare, u"SELECT PaymentDate FROM TransactionHeader WHERE BookingNum = ? AND "
                                         u"TransactionType = 3 ORDER BY DocumentNum LIMIT 1"_s);
-    const int contracts = contractCount();
     const auto bareRun = [&] {
         std::int64_t rows = readAll(liability) + readAll(depleted);
         // Every contract is listed on one of the two pages.
@@ -106,6 +108,7 @@ void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
+    reportGrowth(state, "deposit_pages", contracts);
     state.counters["contracts"] = contracts;
     state.counters["page_lines"] = static_cast<double>(listed);
     sqlite3_finalize(liability);
@@ -117,4 +120,8 @@ void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_DepositBalancePagesOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DepositBalancePagesOverBareReads)
+    ->Arg(contractCount())
+    ->Arg(4 * contractCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

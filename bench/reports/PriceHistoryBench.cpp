@@ -5,7 +5,8 @@
 // prepared statements straight on SQLite: the selected lines, each line's booking and item, its
 // contract's document lines for its code and its off-hire days.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
+// at four times the count, with growth and bare_growth per doubling.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -23,6 +24,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,12 +39,12 @@ int bookingCount() { return benchCount("QB_BENCH_HISTORY_BOOKINGS", 20000); }
 
 QString item(int i) { return u"P%1"_s.arg(i % 500, 4, 10, QLatin1Char('0')); }
 
-const CompanyFile& historyCompany()
+const CompanyFile& historyCompany(int bookings)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[bookings];
     if (c)
         return *c;
-    const int bookings = bookingCount();
     c = makeCompanyFile({u"Bookings"_s, u"Item"_s, u"TransactionHeader"_s, u"TransactionLines"_s, u"RainDayHistory"_s},
                         [&](db::Connection& db) {
         for (int i = 0; i < 500; ++i)
@@ -84,7 +86,8 @@ const CompanyFile& historyCompany()
 
 void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = historyCompany();
+    const int benchSize = static_cast<int>(state.range(0));
+    const CompanyFile& company = historyCompany(benchSize);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     Captions() = std::make_unique<clsCaptions>();
     Parameters() = std::make_shared<clsParameters>();
@@ -149,7 +152,8 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
-    state.counters["bookings"] = bookingCount();
+    reportGrowth(state, "price_history", benchSize);
+    state.counters["bookings"] = benchSize;
     state.counters["rows"] = rows;
     state.counters["bare_rows"] = static_cast<double>(bareRows);
 
@@ -163,4 +167,8 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SupplierPriceHistoryOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SupplierPriceHistoryOverBareReads)
+    ->Arg(bookingCount())
+    ->Arg(4 * bookingCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

@@ -5,7 +5,8 @@
 // statement straight on SQLite: the same selection once with the amounts the revenue needs, every
 // column read.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
+// at four times the count, with growth and bare_growth per doubling.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -26,6 +27,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -45,12 +47,12 @@ int bookingCount() { return benchCount("QB_BENCH_RENTAL_STATS_BOOKINGS", 20000);
 QString customerCode(int n) { return u"C%1"_s.arg(n % Customers, 5, 10, QLatin1Char('0')); }
 QString itemCode(int n) { return u"R%1"_s.arg(n % Items, 4, 10, QLatin1Char('0')); }
 
-const CompanyFile& statisticsCompany()
+const CompanyFile& statisticsCompany(int bookings)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[bookings];
     if (c)
         return *c;
-    const int bookings = bookingCount();
     c = makeCompanyFile({u"Bookings"_s, u"Item"_s, u"CustomerMaster"_s}, [&](db::Connection& db) {
         for (int i = 0; i < Items; ++i)
             db.execute(u"INSERT INTO Item (Code, Description, Price1, Price3) VALUES (?, 'Container', 40, 900)"_s, {itemCode(i)});
@@ -76,7 +78,8 @@ const CompanyFile& statisticsCompany()
 
 void BM_RentalStatisticsOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = statisticsCompany();
+    const int benchSize = static_cast<int>(state.range(0));
+    const CompanyFile& company = statisticsCompany(benchSize);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     Parameters() = std::make_shared<clsParameters>();
     Captions() = std::make_unique<clsCaptions>();
@@ -115,7 +118,8 @@ void BM_RentalStatisticsOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
-    state.counters["bookings"] = bookingCount();
+    reportGrowth(state, "rental_statistics", benchSize);
+    state.counters["bookings"] = benchSize;
     state.counters["customers"] = customers;
     state.counters["page_lines"] = lines;
 
@@ -128,4 +132,8 @@ void BM_RentalStatisticsOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RentalStatisticsOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RentalStatisticsOverBareReads)
+    ->Arg(bookingCount())
+    ->Arg(4 * bookingCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

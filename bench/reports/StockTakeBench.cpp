@@ -4,7 +4,8 @@
 // reads and writes of the same rows by hand, by prepared statements straight on SQLite: the same
 // sums read once and one prepared update per item, in one transaction.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
+// at four times the count, with growth and bare_growth per doubling.
 
 #include "core/CompanyConnection.h"
 #include "platform/db/SqliteDriver.h"
@@ -23,6 +24,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,12 +39,12 @@ int itemCount() { return benchCount("QB_BENCH_STOCK_ITEMS", 20000); }
 
 QString code(int i) { return u"S%1"_s.arg(i, 6, 10, QLatin1Char('0')); }
 
-const CompanyFile& stockCompany()
+const CompanyFile& stockCompany(int items)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[items];
     if (c)
         return *c;
-    const int items = itemCount();
     c = makeCompanyFile({u"Bookings"_s, u"Item"_s}, [&](db::Connection& db) {
         for (int i = 0; i < items; ++i)
             db.execute(u"INSERT INTO Item (Code, Description, Type, InStock, OnRent, Available, Disposed, IsLinkCode) "
@@ -70,7 +72,8 @@ sqlite3* openBareWriter(const QString& path)
 
 void BM_StockTakeRecountOverBareWrites(benchmark::State& state)
 {
-    const CompanyFile& company = stockCompany();
+    const int benchSize = static_cast<int>(state.range(0));
+    const CompanyFile& company = stockCompany(benchSize);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
 
     sqlite3* bare = openBareWriter(company.path);
@@ -112,7 +115,8 @@ void BM_StockTakeRecountOverBareWrites(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
-    state.counters["items"] = itemCount();
+    reportGrowth(state, "stock_take", benchSize);
+    state.counters["items"] = benchSize;
     state.counters["bare_rows"] = static_cast<double>(bareRows);
 
     sqlite3_finalize(sums);
@@ -123,4 +127,8 @@ void BM_StockTakeRecountOverBareWrites(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_StockTakeRecountOverBareWrites)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StockTakeRecountOverBareWrites)
+    ->Arg(itemCount())
+    ->Arg(4 * itemCount())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

@@ -1,6 +1,6 @@
 // The supervisor cash-up on a big supervisor shift: 50 closed user shifts holding 20,000 money
 // documents (QB_BENCH_CASHUP sets another count) of the kinds a cash-up settles, each with two
-// lines over 200 charges and 40 cost codes.
+// lines over 200 charges and 40 cost codes; the cash-up also at four times the documents.
 //
 // BM_CashUpWithoutPackageOverBareWrites: the cash-up without a package (every shift read again,
 // its documents marked and the shift marked, one transaction per shift), against the rows it
@@ -10,7 +10,8 @@
 // over the 50 shifts (no fault, so both walk every line), against their bare reads: each check's
 // read of the lines per shift, and the cost codes.
 //
-// run_ms, bare_ms and ratio are the medians.
+// run_ms, bare_ms and ratio are the medians; the cash-up's growth and bare_growth the growth per
+// doubling of documents.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -33,6 +34,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <memory>
 
 using namespace qb;
 using namespace qb::bench;
@@ -52,9 +55,13 @@ int documentCount()
 
 QString shiftNumber(int s) { return u"SFT%1"_s.arg(s, 5, 10, QLatin1Char('0')); }
 
-const CompanyFile& company()
+const CompanyFile& company(int n = documentCount())
 {
-    static const auto c = makeCompanyFile({}, [](db::Connection& db) {
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[n];
+    if (c)
+        return *c;
+    c = makeCompanyFile({}, [n](db::Connection& db) {
         db.execute(u"INSERT INTO Users (UserId, UserName, BranchID) VALUES (7, 'Ann', 1)"_s);
         for (int r = 0; r < CostCodes; ++r)
             db.execute(u"INSERT INTO CostCodes (Code, Description) VALUES (?, ?)"_s,
@@ -67,7 +74,6 @@ const CompanyFile& company()
                        u"VALUES (?, 7, False, False, 1000)"_s,
                        {shiftNumber(s)});
         const int types[] = {0, 1, 2, 3, 5, 7, 8, 14, 16, 17};
-        const int n = documentCount();
         for (int k = 1; k <= n; ++k) {
             db.execute(u"INSERT INTO TransactionHeader (ID, ShiftNumber, TransactionType, PaymentType, Price1, "
                        u"DocumentNum, CustCode, SupervisorDelete, SupervisorCashupStatus) "
@@ -128,11 +134,17 @@ RunTurn cashUpRun(const QString& path)
 
 void BM_CashUpWithoutPackageOverBareWrites(benchmark::State& state)
 {
-    runBesideWrites(state, company().path, cashUpRun);
-    state.counters["documents"] = documentCount();
+    const int documents = static_cast<int>(state.range(0));
+    runBesideWrites(state, company(documents).path, cashUpRun);
+    reportGrowth(state, "cash_up", documents);
+    state.counters["documents"] = documents;
     state.counters["shifts_cashed_up"] = passed;
 }
-BENCHMARK(BM_CashUpWithoutPackageOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CashUpWithoutPackageOverBareWrites)
+    ->Arg(documentCount())
+    ->Arg(4 * documentCount())
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // Every item found and none blocked: the checks walk every line.
 class OpenPackage : public CashUpPackage {

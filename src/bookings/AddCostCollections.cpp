@@ -10,7 +10,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -182,40 +184,103 @@ void AddCostCollection::loadLines()
         OpenCompanyRecordset(u"SELECT * FROM "_s + m_layout.table + u" WHERE "_s + m_layout.ownerColumn + u" = "_s +
                                  SqlNumber(m_owner) + u" ORDER BY Id"_s,
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    while (!rs->eof()) {
-        auto line = std::make_shared<clsAddCost>();
-        line->setId(rs->value(u"Id"_s).toInt32());
-        for (const CostField field : loadOrder) {
-            const QString column = columnOf(field);
-            if (column.isEmpty())
-                continue;
-            const bool text = field == F::Code || field == F::Remarks;
-            Variant stored = rs->value(column);
-            // Blank text in a number column (left by older programs and imports) reads as a Null.
-            if (!text && stored.isString() && stored.toString().trimmed().isEmpty())
-                stored = Variant::null();
-            const Variant v = NzTyped(stored, text ? u"STRING"_s : u"INTEGER"_s);
-            switch (field) {
-            case F::Type: line->setAddCostType(v.toInt32()); break;
-            case F::Code: line->setRateCode(v.toString()); break;
-            case F::Qty: line->setQty(v.toCurrency()); break;
-            case F::Excl: line->setExcl(v.toCurrency()); break;
-            case F::Amount: line->setAmount(v.toCurrency()); break;
-            case F::Remarks: line->setRemarks(v.toString()); break;
-            case F::TaxPerc: line->setTaxPerc(v.toCurrency()); break;
-            case F::ServiceCharge: line->setServiceChargeIncl(v.toCurrency()); break;
-            case F::TaxCode: line->setTaxCode(v.toInt16()); break;
-            }
-        }
-        // A table that keeps no tax of its own taxes the line as its charge does.
-        if (columnOf(F::TaxCode).isEmpty())
-            line->setTaxCode(line->Rate()->TaxCode());
-        if (columnOf(F::TaxPerc).isEmpty())
-            line->setTaxPerc(Currency::fromDouble(TaxRate(line->TaxCode())));
-        m_lines.push_back(std::move(line));
-        rs->moveNext();
-    }
+    for (; !rs->eof(); rs->moveNext())
+        m_lines.push_back(readLine(*rs));
     rs->close();
+    m_loaded = snapshot();
+}
+
+namespace {
+
+// A new line's charge by its code: read, or copied from the same code read before. A new line's
+// charge starts empty, so the same code always reads the same.
+void readCharge(clsAddCost& line, const QString& code, ChargesRead* charges)
+{
+    if (!charges) {
+        line.setRateCode(code);
+        return;
+    }
+    const auto known = charges->constFind(code);
+    if (known != charges->cend()) {
+        line.setRate(std::make_shared<clsRate>(**known));
+        return;
+    }
+    line.setRateCode(code);
+    charges->insert(code, std::make_shared<const clsRate>(*line.Rate()));
+}
+
+} // namespace
+
+AddCostPtr AddCostCollection::readLine(db::Recordset& rs, ChargesRead* charges) const
+{
+    auto line = std::make_shared<clsAddCost>();
+    line->setId(rs.value(u"Id"_s).toInt32());
+    for (const CostField field : loadOrder) {
+        const QString column = columnOf(field);
+        if (column.isEmpty())
+            continue;
+        const bool text = field == F::Code || field == F::Remarks;
+        Variant stored = rs.value(column);
+        // Blank text in a number column (left by older programs and imports) reads as a Null.
+        if (!text && stored.isString() && stored.toString().trimmed().isEmpty())
+            stored = Variant::null();
+        const Variant v = NzTyped(stored, text ? u"STRING"_s : u"INTEGER"_s);
+        switch (field) {
+        case F::Type: line->setAddCostType(v.toInt32()); break;
+        case F::Code: readCharge(*line, v.toString(), charges); break;
+        case F::Qty: line->setQty(v.toCurrency()); break;
+        case F::Excl: line->setExcl(v.toCurrency()); break;
+        case F::Amount: line->setAmount(v.toCurrency()); break;
+        case F::Remarks: line->setRemarks(v.toString()); break;
+        case F::TaxPerc: line->setTaxPerc(v.toCurrency()); break;
+        case F::ServiceCharge: line->setServiceChargeIncl(v.toCurrency()); break;
+        case F::TaxCode: line->setTaxCode(v.toInt16()); break;
+        }
+    }
+    // A table that keeps no tax of its own taxes the line as its charge does.
+    if (columnOf(F::TaxCode).isEmpty())
+        line->setTaxCode(line->Rate()->TaxCode());
+    if (columnOf(F::TaxPerc).isEmpty())
+        line->setTaxPerc(Currency::fromDouble(TaxRate(line->TaxCode())));
+    return line;
+}
+
+void AddCostCollection::eachOwnersLines(const std::vector<std::int32_t>& owners,
+                                        const std::function<void(std::int32_t, std::vector<AddCostPtr>)>& take,
+                                        ChargesRead* kept) const
+{
+    constexpr std::size_t PerRead = 400;
+    ChargesRead own;
+    ChargesRead& charges = kept ? *kept : own;
+    for (std::size_t from = 0; from < owners.size(); from += PerRead) {
+        QStringList numbers;
+        for (std::size_t i = from; i < std::min(owners.size(), from + PerRead); ++i)
+            numbers << SqlNumber(owners[i]);
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT * FROM "_s + m_layout.table + u" WHERE "_s + m_layout.ownerColumn + u" IN ("_s +
+                numbers.join(u", "_s) + u") ORDER BY "_s + m_layout.ownerColumn + u", Id"_s,
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        const int ownerColumn = rs->fieldIndex(m_layout.ownerColumn);
+        std::vector<AddCostPtr> lines;
+        std::int32_t owner = 0;
+        for (; !rs->eof(); rs->moveNext()) {
+            const std::int32_t rowOwner = rs->field(ownerColumn).value().toInt32();
+            if (!lines.empty() && rowOwner != owner)
+                take(owner, std::exchange(lines, {}));
+            owner = rowOwner;
+            lines.push_back(readLine(*rs, &charges));
+        }
+        rs->close();
+        if (!lines.empty())
+            take(owner, std::move(lines));
+    }
+}
+
+void AddCostCollection::takeLines(std::int32_t owner, std::vector<AddCostPtr> lines)
+{
+    m_owner = owner;
+    m_lines = std::move(lines);
+    m_removed.clear();
     m_loaded = snapshot();
 }
 

@@ -6,13 +6,21 @@
 #include "bookings/clsAddCost.h"
 #include "core/KesResInterfaces.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace qb {
+
+namespace db {
+class Recordset;
+}
 
 // What a cost table keeps of a line, and the column that keeps it.
 enum class CostField { Type, Code, Qty, Excl, Amount, Remarks, TaxPerc, ServiceCharge, TaxCode };
@@ -29,6 +37,9 @@ struct CostTableLayout {
     // The interface's Add takes the quantity as a whole number.
     bool wholeQuantity = false;
 };
+
+// The charges a read of cost lines loaded, by the code as the lines name it.
+using ChargesRead = QHash<QString, std::shared_ptr<const clsRate>>;
 
 class AddCostCollection : public ICollAddCosts {
 public:
@@ -81,12 +92,41 @@ protected:
     std::int32_t ownerNumber() const { return m_owner; }
     // Stores the owner number and loads its lines.
     void loadOwner(std::int32_t ownerNumber);
+    // The lines of many owners, a few hundred owners a statement: each owner's collection,
+    // filled as its own load fills it (its lines by Id), an owner without lines with none.
+    // `charges` (when given) keeps the charges read, for the caller's next read of lines.
+    template <typename Collection>
+    static std::unordered_map<std::int32_t, std::shared_ptr<Collection>>
+    loadOwners(const std::vector<std::int32_t>& owners, ChargesRead* charges)
+    {
+        std::unordered_map<std::int32_t, std::shared_ptr<Collection>> found;
+        const auto take = [&](std::int32_t owner, std::vector<AddCostPtr> lines) {
+            auto made = std::make_shared<Collection>();
+            made->takeLines(owner, std::move(lines));
+            found.insert_or_assign(owner, std::move(made));
+        };
+        Collection shape;
+        shape.eachOwnersLines(owners, take, charges);
+        for (const std::int32_t owner : owners)
+            if (!found.contains(owner))
+                take(owner, {});
+        return found;
+    }
     Currency totalServiceChargeIncl() const;
 
 private:
     // The column that keeps the field; empty when the table keeps none.
     QString columnOf(CostField field) const;
     void loadLines();
+    // The line of the recordset's current row, as a load reads it. With `charges`, a charge code
+    // read before gives the line a copy of that charge instead of reading it again.
+    AddCostPtr readLine(db::Recordset& rs, ChargesRead* charges = nullptr) const;
+    // Every owner's lines read in statements of a few hundred owners, handed over one owner at a time.
+    void eachOwnersLines(const std::vector<std::int32_t>& owners,
+                         const std::function<void(std::int32_t, std::vector<AddCostPtr>)>& take,
+                         ChargesRead* charges) const;
+    // The lines as loaded for that owner.
+    void takeLines(std::int32_t owner, std::vector<AddCostPtr> lines);
     QString valueText(CostField field, clsAddCost& line) const;
     QString insertStatement(clsAddCost& line) const;
     QString updateStatement(clsAddCost& line) const;
@@ -123,6 +163,13 @@ public:
     std::int32_t ReservationNumber() const { return ownerNumber(); }
     void setReservationNumber(std::int32_t value) { loadOwner(value); }
     Currency TotalServiceChargeIncl() { return totalServiceChargeIncl(); }
+    // The cost lines of each of many bookings, a few hundred bookings a statement instead of
+    // one each; `charges` as loadOwners takes it.
+    static std::unordered_map<std::int32_t, std::shared_ptr<collReservationAddCosts>>
+    LoadForBookings(const std::vector<std::int32_t>& bookingNumbers, ChargesRead* charges = nullptr)
+    {
+        return loadOwners<collReservationAddCosts>(bookingNumbers, charges);
+    }
 };
 
 // A contract group's own cost lines (GroupAdditionalCosts).

@@ -542,6 +542,39 @@ void clsReservation::LoadFromRS(db::Recordset& rs)
     }
 }
 
+namespace {
+
+constexpr QStringView invoiceTotalNames[] = {u"BookingNumber", u"GroupNumber", u"ItemPrice", u"HourTotalAmount",
+                                             u"CostToReservation", u"TariffToReservation"};
+
+} // namespace
+
+const QString& clsReservation::InvoiceTotalColumns()
+{
+    static const QString list = [] {
+        QStringList names;
+        for (QStringView name : invoiceTotalNames)
+            names << name.toString();
+        return names.join(u", "_s);
+    }();
+    return list;
+}
+
+void clsReservation::LoadInvoiceTotalFields(db::Recordset& rs)
+{
+    if (rs.eof())
+        return;
+    const std::int32_t previousNumber = m_row.BookingNumber;
+    for (QStringView name : invoiceTotalNames) {
+        const std::size_t i = loadIndexOf(name);
+        readColumn(m_row, *columnsInLoadOrder()[i], loadNames()[i], rs.fieldIndex(loadNames()[i].name), rs);
+    }
+    if (previousNumber != 0 && m_row.BookingNumber != previousNumber) {
+        m_addCosts.reset();
+        m_deposit.reset();
+    }
+}
+
 void clsReservation::LoadFromId(std::int32_t bookingNumber)
 {
     const db::RecordsetPtr rs =

@@ -245,6 +245,11 @@ public:
     // price, when one of them was set since the load.
     void LoadHireDayFields(db::Recordset& rs);
     void SaveHireDays();
+    // A run over many bookings' invoice totals: the columns GetInvoiceInclTotal reads (listed in
+    // InvoiceTotalColumns for its SELECT), each read as LoadFromRS reads it; the rest of the
+    // record stays as it was.
+    static const QString& InvoiceTotalColumns();
+    void LoadInvoiceTotalFields(db::Recordset& rs);
     // The hygiene re-scheduling's write: the next service date alone, with the modification stamp
     // and the update-log row of a save, in one transaction; refused as a save is when another
     // user changed the row since the load.
@@ -534,6 +539,8 @@ public:
     collReservationAddCosts& AddCosts();
     clsDeposits& Deposit();
     const std::shared_ptr<collReservationAddCosts>& AddCostsObject();
+    // The cost lines read beside many other bookings' (collReservations::LoadAddCosts).
+    void setAddCostsObject(std::shared_ptr<collReservationAddCosts> lines) { m_addCosts = std::move(lines); }
     const std::shared_ptr<clsDeposits>& DepositObject();
 
     bool ItemAllowTax();

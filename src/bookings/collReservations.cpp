@@ -1,5 +1,7 @@
 #include "bookings/collReservations.h"
 
+#include "bookings/AddCostCollections.h"
+
 #include "core/modDataAccess.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
@@ -36,6 +38,23 @@ void collReservations::Find(const QString& filter, const QString& order)
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     FillFromRS(*rs);
     rs->close();
+}
+
+void collReservations::LoadAddCosts(ChargesRead* charges)
+{
+    std::vector<std::int32_t> numbers;
+    for (const ReservationPtr& r : m_items)
+        if (r->BookingNumber() != 0)
+            numbers.push_back(r->BookingNumber());
+    auto found = collReservationAddCosts::LoadForBookings(numbers, charges);
+    for (const ReservationPtr& r : m_items) {
+        // A booking that stands twice keeps its own lines: the second loads them itself.
+        const auto lines = found.find(r->BookingNumber());
+        if (lines == found.end())
+            continue;
+        r->setAddCostsObject(std::move(lines->second));
+        found.erase(lines);
+    }
 }
 
 collReservations::ReservationPtr collReservations::FindId(std::int32_t bookingNumber) const

@@ -28,6 +28,10 @@ public:
     // which may be empty. Values inside the filter are the caller's, written through SqlString,
     // SqlDate and SqlNumber.
     void Find(const QString& filter, const QString& order);
+    // Every saved booking's cost lines, read a few hundred bookings a statement instead of one
+    // statement each on first use: the same lines, in the same order. A run over many reads may
+    // keep the charges read in `charges` for the next.
+    void LoadAddCosts(ChargesRead* charges = nullptr);
     // The first booking with that number; null when none.
     ReservationPtr FindId(std::int32_t bookingNumber) const;
     void Remove(std::int16_t index);

@@ -14,13 +14,13 @@ namespace qb::fields {
 DateTime today() { return DateTime::fromDate(clock::today()); }
 DateTime now() { return clock::now(); }
 
-QString readText(const Variant& v) { return NzTyped(v, u"STRING"_s).toString(); }
+QString readText(const Variant& v) { return NzTyped(v, NzType::String).toString(); }
 QString readPlain(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
-bool readBool(const Variant& v) { return NzTyped(v, u"BOOLEAN"_s).toBool(); }
-std::int16_t readInt16(const Variant& v) { return NzTyped(v, u"INTEGER"_s).toInt16(); }
-std::int32_t readInt32(const Variant& v) { return NzTyped(v, u"LONG"_s).toInt32(); }
-Currency readMoney(const Variant& v) { return NzTyped(v, u"CURRENCY"_s).toCurrency(); }
-DateTime readDate(const Variant& v) { return NzTyped(v, u"DATE"_s).toDate(); }
+bool readBool(const Variant& v) { return NzTyped(v, NzType::Boolean).toBool(); }
+std::int16_t readInt16(const Variant& v) { return NzTyped(v, NzType::Integer).toInt16(); }
+std::int32_t readInt32(const Variant& v) { return NzTyped(v, NzType::Integer).toInt32(); }
+Currency readMoney(const Variant& v) { return NzTyped(v, NzType::Currency).toCurrency(); }
+DateTime readDate(const Variant& v) { return NzTyped(v, NzType::Date).toDate(); }
 
 QString sqlText(const QString& v) { return SqlString(v); }
 QString sqlBool(bool v) { return SqlBoolean(v); }

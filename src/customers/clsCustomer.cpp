@@ -27,10 +27,10 @@ void clsCustomer::LoadFromId(const QString& code)
     LoadDetails();
 }
 
-void clsCustomer::LoadFromRows(db::Recordset& master, bool monthlyBilling, const QString& taxRefNum, bool accessSuspended,
-                               const QString& paymentReferenceNumber)
+void clsCustomer::LoadFromRows(db::Recordset& master, const clsCustomerKestra::RowColumns& columns, bool monthlyBilling,
+                               const QString& taxRefNum, bool accessSuspended, const QString& paymentReferenceNumber)
 {
-    m_inner.LoadFromRow(master, monthlyBilling, taxRefNum);
+    m_inner.LoadFromRow(master, columns, monthlyBilling, taxRefNum);
     m_accessSuspended = accessSuspended;
     m_paymentReferenceNumber = paymentReferenceNumber;
 }

@@ -16,8 +16,8 @@ public:
     // The customer and its CustomerDetails values; a new customer when none has the code.
     void LoadFromId(const QString& code);
     // The same from the rows a run over many customers read once per table.
-    void LoadFromRows(db::Recordset& master, bool monthlyBilling, const QString& taxRefNum, bool accessSuspended,
-                      const QString& paymentReferenceNumber);
+    void LoadFromRows(db::Recordset& master, const clsCustomerKestra::RowColumns& columns, bool monthlyBilling,
+                      const QString& taxRefNum, bool accessSuspended, const QString& paymentReferenceNumber);
     void NewCustomer();
     // The customer, its companion rows and its CustomerDetails values, in one transaction.
     void Save(const QString& code);

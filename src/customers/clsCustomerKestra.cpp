@@ -61,7 +61,7 @@ void clsCustomerKestra::LoadFromId(const QString& code)
         NewCustomer();
         return;
     }
-    loadRow(*rs);
+    loadRow(*rs, ColumnsOf(*rs));
     rs->close();
 
     CheckMonthlyBilling();
@@ -71,26 +71,64 @@ void clsCustomerKestra::LoadFromId(const QString& code)
     tax->close();
 }
 
-void clsCustomerKestra::LoadFromRow(db::Recordset& row, bool monthlyBilling, const QString& taxRefNum)
+void clsCustomerKestra::LoadFromRow(db::Recordset& row, const RowColumns& columns, bool monthlyBilling,
+                                    const QString& taxRefNum)
 {
-    loadRow(row);
+    loadRow(row, columns);
     m_useMonthlyBilling = monthlyBilling;
     m_taxRefNum = taxRefNum;
 }
 
-void clsCustomerKestra::loadRow(db::Recordset& rs)
+namespace {
+
+// The record's columns in the order loadRow takes them: Number, the plain fields, the three sets
+// of five lines (line by line), BlockedPastel.
+QStringList rowColumnNames()
 {
-    m_Number = rs.value(u"Number"_s).toString();
-#define QB_CUSTOMER_LOAD(kind, name, column) m_##name = fields::read##kind(rs.value(QStringLiteral(column)));
+    QStringList names{u"Number"_s};
+#define QB_CUSTOMER_NAME(kind, name, column) names << QStringLiteral(column);
+    QB_CUSTOMER_FIELDS(QB_CUSTOMER_NAME)
+#undef QB_CUSTOMER_NAME
+    for (int i = 1; i <= 5; ++i) {
+        const QString n = QString::number(i);
+        names << u"Address"_s + n << u"UserDefined"_s + n << u"DAddress"_s + n;
+    }
+    names << u"BlockedPastel"_s;
+    return names;
+}
+
+} // namespace
+
+clsCustomerKestra::RowColumns clsCustomerKestra::ColumnsOf(const db::Recordset& rows)
+{
+    static const QStringList names = rowColumnNames();
+    RowColumns columns;
+    columns.at.reserve(static_cast<std::size_t>(names.size()));
+    for (const QString& name : names)
+        columns.at.push_back(rows.fieldIndex(name));
+    return columns;
+}
+
+void clsCustomerKestra::loadRow(db::Recordset& rs, const RowColumns& columns)
+{
+    static const QStringList names = rowColumnNames();
+    std::size_t next = 0;
+    // A column the set lacks is asked by its name, which raises the unknown-field error.
+    const auto value = [&]() -> Variant {
+        const std::size_t at = next++;
+        const int index = columns.at[at];
+        return index < 0 ? rs.value(names[static_cast<qsizetype>(at)]) : rs.field(index).value();
+    };
+    m_Number = value().toString();
+#define QB_CUSTOMER_LOAD(kind, name, column) m_##name = fields::read##kind(value());
     QB_CUSTOMER_FIELDS(QB_CUSTOMER_LOAD)
 #undef QB_CUSTOMER_LOAD
     for (std::size_t i = 0; i < 5; ++i) {
-        const QString n = QString::number(i + 1);
-        m_address[i] = fields::readText(rs.value(u"Address"_s + n));
-        m_userDefined[i] = fields::readText(rs.value(u"UserDefined"_s + n));
-        m_delivAddress[i] = fields::readText(rs.value(u"DAddress"_s + n));
+        m_address[i] = fields::readText(value());
+        m_userDefined[i] = fields::readText(value());
+        m_delivAddress[i] = fields::readText(value());
     }
-    m_blockedPastel = fields::readBool(rs.value(u"BlockedPastel"_s));
+    m_blockedPastel = fields::readBool(value());
 }
 
 void clsCustomerKestra::CheckMonthlyBilling()

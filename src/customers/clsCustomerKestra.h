@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace qb::db {
 class Recordset;
@@ -74,8 +75,14 @@ public:
     bool CustomerExist(const QString& code);
     // The customer with the code (letter case ignored), or a new customer when none has it.
     void LoadFromId(const QString& code);
+    // Where the record's columns lie in a set of CustomerMaster rows, found once for a run over
+    // many customers; a column the set lacks is -1 (loading then raises the unknown-field error).
+    struct RowColumns {
+        std::vector<int> at;
+    };
+    static RowColumns ColumnsOf(const db::Recordset& rows);
     // The customer from its CustomerMaster row and its side rows, read by a run over many customers.
-    void LoadFromRow(db::Recordset& row, bool monthlyBilling, const QString& taxRefNum);
+    void LoadFromRow(db::Recordset& row, const RowColumns& columns, bool monthlyBilling, const QString& taxRefNum);
     // Every field to the value of a new customer.
     void NewCustomer();
     // Inserts the customer under the given code when Number is empty, else updates the row of
@@ -115,7 +122,7 @@ public:
 
 private:
     friend class clsCustomer;   // puts a failed insert back to new when its own rows fail
-    void loadRow(db::Recordset& row);
+    void loadRow(db::Recordset& row, const RowColumns& columns);
     void CheckMonthlyBilling();
     void SaveTaxReference();
     void SaveMonthlyBilling();

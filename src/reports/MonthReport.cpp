@@ -23,6 +23,8 @@
 #include <QHash>
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -154,12 +156,24 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
                                       u" AND (Bookings.Status = 'B' OR Bookings.Status = 'F')"_s};
     static const QString orders[] = {u" ORDER BY Bookings.ItemCode"_s, u" ORDER BY Bookings.ClientCode"_s,
                                      u" ORDER BY Subhires.SupplierCode"_s};
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT Bookings.*, Subhires.SupplierCode FROM Bookings INNER JOIN Subhires ON Bookings.SubHireNum = Subhires.Number "_s
+    const QString selection =
+        u" FROM Bookings INNER JOIN Subhires ON Bookings.SubHireNum = Subhires.Number "_s
         u"WHERE Bookings.SubHireNum > 0 AND Bookings.ArrivalDate >= "_s +
-            dateLiteral(first) + u" AND Bookings.DepartureDate <= "_s + dateLiteral(last) +
-            u" AND Bookings.Invoiced = True AND Bookings.InvoiceNum <> ''"_s +
-            filters[std::clamp(choice.FilterIndex, 0, 3)] + orders[std::clamp(choice.SortIndex, 0, 2)],
+        dateLiteral(first) + u" AND Bookings.DepartureDate <= "_s + dateLiteral(last) +
+        u" AND Bookings.Invoiced = True AND Bookings.InvoiceNum <> ''"_s + filters[std::clamp(choice.FilterIndex, 0, 3)];
+    // The listed bookings' cost lines, a few hundred bookings a read rather than one read each.
+    std::unordered_map<std::int32_t, std::shared_ptr<collReservationAddCosts>> costLines;
+    {
+        std::vector<std::int32_t> numbers;
+        const db::RecordsetPtr listed = OpenCompanyRecordset(u"SELECT Bookings.BookingNumber"_s + selection,
+                                                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !listed->eof(); listed->moveNext())
+            numbers.push_back(listed->field(0).value().toInt32());
+        listed->close();
+        costLines = collReservationAddCosts::LoadForBookings(numbers);
+    }
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT Bookings.*, Subhires.SupplierCode"_s + selection + orders[std::clamp(choice.SortIndex, 0, 2)],
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
 
     const clsPastelFields& f = pastelFields();
@@ -195,11 +209,15 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         const auto item = items.constFind(key(itemCode));
         page << boldCell(u"left"_s, ReportPage::esc(item != items.constEnd() ? *item : word(&clsCaptions::ItemCaption) + u" Not Found"_s));
 
-        // The selection holds the whole booking row: it is loaded from there, its cost lines read afresh.
+        // The selection holds the whole booking row: it is loaded from there, its cost lines from the
+        // read of them all (one the read missed is read afresh).
         booking.LoadFromRS(*rs);
         const std::int32_t number = booking.BookingNumber();
         const Currency rental = booking.ItemPrice();
-        customerTotal += booking.GetInvoiceInclTotal(false, true);
+        const auto lines = costLines.find(number);
+        if (lines != costLines.end())
+            booking.setAddCostsObject(lines->second);
+        customerTotal += booking.GetInvoiceInclTotal(false, lines == costLines.end());
 
         const QString clientCode = str(rs->value(u"ClientCode"_s));
         const auto customer = customers.constFind(key(clientCode));

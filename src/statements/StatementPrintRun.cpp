@@ -81,11 +81,14 @@ void PrintStatements(const StatementOptions& options)
     const SideRows side = ReadSideRows(range);
     const db::RecordsetPtr master = OpenCompanyRecordset(u"SELECT CustomerMaster.* FROM CustomerMaster"_s + codes.mid(where),
                                                          db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const clsCustomerKestra::RowColumns columns = clsCustomerKestra::ColumnsOf(*master);
+    const int numberColumn = master->fieldIndex(u"Number"_s);
     for (; !master->eof(); master->moveNext()) {
-        const QString code = NzTyped(master->value(u"Number"_s), u"STRING"_s).toString().toCaseFolded();
+        const QString code = NzTyped(master->field(numberColumn).value(), NzType::String).toString().toCaseFolded();
         clsCustomer customer;
         const std::pair<bool, QString> details = side.details.value(code);
-        customer.LoadFromRows(*master, side.monthly.contains(code), side.taxRef.value(code), details.first, details.second);
+        customer.LoadFromRows(*master, columns, side.monthly.contains(code), side.taxRef.value(code), details.first,
+                              details.second);
         const std::unique_ptr<CustomerStatementReport> statement = maker();
         SetStatementOptions(*statement, options);
         statement->GenerateReport(customer);

@@ -177,6 +177,45 @@ TEST_F(CustProvisStatementTest, CreditNotesOfManyBookingsEachOnTheirOwnBooking)
                   .toStdString());
 }
 
+// The balance brought forward from each earlier booking's invoice total (a group's booking counts
+// only what it carries itself), the cost lines read for a customer's bookings at once, and each
+// booking's own item named, items shared between customers included.
+TEST_F(CustProvisStatementTest, ForwardTotalsCostLinesAndItemsOfManyBookings)
+{
+    useBusinessType(business::VehicleHire);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, TaxCode) VALUES ('TIP1', 'Tipper', 0)"_s);
+    booking(1, u"C1"_s, u"1 February 2024"_s, u"10 February 2024"_s, 100);
+    booking(8, u"C1"_s, u"2 February 2024"_s, u"9 February 2024"_s, 70);
+    booking(9, u"C1"_s, u"3 February 2024"_s, u"9 February 2024"_s, 60);
+    ExecuteCompanySql(u"UPDATE Bookings SET GroupNumber = 9, TariffToReservation = False, CostToReservation = True "_s
+                      u"WHERE BookingNumber = 8"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET GroupNumber = 9, TariffToReservation = False, CostToReservation = False "_s
+                      u"WHERE BookingNumber = 9"_s);
+    ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, InclCharge, TaxCode, "_s
+                      u"Remarks) VALUES (8, 0, 'DEL', 1, 12, 0, ''), (1, 0, 'DEL', 1, 30, 0, ''), "_s
+                      u"(9, 0, 'DEL', 1, 7, 0, ''), (3, 0, 'DEL', 2, 18, 0, ''), (4, 0, 'DEL', 1, 9, 0, '')"_s);
+    booking(2, u"C1"_s, u"5 March 2024"_s, u"10 March 2024"_s, 200);
+    booking(3, u"C1"_s, u"6 March 2024"_s, u"8 March 2024"_s, 50);
+    booking(4, u"C2"_s, u"7 March 2024"_s, u"9 March 2024"_s, 40);
+    booking(5, u"C2"_s, u"8 March 2024"_s, u"9 March 2024"_s, 10);
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemCode = 'TIP1' WHERE BookingNumber IN (3, 4)"_s);
+
+    // Forward 100 + 30 + 12 (booking 9 carries nothing of its group's) = 142; 200 + 50 + 18 charged.
+    const QStringList rows = run({"C1", "C2"});
+    ASSERT_GE(rows.size(), 6);
+    EXPECT_EQ(rows.mid(0, 4), (QStringList{
+                                  u"1|01/03/2024||BROUGHT FORWARD|142.00||410.00"_s,
+                                  u"1|05/03/2024|INV2|Box Trailer - 2|200.00||410.00"_s,
+                                  u"1|06/03/2024|INV3|Tipper - 3|50.00||410.00"_s,
+                                  u"1|06/03/2024||Delivery - 3|18.00||410.00"_s,
+                              }));
+    const QString second = rows.mid(4).join(u'\n');
+    EXPECT_TRUE(second.contains(u"2|07/03/2024|INV4|Tipper - 4|40.00|"_s)) << second.toStdString();
+    // The charge read for the first customer's line names the second's too.
+    EXPECT_TRUE(second.contains(u"2|07/03/2024||Delivery - 4|9.00|"_s)) << second.toStdString();
+    EXPECT_TRUE(second.contains(u"2|08/03/2024|INV5|Box Trailer - 5|10.00|"_s)) << second.toStdString();
+}
+
 TEST_F(CustProvisStatementTest, SelfStorageStatesAFreeBooking)
 {
     useBusinessType(business::SelfStorage);

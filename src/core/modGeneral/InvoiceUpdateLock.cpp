@@ -52,6 +52,53 @@ bool holderHasEnded(db::Recordset& row, const QString& here)
     return !process::processRunning(process.toInt64(), mark.isNull() ? QString() : mark.toString());
 }
 
+// This process's own start mark, read once: it does not change while the process runs.
+const QString& ownStartMark(std::int64_t self)
+{
+    static const QString mark = process::processStartMark(self);
+    return mark;
+}
+
+// The lock's own commits on the file database are not flushed to disk one by one: after a power
+// cut every holder's process is gone, so a lock row that comes back is taken over at once, and
+// the sale's commit between them, which is flushed, carries the lock's row with it. The setting
+// is the connection's, so it is changed only outside a transaction and put back after.
+class UnflushedLockCommits {
+public:
+    explicit UnflushedLockCommits(db::Connection& connection) : m_connection(connection)
+    {
+        if (connection.dialect() != db::Dialect::File || connection.transactionDepth() != 0)
+            return;
+        const db::RecordsetPtr rs = connection.openNativeRecordset(u"PRAGMA synchronous"_s);
+        m_was = rs->eof() ? 0 : rs->field(0).value().toInt32();
+        rs->close();
+        if (m_was <= 1)
+            return;   // already unflushed, or off
+        set(1);
+        m_changed = true;
+    }
+    ~UnflushedLockCommits()
+    {
+        if (!m_changed)
+            return;
+        try {
+            set(m_was);
+        } catch (...) {
+            // A connection that can no longer run a statement has nothing left to flush.
+        }
+    }
+    UnflushedLockCommits(const UnflushedLockCommits&) = delete;
+    UnflushedLockCommits& operator=(const UnflushedLockCommits&) = delete;
+
+private:
+    // Run as a query: a statement run as a script would empty the connection's prepared statements.
+    void set(int level) { m_connection.openNativeRecordset(u"PRAGMA synchronous = "_s + QString::number(level))->close(); }
+
+    db::Connection& m_connection;
+    int m_was = 0;
+    bool m_changed = false;
+};
+
 } // namespace
 
 std::int64_t MinutesBetween(const DateTime& from, const DateTime& to)
@@ -69,6 +116,7 @@ std::int32_t LockInvoiceUpdate(std::int32_t userId)
     // The test for a free lock and the insert hold the database's write lock together.
     // On the file database the guard takes the write lock at its start; SQL Server reads under
     // read-committed, so there the read holds a range lock on the table until the commit.
+    const UnflushedLockCommits unflushed(*CompanyConnection());
     db::TransactionGuard guard(*CompanyConnection());
     QString sql = u"SELECT * FROM InvoiceUpdateLocked"_s;
     if (SqlServerMode() == 1)
@@ -101,7 +149,7 @@ std::int32_t LockInvoiceUpdate(std::int32_t userId)
             ExecuteCompanySql(u"INSERT INTO InvoiceUpdateLocked (UserId, InvoiceLocked, TimeLog, HolderName, "_s
                               u"HolderProcess, HolderMark) VALUES (?, ?, ?, ?, ?, ?)"_s,
                               {Variant(userId), Variant(true), Variant(clock::now()), Variant(here),
-                               Variant(static_cast<std::int32_t>(self)), Variant(process::processStartMark(self))});
+                               Variant(static_cast<std::int32_t>(self)), Variant(ownStartMark(self))});
         } else {
             ExecuteCompanySql(u"INSERT INTO InvoiceUpdateLocked (UserId, InvoiceLocked, TimeLog) VALUES (?, ?, ?)"_s,
                               {Variant(userId), Variant(true), Variant(clock::now())});
@@ -118,6 +166,7 @@ std::int32_t LockInvoiceUpdate(std::int32_t userId)
 
 void UnlockInvoiceUpdate(std::int32_t userId)
 {
+    const UnflushedLockCommits unflushed(*CompanyConnection());
     ExecuteCompanySql(u"DELETE * FROM InvoiceUpdateLocked WHERE UserId = "_s + QString::number(userId));
 }
 

@@ -115,8 +115,16 @@ Currency crCustProvisStatement::GetBookingBroughtForwardBalance(const QString& c
 {
     Currency debit, credit;
     const QString before = StatementDayLiteral(dateFrom.date());
+    // Only the bookings' invoice totals count here: their total's columns alone.
     collReservations bookings;
-    bookings.Find(u"DepartureDate < "_s + before + u" AND "_s + bookingCondition(code), u"DepartureDate, ItemCode"_s);
+    eachRow(u"SELECT "_s + clsReservation::InvoiceTotalColumns() + u" FROM Bookings WHERE DepartureDate < "_s + before +
+                u" AND "_s + bookingCondition(code) + u" ORDER BY DepartureDate, ItemCode"_s,
+            [&](db::Recordset& rs) {
+                auto booking = std::make_shared<clsReservation>();
+                booking->LoadInvoiceTotalFields(rs);
+                bookings.Add(std::move(booking));
+            });
+    bookings.LoadAddCosts(&m_charges);
     LoadCreditNotes(bookingNumbers(bookings));
     for (const auto& booking : bookings) {
         debit += booking->GetInvoiceInclTotal(false, false);
@@ -150,14 +158,19 @@ void crCustProvisStatement::CollectBookingLines(const QString& code)
     bookings.Find(u"ArrivalDate >= "_s + StatementDayLiteral(dateFrom.date()) + u" AND DepartureDate < "_s +
                       StatementDayLiteral(dateTo.date().addDays(1)) + u" AND "_s + bookingCondition(code),
                   u"DepartureDate, ItemCode"_s);
+    bookings.LoadAddCosts(&m_charges);
     LoadCreditNotes(bookingNumbers(bookings));
     for (const auto& booking : bookings) {
         const QString number = QString::number(booking->BookingNumber());
         const QDate arrival = booking->ArrivalDate().date();
         if (DisplayDetail) {
-            clsItem item;
-            item.LoadFromId(booking->ItemCode());
-            addLine(arrival, booking->InvoiceNum(), item.Description() + u" - "_s + number,
+            auto itemDescription = m_itemDescriptions.constFind(booking->ItemCode());
+            if (itemDescription == m_itemDescriptions.cend()) {
+                clsItem item;
+                item.LoadFromId(booking->ItemCode());
+                itemDescription = m_itemDescriptions.insert(booking->ItemCode(), item.Description());
+            }
+            addLine(arrival, booking->InvoiceNum(), *itemDescription + u" - "_s + number,
                     StatementAmountText(booking->ItemPrice()), QString());
             debit += booking->ItemPrice();
             for (const auto& cost : booking->AddCosts()) {

@@ -83,6 +83,8 @@ void crCustProvisStatement::GenerateReport(collCustomers& customers)
     Sections(3).ReportObjects(u"txtHeading"_s).SetText(u"Provisional "_s + word + u" Statement"_s);
     m_statement = CreateStatementRecordset();
     m_statementNumber = 0;
+    m_itemDescriptions.clear();
+    m_charges.clear();
     const bool equipment = BusinessType() == business::EquipmentHire;
     db::Recordset& rs = *m_statement;
     for (std::int32_t i = 1; i <= customers.Count(); ++i) {

@@ -4,6 +4,7 @@
 // documents; the other businesses their bookings, matched receipts, journals and unallocated
 // funds. Errors reach the caller.
 
+#include "bookings/AddCostCollections.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/CrystalReport.h"
 #include "platform/types/Currency.h"
@@ -70,6 +71,10 @@ private:
         QString number;
     };
     std::optional<QHash<std::int32_t, CreditNotes>> m_creditNotes;
+    // Each item's description and each cost line's charge as the run first read them: one read
+    // per item and charge, not per booking or per customer.
+    QHash<QString, QString> m_itemDescriptions;
+    ChargesRead m_charges;
     bool m_displayReport = false;
 };
 
