@@ -1,6 +1,7 @@
 #include "customers/CopyCustomersFromPastel.h"
 
 #include "core/AccountingLink.h"
+#include "core/AccountingLink/ListedCustomer.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
@@ -62,6 +63,23 @@ std::unique_ptr<ledgerlink::Customer> packageCustomer(const QString& code)
         customer->SetXeroInfo(ActiveXeroInfo());
     customer->LoadFromID(code);
     return customer;
+}
+
+// The listed customer's row: the list's own customer as it was read with the list, or, for a
+// list that gives only codes, the customer read by its code into an object of its own, so that
+// nothing of one customer (a delivery address, say) stays behind on the next.
+PackageCustomerRow rowOfListed(ICustomer& listed, const QString& code, bool takeTaxRef, QString* fullName)
+{
+    if (auto* own = dynamic_cast<ledgerlink::ListedCustomer*>(&listed)) {
+        ledgerlink::Customer& c = own->PackageCustomer();
+        if (fullName)
+            *fullName = c.Description();
+        return PackageCustomerRowOf(c, takeTaxRef);
+    }
+    const std::unique_ptr<ledgerlink::Customer> c = packageCustomer(code);
+    if (fullName)
+        *fullName = c->Description();
+    return PackageCustomerRowOf(*c, takeTaxRef);
 }
 
 bool syncMaster()
@@ -126,8 +144,9 @@ QString CustomerImport::CopyCustomersFromPastel()
                 continue;
             if (!batch)
                 batch.emplace(CompanyConnection());
-            const std::unique_ptr<ledgerlink::Customer> c = packageCustomer(code);
-            copyRow(PackageCustomerRowOf(*c, takeTaxRef), c->Description(), Mode::Full);
+            QString fullName;
+            const PackageCustomerRow row = rowOfListed(*listed, code, takeTaxRef, &fullName);
+            copyRow(row, fullName, Mode::Full);
             if (syncMaster())
                 FlagSyncChange(CustomerKind);
             if (++inBatch == ImportBatch) {
@@ -160,7 +179,7 @@ std::vector<PackageCustomerRow> CustomerImport::LoadCustomersFromPastel()
         const QString code = listed->Id();
         if (code.size() > MaxCode)
             continue;
-        rows.push_back(PackageCustomerRowOf(*packageCustomer(code), takeTaxRef));
+        rows.push_back(rowOfListed(*listed, code, takeTaxRef, nullptr));
         step(-1);
     }
     return rows;
@@ -193,15 +212,22 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
     // The look-up, a new code and the row's write in one transaction: a code chosen here is
     // still free when the row is written.
     db::TransactionGuard guard(CompanyConnection());
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        evolution ? u"SELECT * FROM CustomerMaster WHERE Number = ? OR EvoLinkCode = ?"_s
-                  : u"SELECT * FROM CustomerMaster WHERE Number = ?"_s,
-        evolution ? QList<Variant>{Variant(code), Variant(code)} : QList<Variant>{Variant(code)},
-        db::CursorType::ForwardOnly, db::LockType::Optimistic);
-    const bool isNew = rs->eof();
+    QString found;
+    bool isNew = true;
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            evolution ? u"SELECT Number FROM CustomerMaster WHERE Number = ? OR EvoLinkCode = ?"_s
+                      : u"SELECT Number FROM CustomerMaster WHERE Number = ?"_s,
+            evolution ? QList<Variant>{Variant(code), Variant(code)} : QList<Variant>{Variant(code)},
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        isNew = rs->eof();
+        if (!isNew)
+            found = NzTyped(rs->value(u"Number"_s), NzType::String).toString();
+        rs->close();
+    }
     QString number = code;
     if (longEvoCode) {
-        number = isNew ? QString() : NzTyped(rs->value(u"Number"_s), NzType::String).toString();
+        number = found;
         if (number.isEmpty()) {
             clsCustomer customer;
             CustomerCodes codes(customer);
@@ -210,43 +236,47 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
         }
         if (number.isEmpty()) {
             // Left out rather than saved without a number; the generator has logged why.
-            rs->close();
             guard.commit();
             m_failures.push_back({who, u"Customer Code"_s, MaxCode, code});
             return;
         }
     }
-    if (isNew) {
-        rs->addNew();
-        rs->setValue(u"IsInactive"_s, Variant(row.value(pcBlocked) == u"True"_s));
-    }
+    // The columns written, in the order the row's values are set; one insert or one update by
+    // statement text, so that rows of the same shape share a prepared statement.
+    QStringList columns;
+    QList<Variant> values;
+    const auto set = [&](const QString& column, const Variant& v) {
+        columns << column;
+        values << v;
+    };
+    if (isNew)
+        set(u"IsInactive"_s, Variant(row.value(pcBlocked) == u"True"_s));
     if (mode == Mode::Full)
-        rs->setValue(u"FCCode"_s, Variant(QString()));
-    rs->setValue(u"Number"_s, Variant(number));
-    rs->setValue(u"EvoLinkCode"_s, Variant(longEvoCode ? code : QString()));
+        set(u"FCCode"_s, Variant(QString()));
+    set(u"Number"_s, Variant(number));
+    set(u"EvoLinkCode"_s, Variant(longEvoCode ? code : QString()));
     if (longEvoCode) {
         if (code.size() <= MaxExternalReference)
-            rs->setValue(u"ExternalReference"_s, Variant(code));
+            set(u"ExternalReference"_s, Variant(code));
         else
             fail(u"External Reference"_s, MaxExternalReference, code);
     }
-    rs->setValue(u"Description"_s, Variant(row.value(pcDescription).left(MaxDescription)));
-    rs->setValue(u"Category"_s, Variant(evolution ? GetCustomerCategoryCode(row.value(pcCategory).toInt())
-                                                  : row.value(pcCategory)));
-    rs->setValue(u"CreditLimit"_s, Variant(static_cast<std::int32_t>(row.value(pcCreditLimit).toLong())));
-    rs->setValue(u"CurrencyCode"_s, Variant(row.CurrencyCode));
-    rs->setValue(u"ExemptRef"_s, Variant(row.value(pcExemptRef)));
-    rs->setValue(u"OpenItem"_s, Variant(row.value(pcOpenItem) == u"True"_s));
+    set(u"Description"_s, Variant(row.value(pcDescription).left(MaxDescription)));
+    set(u"Category"_s, Variant(evolution ? GetCustomerCategoryCode(row.value(pcCategory).toInt()) : row.value(pcCategory)));
+    set(u"CreditLimit"_s, Variant(static_cast<std::int32_t>(row.value(pcCreditLimit).toLong())));
+    set(u"CurrencyCode"_s, Variant(row.CurrencyCode));
+    set(u"ExemptRef"_s, Variant(row.value(pcExemptRef)));
+    set(u"OpenItem"_s, Variant(row.value(pcOpenItem) == u"True"_s));
     for (int n = 1; n <= 5; ++n) {
         const QString line = row.value(pcAddress1 + n - 1);
         const QString deliv = row.value(pcDelivAddress1 + n - 1);
         const QString udf = row.value(pcUDF1 + n - 1);
         const QString digit = QString::number(n);
         if (line.size() <= MaxLine && deliv.size() <= MaxLine) {
-            rs->setValue(u"Address"_s + digit, Variant(line));
-            rs->setValue(u"DAddress"_s + digit, Variant(deliv));
+            set(u"Address"_s + digit, Variant(line));
+            set(u"DAddress"_s + digit, Variant(deliv));
             if (udf.size() <= MaxUserField)
-                rs->setValue(u"UserDefined"_s + digit, Variant(udf));
+                set(u"UserDefined"_s + digit, Variant(udf));
             else
                 fail(u"UDF"_s, MaxUserField, udf);
         } else {
@@ -258,9 +288,9 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
     }
     const QString cell = row.value(pcCell), tel = row.value(pcTel), fax = row.value(pcFax);
     if (cell.size() <= MaxPhone && tel.size() <= MaxPhone && fax.size() <= MaxPhone) {
-        rs->setValue(u"CellPhone"_s, Variant(cell));
-        rs->setValue(u"Telephone"_s, Variant(tel));
-        rs->setValue(u"Fax"_s, Variant(fax));
+        set(u"CellPhone"_s, Variant(cell));
+        set(u"Telephone"_s, Variant(tel));
+        set(u"Fax"_s, Variant(fax));
     } else {
         if (cell.size() > MaxPhone)
             fail(u"Cell"_s, MaxPhone, cell);
@@ -271,14 +301,22 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
     }
     const QString email = row.value(pcEmail);
     if (email.size() <= MaxEmail)
-        rs->setValue(u"Email"_s, Variant(email));
+        set(u"Email"_s, Variant(email));
     else
         fail(u"Email"_s, MaxEmail, email);
-    rs->setValue(u"ToPastel"_s, Variant(true));
-    rs->setValue(u"UpdatePastel"_s, Variant(true));
-    rs->setValue(u"ChangeTimeStamp"_s, Variant(DateTime::fromQDateTime(QDateTime::currentDateTime())));
-    rs->update();
-    rs->close();
+    set(u"ToPastel"_s, Variant(true));
+    set(u"UpdatePastel"_s, Variant(true));
+    set(u"ChangeTimeStamp"_s, Variant(DateTime::fromQDateTime(QDateTime::currentDateTime())));
+    if (isNew) {
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster ("_s + columns.join(u", "_s) + u") VALUES (?"_s +
+                              u", ?"_s.repeated(columns.size() - 1) + u')',
+                          values);
+    } else {
+        // The row found, by the number it holds: the look-up may have found it by its link.
+        values << Variant(found);
+        ExecuteCompanySql(u"UPDATE CustomerMaster SET "_s + columns.join(u" = ?, "_s) + u" = ? WHERE Number = ?"_s,
+                          values);
+    }
     guard.commit();
 }
 
