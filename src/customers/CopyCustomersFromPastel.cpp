@@ -39,6 +39,29 @@ constexpr int MaxExternalReference = 15;
 constexpr std::int16_t CustomerKind = 5;
 constexpr int ImportBatch = 250;
 
+// The columns an import writes, in the order it sets them.
+enum ImportColumn : int {
+    icIsInactive, icFCCode, icNumber, icEvoLinkCode, icExternalReference, icDescription, icCategory, icCreditLimit,
+    icCurrencyCode, icExemptRef, icOpenItem, icAddress1, icCellPhone = icAddress1 + 15, icTelephone, icFax, icEmail,
+    icToPastel, icUpdatePastel, icChangeTimeStamp, icColumnCount
+};
+
+const QStringList& importColumnNames()
+{
+    static const QStringList names = [] {
+        QStringList n{u"IsInactive"_s, u"FCCode"_s, u"Number"_s, u"EvoLinkCode"_s, u"ExternalReference"_s,
+                      u"Description"_s, u"Category"_s, u"CreditLimit"_s, u"CurrencyCode"_s, u"ExemptRef"_s,
+                      u"OpenItem"_s};
+        for (int i = 1; i <= 5; ++i)
+            n << u"Address"_s + QString::number(i) << u"DAddress"_s + QString::number(i)
+              << u"UserDefined"_s + QString::number(i);
+        n << u"CellPhone"_s << u"Telephone"_s << u"Fax"_s << u"Email"_s << u"ToPastel"_s << u"UpdatePastel"_s
+          << u"ChangeTimeStamp"_s;
+        return n;
+    }();
+    return names;
+}
+
 QString truth(bool v)
 {
     return v ? u"True"_s : u"False"_s;
@@ -200,11 +223,11 @@ void CustomerImport::CopySelectedCustomers(const std::vector<PackageCustomerRow>
 void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullName, Mode mode)
 {
     const QString code = row.value(pcCode);
-    const QString who = code + u" - "_s + fullName;
+    const auto who = [&] { return code + u" - "_s + fullName; };
     // The selective import lists no widths: its rows were shown to the user as they stand.
     const auto fail = [&](const QString& point, std::int32_t maxLen, const QString& value) {
         if (mode == Mode::Full)
-            m_failures.push_back({who, point, maxLen, value});
+            m_failures.push_back({who(), point, maxLen, value});
     };
     const bool evolution = EvolutionInterface();
     const bool longEvoCode = evolution && code.size() > MaxEvoNumber;
@@ -237,46 +260,45 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
         if (number.isEmpty()) {
             // Left out rather than saved without a number; the generator has logged why.
             guard.commit();
-            m_failures.push_back({who, u"Customer Code"_s, MaxCode, code});
+            m_failures.push_back({who(), u"Customer Code"_s, MaxCode, code});
             return;
         }
     }
-    // The columns written, in the order the row's values are set; one insert or one update by
-    // statement text, so that rows of the same shape share a prepared statement.
-    QStringList columns;
+    // The columns written, by their bits, and their values in the same order.
+    std::uint64_t written = 0;
     QList<Variant> values;
-    const auto set = [&](const QString& column, const Variant& v) {
-        columns << column;
-        values << v;
+    values.reserve(icColumnCount + 1);
+    const auto set = [&](int column, Variant v) {
+        written |= std::uint64_t{1} << column;
+        values << std::move(v);
     };
     if (isNew)
-        set(u"IsInactive"_s, Variant(row.value(pcBlocked) == u"True"_s));
+        set(icIsInactive, Variant(row.value(pcBlocked) == u"True"_s));
     if (mode == Mode::Full)
-        set(u"FCCode"_s, Variant(QString()));
-    set(u"Number"_s, Variant(number));
-    set(u"EvoLinkCode"_s, Variant(longEvoCode ? code : QString()));
+        set(icFCCode, Variant(QString()));
+    set(icNumber, Variant(number));
+    set(icEvoLinkCode, Variant(longEvoCode ? code : QString()));
     if (longEvoCode) {
         if (code.size() <= MaxExternalReference)
-            set(u"ExternalReference"_s, Variant(code));
+            set(icExternalReference, Variant(code));
         else
             fail(u"External Reference"_s, MaxExternalReference, code);
     }
-    set(u"Description"_s, Variant(row.value(pcDescription).left(MaxDescription)));
-    set(u"Category"_s, Variant(evolution ? GetCustomerCategoryCode(row.value(pcCategory).toInt()) : row.value(pcCategory)));
-    set(u"CreditLimit"_s, Variant(static_cast<std::int32_t>(row.value(pcCreditLimit).toLong())));
-    set(u"CurrencyCode"_s, Variant(row.CurrencyCode));
-    set(u"ExemptRef"_s, Variant(row.value(pcExemptRef)));
-    set(u"OpenItem"_s, Variant(row.value(pcOpenItem) == u"True"_s));
-    for (int n = 1; n <= 5; ++n) {
-        const QString line = row.value(pcAddress1 + n - 1);
-        const QString deliv = row.value(pcDelivAddress1 + n - 1);
-        const QString udf = row.value(pcUDF1 + n - 1);
-        const QString digit = QString::number(n);
+    set(icDescription, Variant(row.value(pcDescription).left(MaxDescription)));
+    set(icCategory, Variant(evolution ? GetCustomerCategoryCode(row.value(pcCategory).toInt()) : row.value(pcCategory)));
+    set(icCreditLimit, Variant(static_cast<std::int32_t>(row.value(pcCreditLimit).toLong())));
+    set(icCurrencyCode, Variant(row.CurrencyCode));
+    set(icExemptRef, Variant(row.value(pcExemptRef)));
+    set(icOpenItem, Variant(row.value(pcOpenItem) == u"True"_s));
+    for (int n = 0; n < 5; ++n) {
+        const QString& line = row.value(pcAddress1 + n);
+        const QString& deliv = row.value(pcDelivAddress1 + n);
+        const QString& udf = row.value(pcUDF1 + n);
         if (line.size() <= MaxLine && deliv.size() <= MaxLine) {
-            set(u"Address"_s + digit, Variant(line));
-            set(u"DAddress"_s + digit, Variant(deliv));
+            set(icAddress1 + 3 * n, Variant(line));
+            set(icAddress1 + 3 * n + 1, Variant(deliv));
             if (udf.size() <= MaxUserField)
-                set(u"UserDefined"_s + digit, Variant(udf));
+                set(icAddress1 + 3 * n + 2, Variant(udf));
             else
                 fail(u"UDF"_s, MaxUserField, udf);
         } else {
@@ -286,11 +308,11 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
                 fail(u"Delivery Address"_s, MaxLine, deliv);
         }
     }
-    const QString cell = row.value(pcCell), tel = row.value(pcTel), fax = row.value(pcFax);
+    const QString &cell = row.value(pcCell), &tel = row.value(pcTel), &fax = row.value(pcFax);
     if (cell.size() <= MaxPhone && tel.size() <= MaxPhone && fax.size() <= MaxPhone) {
-        set(u"CellPhone"_s, Variant(cell));
-        set(u"Telephone"_s, Variant(tel));
-        set(u"Fax"_s, Variant(fax));
+        set(icCellPhone, Variant(cell));
+        set(icTelephone, Variant(tel));
+        set(icFax, Variant(fax));
     } else {
         if (cell.size() > MaxPhone)
             fail(u"Cell"_s, MaxPhone, cell);
@@ -299,25 +321,37 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
         if (fax.size() > MaxPhone)
             fail(u"Fax"_s, MaxPhone, fax);
     }
-    const QString email = row.value(pcEmail);
+    const QString& email = row.value(pcEmail);
     if (email.size() <= MaxEmail)
-        set(u"Email"_s, Variant(email));
+        set(icEmail, Variant(email));
     else
         fail(u"Email"_s, MaxEmail, email);
-    set(u"ToPastel"_s, Variant(true));
-    set(u"UpdatePastel"_s, Variant(true));
-    set(u"ChangeTimeStamp"_s, Variant(DateTime::fromQDateTime(QDateTime::currentDateTime())));
-    if (isNew) {
-        ExecuteCompanySql(u"INSERT INTO CustomerMaster ("_s + columns.join(u", "_s) + u") VALUES (?"_s +
-                              u", ?"_s.repeated(columns.size() - 1) + u')',
-                          values);
-    } else {
-        // The row found, by the number it holds: the look-up may have found it by its link.
-        values << Variant(found);
-        ExecuteCompanySql(u"UPDATE CustomerMaster SET "_s + columns.join(u" = ?, "_s) + u" = ? WHERE Number = ?"_s,
-                          values);
-    }
+    set(icToPastel, Variant(true));
+    set(icUpdatePastel, Variant(true));
+    set(icChangeTimeStamp, Variant(DateTime::fromQDateTime(QDateTime::currentDateTime())));
+    if (!isNew)
+        values << Variant(found);  // the row found, by the number it holds: it may have been found by its link
+    ExecuteCompanySql(writeText(written, isNew), values);
     guard.commit();
+}
+
+const QString& CustomerImport::writeText(std::uint64_t written, bool insert)
+{
+    // One text per shape of row, kept: the database's statement road knows a text it was given
+    // before by its buffer, so each row costs a prepared statement's bind and step.
+    const std::uint64_t key = written | (insert ? std::uint64_t{1} << icColumnCount : 0);
+    auto it = m_writeTexts.find(key);
+    if (it != m_writeTexts.end())
+        return it->second;
+    QStringList columns;
+    for (int c = 0; c < icColumnCount; ++c)
+        if (written & (std::uint64_t{1} << c))
+            columns << importColumnNames().at(c);
+    const QString text =
+        insert ? u"INSERT INTO CustomerMaster ("_s + columns.join(u", "_s) + u") VALUES (?"_s +
+                     u", ?"_s.repeated(columns.size() - 1) + u')'
+               : u"UPDATE CustomerMaster SET "_s + columns.join(u" = ?, "_s) + u" = ? WHERE Number = ?"_s;
+    return m_writeTexts.emplace(key, text).first->second;
 }
 
 QStringList CustomerImport::FailurePageLines(const std::vector<CustomerImportFailure>& failures)
