@@ -62,6 +62,25 @@ const QStringList& importColumnNames()
     return names;
 }
 
+// The local date and time to the millisecond, as QDateTime::currentDateTime gives it; the zone,
+// a file's status read on every look, is looked at once a second.
+DateTime stampNow()
+{
+    struct Kept {
+        qint64 second = -1;
+        QDate date;
+        QTime time;
+    };
+    thread_local Kept kept;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = ms / 1000;
+    if (second != kept.second) {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(second);
+        kept = {second, at.date(), at.time()};
+    }
+    return DateTime::fromDate(kept.date, kept.time.addMSecs(static_cast<int>(ms - second * 1000)));
+}
+
 QString truth(bool v)
 {
     return v ? u"True"_s : u"False"_s;
@@ -328,7 +347,7 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
         fail(u"Email"_s, MaxEmail, email);
     set(icToPastel, Variant(true));
     set(icUpdatePastel, Variant(true));
-    set(icChangeTimeStamp, Variant(DateTime::fromQDateTime(QDateTime::currentDateTime())));
+    set(icChangeTimeStamp, Variant(stampNow()));
     if (!isNew)
         values << Variant(found);  // the row found, by the number it holds: it may have been found by its link
     ExecuteCompanySql(writeText(written, isNew), values);
