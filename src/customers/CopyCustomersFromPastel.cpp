@@ -155,6 +155,7 @@ PackageCustomerRow PackageCustomerRowOf(ledgerlink::Customer& c, bool takeTaxRef
 {
     PackageCustomerRow row;
     QStringList& v = row.values;
+    v.reserve(pcColumnCount);
     v << c.Number() << c.Description().left(MaxDescription) << QString::number(c.Category())
       << QString::number(c.CreditLimit())
       << (takeTaxRef || EvolutionInterface() ? c.TaxRefNo().trimmed() : QString());
