@@ -2,12 +2,13 @@
 // 20,000 customers (QB_BENCH_IMPORT_CUSTOMERS sets another count), each with a default delivery
 // address, through the accounting-link library as the program runs it.
 //
-// BM_CustomerImportOverBareWrites: CustomerImport::CopyCustomersFromPastel (the package's list,
-// each customer read by its code, looked up in CustomerMaster and written in a transaction of its
-// own) against the least that gives the same rows: the customer and delivery records read once
-// each straight from the record manager's storage in key order, and per customer one prepared
-// look-up and one prepared insert of the same columns, in one transaction. Both sides start by
-// emptying CustomerMaster with the same statement. bare_each_ms is the least again with one
+// BM_CustomerImportOverBareWrites: CustomerImport::CopyCustomersFromPastel (the package's list
+// with its default delivery addresses, each customer taken as the list read it, looked up in
+// CustomerMaster and written by one insert, 250 customers a commit) against the least that gives
+// the same rows: the customer and delivery records read once each straight from the record
+// manager's storage in key order, and per customer one prepared look-up and one prepared insert
+// of the same columns, in one transaction. Both sides start by emptying CustomerMaster with the
+// same statement. bare_each_ms is the least again with one
 // transaction per customer, as two workstations importing at once need; run_ms, bare_ms and
 // ratio are the medians.
 
@@ -288,7 +289,7 @@ void BM_CustomerImportOverBareWrites(benchmark::State& state)
             imported = customerRows();
         },
         [&] { return bare.import(false); });
-    // The package's side of the run alone: the list and each customer read by its code.
+    // The package's side of the run alone: the list and each customer's row taken from it.
     auto t = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(CustomerImport().LoadCustomersFromPastel().size());
     state.counters["package_reads_ms"] = msSince(t);

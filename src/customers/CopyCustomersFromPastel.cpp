@@ -1,6 +1,7 @@
 #include "customers/CopyCustomersFromPastel.h"
 
 #include "core/AccountingLink.h"
+#include "core/AccountingLink/ListedCustomer.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
@@ -38,6 +39,48 @@ constexpr int MaxExternalReference = 15;
 constexpr std::int16_t CustomerKind = 5;
 constexpr int ImportBatch = 250;
 
+// The columns an import writes, in the order it sets them.
+enum ImportColumn : int {
+    icIsInactive, icFCCode, icNumber, icEvoLinkCode, icExternalReference, icDescription, icCategory, icCreditLimit,
+    icCurrencyCode, icExemptRef, icOpenItem, icAddress1, icCellPhone = icAddress1 + 15, icTelephone, icFax, icEmail,
+    icToPastel, icUpdatePastel, icChangeTimeStamp, icColumnCount
+};
+
+const QStringList& importColumnNames()
+{
+    static const QStringList names = [] {
+        QStringList n{u"IsInactive"_s, u"FCCode"_s, u"Number"_s, u"EvoLinkCode"_s, u"ExternalReference"_s,
+                      u"Description"_s, u"Category"_s, u"CreditLimit"_s, u"CurrencyCode"_s, u"ExemptRef"_s,
+                      u"OpenItem"_s};
+        for (int i = 1; i <= 5; ++i)
+            n << u"Address"_s + QString::number(i) << u"DAddress"_s + QString::number(i)
+              << u"UserDefined"_s + QString::number(i);
+        n << u"CellPhone"_s << u"Telephone"_s << u"Fax"_s << u"Email"_s << u"ToPastel"_s << u"UpdatePastel"_s
+          << u"ChangeTimeStamp"_s;
+        return n;
+    }();
+    return names;
+}
+
+// The local date and time to the millisecond, as QDateTime::currentDateTime gives it; the zone,
+// a file's status read on every look, is looked at once a second.
+DateTime stampNow()
+{
+    struct Kept {
+        qint64 second = -1;
+        QDate date;
+        QTime time;
+    };
+    thread_local Kept kept;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = ms / 1000;
+    if (second != kept.second) {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(second);
+        kept = {second, at.date(), at.time()};
+    }
+    return DateTime::fromDate(kept.date, kept.time.addMSecs(static_cast<int>(ms - second * 1000)));
+}
+
 QString truth(bool v)
 {
     return v ? u"True"_s : u"False"_s;
@@ -62,6 +105,23 @@ std::unique_ptr<ledgerlink::Customer> packageCustomer(const QString& code)
         customer->SetXeroInfo(ActiveXeroInfo());
     customer->LoadFromID(code);
     return customer;
+}
+
+// The listed customer's row: the list's own customer as it was read with the list, or, for a
+// list that gives only codes, the customer read by its code into an object of its own, so that
+// nothing of one customer (a delivery address, say) stays behind on the next.
+PackageCustomerRow rowOfListed(ICustomer& listed, const QString& code, bool takeTaxRef, QString* fullName)
+{
+    if (auto* own = dynamic_cast<ledgerlink::ListedCustomer*>(&listed)) {
+        ledgerlink::Customer& c = own->PackageCustomer();
+        if (fullName)
+            *fullName = c.Description();
+        return PackageCustomerRowOf(c, takeTaxRef);
+    }
+    const std::unique_ptr<ledgerlink::Customer> c = packageCustomer(code);
+    if (fullName)
+        *fullName = c->Description();
+    return PackageCustomerRowOf(*c, takeTaxRef);
 }
 
 bool syncMaster()
@@ -95,6 +155,7 @@ PackageCustomerRow PackageCustomerRowOf(ledgerlink::Customer& c, bool takeTaxRef
 {
     PackageCustomerRow row;
     QStringList& v = row.values;
+    v.reserve(pcColumnCount);
     v << c.Number() << c.Description().left(MaxDescription) << QString::number(c.Category())
       << QString::number(c.CreditLimit())
       << (takeTaxRef || EvolutionInterface() ? c.TaxRefNo().trimmed() : QString());
@@ -126,8 +187,9 @@ QString CustomerImport::CopyCustomersFromPastel()
                 continue;
             if (!batch)
                 batch.emplace(CompanyConnection());
-            const std::unique_ptr<ledgerlink::Customer> c = packageCustomer(code);
-            copyRow(PackageCustomerRowOf(*c, takeTaxRef), c->Description(), Mode::Full);
+            QString fullName;
+            const PackageCustomerRow row = rowOfListed(*listed, code, takeTaxRef, &fullName);
+            copyRow(row, fullName, Mode::Full);
             if (syncMaster())
                 FlagSyncChange(CustomerKind);
             if (++inBatch == ImportBatch) {
@@ -160,7 +222,7 @@ std::vector<PackageCustomerRow> CustomerImport::LoadCustomersFromPastel()
         const QString code = listed->Id();
         if (code.size() > MaxCode)
             continue;
-        rows.push_back(PackageCustomerRowOf(*packageCustomer(code), takeTaxRef));
+        rows.push_back(rowOfListed(*listed, code, takeTaxRef, nullptr));
         step(-1);
     }
     return rows;
@@ -181,11 +243,11 @@ void CustomerImport::CopySelectedCustomers(const std::vector<PackageCustomerRow>
 void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullName, Mode mode)
 {
     const QString code = row.value(pcCode);
-    const QString who = code + u" - "_s + fullName;
+    const auto who = [&] { return code + u" - "_s + fullName; };
     // The selective import lists no widths: its rows were shown to the user as they stand.
     const auto fail = [&](const QString& point, std::int32_t maxLen, const QString& value) {
         if (mode == Mode::Full)
-            m_failures.push_back({who, point, maxLen, value});
+            m_failures.push_back({who(), point, maxLen, value});
     };
     const bool evolution = EvolutionInterface();
     const bool longEvoCode = evolution && code.size() > MaxEvoNumber;
@@ -193,15 +255,22 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
     // The look-up, a new code and the row's write in one transaction: a code chosen here is
     // still free when the row is written.
     db::TransactionGuard guard(CompanyConnection());
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        evolution ? u"SELECT * FROM CustomerMaster WHERE Number = ? OR EvoLinkCode = ?"_s
-                  : u"SELECT * FROM CustomerMaster WHERE Number = ?"_s,
-        evolution ? QList<Variant>{Variant(code), Variant(code)} : QList<Variant>{Variant(code)},
-        db::CursorType::ForwardOnly, db::LockType::Optimistic);
-    const bool isNew = rs->eof();
+    QString found;
+    bool isNew = true;
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            evolution ? u"SELECT Number FROM CustomerMaster WHERE Number = ? OR EvoLinkCode = ?"_s
+                      : u"SELECT Number FROM CustomerMaster WHERE Number = ?"_s,
+            evolution ? QList<Variant>{Variant(code), Variant(code)} : QList<Variant>{Variant(code)},
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        isNew = rs->eof();
+        if (!isNew)
+            found = NzTyped(rs->value(u"Number"_s), NzType::String).toString();
+        rs->close();
+    }
     QString number = code;
     if (longEvoCode) {
-        number = isNew ? QString() : NzTyped(rs->value(u"Number"_s), NzType::String).toString();
+        number = found;
         if (number.isEmpty()) {
             clsCustomer customer;
             CustomerCodes codes(customer);
@@ -210,43 +279,46 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
         }
         if (number.isEmpty()) {
             // Left out rather than saved without a number; the generator has logged why.
-            rs->close();
             guard.commit();
-            m_failures.push_back({who, u"Customer Code"_s, MaxCode, code});
+            m_failures.push_back({who(), u"Customer Code"_s, MaxCode, code});
             return;
         }
     }
-    if (isNew) {
-        rs->addNew();
-        rs->setValue(u"IsInactive"_s, Variant(row.value(pcBlocked) == u"True"_s));
-    }
+    // The columns written, by their bits, and their values in the same order.
+    std::uint64_t written = 0;
+    QList<Variant> values;
+    values.reserve(icColumnCount + 1);
+    const auto set = [&](int column, Variant v) {
+        written |= std::uint64_t{1} << column;
+        values << std::move(v);
+    };
+    if (isNew)
+        set(icIsInactive, Variant(row.value(pcBlocked) == u"True"_s));
     if (mode == Mode::Full)
-        rs->setValue(u"FCCode"_s, Variant(QString()));
-    rs->setValue(u"Number"_s, Variant(number));
-    rs->setValue(u"EvoLinkCode"_s, Variant(longEvoCode ? code : QString()));
+        set(icFCCode, Variant(QString()));
+    set(icNumber, Variant(number));
+    set(icEvoLinkCode, Variant(longEvoCode ? code : QString()));
     if (longEvoCode) {
         if (code.size() <= MaxExternalReference)
-            rs->setValue(u"ExternalReference"_s, Variant(code));
+            set(icExternalReference, Variant(code));
         else
             fail(u"External Reference"_s, MaxExternalReference, code);
     }
-    rs->setValue(u"Description"_s, Variant(row.value(pcDescription).left(MaxDescription)));
-    rs->setValue(u"Category"_s, Variant(evolution ? GetCustomerCategoryCode(row.value(pcCategory).toInt())
-                                                  : row.value(pcCategory)));
-    rs->setValue(u"CreditLimit"_s, Variant(static_cast<std::int32_t>(row.value(pcCreditLimit).toLong())));
-    rs->setValue(u"CurrencyCode"_s, Variant(row.CurrencyCode));
-    rs->setValue(u"ExemptRef"_s, Variant(row.value(pcExemptRef)));
-    rs->setValue(u"OpenItem"_s, Variant(row.value(pcOpenItem) == u"True"_s));
-    for (int n = 1; n <= 5; ++n) {
-        const QString line = row.value(pcAddress1 + n - 1);
-        const QString deliv = row.value(pcDelivAddress1 + n - 1);
-        const QString udf = row.value(pcUDF1 + n - 1);
-        const QString digit = QString::number(n);
+    set(icDescription, Variant(row.value(pcDescription).left(MaxDescription)));
+    set(icCategory, Variant(evolution ? GetCustomerCategoryCode(row.value(pcCategory).toInt()) : row.value(pcCategory)));
+    set(icCreditLimit, Variant(static_cast<std::int32_t>(row.value(pcCreditLimit).toLong())));
+    set(icCurrencyCode, Variant(row.CurrencyCode));
+    set(icExemptRef, Variant(row.value(pcExemptRef)));
+    set(icOpenItem, Variant(row.value(pcOpenItem) == u"True"_s));
+    for (int n = 0; n < 5; ++n) {
+        const QString& line = row.value(pcAddress1 + n);
+        const QString& deliv = row.value(pcDelivAddress1 + n);
+        const QString& udf = row.value(pcUDF1 + n);
         if (line.size() <= MaxLine && deliv.size() <= MaxLine) {
-            rs->setValue(u"Address"_s + digit, Variant(line));
-            rs->setValue(u"DAddress"_s + digit, Variant(deliv));
+            set(icAddress1 + 3 * n, Variant(line));
+            set(icAddress1 + 3 * n + 1, Variant(deliv));
             if (udf.size() <= MaxUserField)
-                rs->setValue(u"UserDefined"_s + digit, Variant(udf));
+                set(icAddress1 + 3 * n + 2, Variant(udf));
             else
                 fail(u"UDF"_s, MaxUserField, udf);
         } else {
@@ -256,11 +328,11 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
                 fail(u"Delivery Address"_s, MaxLine, deliv);
         }
     }
-    const QString cell = row.value(pcCell), tel = row.value(pcTel), fax = row.value(pcFax);
+    const QString &cell = row.value(pcCell), &tel = row.value(pcTel), &fax = row.value(pcFax);
     if (cell.size() <= MaxPhone && tel.size() <= MaxPhone && fax.size() <= MaxPhone) {
-        rs->setValue(u"CellPhone"_s, Variant(cell));
-        rs->setValue(u"Telephone"_s, Variant(tel));
-        rs->setValue(u"Fax"_s, Variant(fax));
+        set(icCellPhone, Variant(cell));
+        set(icTelephone, Variant(tel));
+        set(icFax, Variant(fax));
     } else {
         if (cell.size() > MaxPhone)
             fail(u"Cell"_s, MaxPhone, cell);
@@ -269,17 +341,37 @@ void CustomerImport::copyRow(const PackageCustomerRow& row, const QString& fullN
         if (fax.size() > MaxPhone)
             fail(u"Fax"_s, MaxPhone, fax);
     }
-    const QString email = row.value(pcEmail);
+    const QString& email = row.value(pcEmail);
     if (email.size() <= MaxEmail)
-        rs->setValue(u"Email"_s, Variant(email));
+        set(icEmail, Variant(email));
     else
         fail(u"Email"_s, MaxEmail, email);
-    rs->setValue(u"ToPastel"_s, Variant(true));
-    rs->setValue(u"UpdatePastel"_s, Variant(true));
-    rs->setValue(u"ChangeTimeStamp"_s, Variant(DateTime::fromQDateTime(QDateTime::currentDateTime())));
-    rs->update();
-    rs->close();
+    set(icToPastel, Variant(true));
+    set(icUpdatePastel, Variant(true));
+    set(icChangeTimeStamp, Variant(stampNow()));
+    if (!isNew)
+        values << Variant(found);  // the row found, by the number it holds: it may have been found by its link
+    ExecuteCompanySql(writeText(written, isNew), values);
     guard.commit();
+}
+
+const QString& CustomerImport::writeText(std::uint64_t written, bool insert)
+{
+    // One text per shape of row, kept: the database's statement road knows a text it was given
+    // before by its buffer, so each row costs a prepared statement's bind and step.
+    const std::uint64_t key = written | (insert ? std::uint64_t{1} << icColumnCount : 0);
+    auto it = m_writeTexts.find(key);
+    if (it != m_writeTexts.end())
+        return it->second;
+    QStringList columns;
+    for (int c = 0; c < icColumnCount; ++c)
+        if (written & (std::uint64_t{1} << c))
+            columns << importColumnNames().at(c);
+    const QString text =
+        insert ? u"INSERT INTO CustomerMaster ("_s + columns.join(u", "_s) + u") VALUES (?"_s +
+                     u", ?"_s.repeated(columns.size() - 1) + u')'
+               : u"UPDATE CustomerMaster SET "_s + columns.join(u" = ?, "_s) + u" = ? WHERE Number = ?"_s;
+    return m_writeTexts.emplace(key, text).first->second;
 }
 
 QStringList CustomerImport::FailurePageLines(const std::vector<CustomerImportFailure>& failures)

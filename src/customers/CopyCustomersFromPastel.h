@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace qb {
@@ -75,6 +76,8 @@ public:
 private:
     enum class Mode { Full, Selected };
     void copyRow(const PackageCustomerRow& row, const QString& fullName, Mode mode);
+    // The insert or update of the columns whose bits are set.
+    const QString& writeText(std::uint64_t written, bool insert);
     void step(std::int32_t count) const
     {
         if (StepProgress)
@@ -82,6 +85,7 @@ private:
     }
 
     std::vector<CustomerImportFailure> m_failures;
+    std::map<std::uint64_t, QString> m_writeTexts;
 };
 
 } // namespace qb

@@ -1,5 +1,6 @@
 #include "ledgerlink/Customer.h"
 
+#include "core/AccountingLink/ListedCustomer.h"
 #include "ledgerlink/ForwardedMembers.h"
 
 #include "ledgerlink/clsCompany.h"
@@ -129,9 +130,11 @@ std::unique_ptr<CustomerImplementation> make()
 }
 
 // The public customer as the customer lists take it.
-class CustomerAsICustomer : public ICustomer {
+class CustomerAsICustomer : public ICustomer, public ledgerlink::ListedCustomer {
 public:
     explicit CustomerAsICustomer(Customer& c) : m_c(c) {}
+
+    ledgerlink::Customer& PackageCustomer() override { return m_c; }
 
     void NewCustomer() override { m_c.NewCustomer(); }
     void Refresh() override { m_c.Refresh(); }

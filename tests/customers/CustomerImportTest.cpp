@@ -7,12 +7,22 @@
 #include "core/modDataAccess.h"
 #include "core/modDatabase.h"
 #include "core/modGeneral/Printing.h"
+#include "core/modGeneral/FieldReading.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "ledgerlink/Collections.h"
+#include "ledgerlink/Customer.h"
+#include "ledgerlink/RecordBytes.h"
+#include "ledgerlink/RecordFixtures.h"
+#include "ledgerlink/support/CompanyFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -430,6 +440,96 @@ TEST_F(CustomerImportTest, TheSearchSelectsTheFirstRowAgreeingFurthest)
         EXPECT_EQ(CustomerImport::SearchRow(rows, c.column, QString::fromUtf16(c.text), c.current), c.expected)
             << c.column << ' ' << QString::fromUtf16(c.text).toStdString();
     }
+}
+
+
+// The package's own list over a company folder, each customer taken as the list read it: its own
+// record as read by its code, and only its default delivery address, nothing of the customer
+// before it. (Read again by its code, D1 would take its one other address.)
+TEST(CustomerImportFromFolder, EachRowTakesItsOwnRecordAndOnlyItsDefaultAddress)
+{
+    using namespace ledgerlink::test;
+    constexpr std::uint16_t CustomerLength = 1096, DeliveryLength = 288;
+    CompanyConnection() = db::openFileDatabase(freshCompanyDatabase(), companyDatabasePassword());
+    Parameters() = std::make_shared<clsParameters>();
+    const QString key = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, u"0"_s);
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"XeroInt"_s, u"0"_s);
+    ledgerlink::Factory f;
+    f.customers = [] { return std::make_unique<ledgerlink::lib::CollCustomers>(); };
+    f.customer = [] { return std::make_unique<ledgerlink::lib::Customer>(); };
+    ledgerlink::setFactory(std::move(f));
+    const QString folder = scratchFolder() + u"/ImportCo"_s;
+    QDir().mkpath(folder);
+    QFile(folder + u"/accgaap.dat"_s).open(QIODevice::WriteOnly);  // a version-9 company
+    ASSERT_EQ(CreateDataFile(folder + u"\\accmasd.dat"_s, CustomerLength, {{{3, 6, Modifiable}}, {{9, 40, Duplicates | Modifiable}}}), 0);
+    ASSERT_EQ(CreateDataFile(folder + u"\\accdeliv.dat"_s, DeliveryLength,
+                             {{{1, 9, Modifiable}}, {{7, 3, Duplicates | Modifiable}}, {{1, 6, Duplicates | Modifiable}}}),
+              0);
+    PastelPath() = folder;
+
+    // Each customer, named after its code, and its default delivery address, if any.
+    struct Case {
+        const char* code;
+        const char* deliveryLine;  // of the default address; null for none
+        const char* telephone;
+    };
+    const std::vector<Case> cases{
+        {"A1", "Yard A", "021 1"},
+        {"B1", nullptr, nullptr},       // none after one with an address
+        {"C1", "Yard C", "021 3"},
+        {"D1", nullptr, nullptr},       // only an address of another code than the default
+        {"E1", "Yard E", nullptr},
+    };
+    std::vector<std::vector<std::uint8_t>> customers, addresses;
+    for (const Case& c : cases) {
+        const std::string name = std::string("Customer ") + c.code;
+        customers.push_back(RecordBytes(CustomerLength, ' ').text(2, c.code).text(8, name.c_str()).bytes());
+        if (c.deliveryLine) {
+            RecordBytes a(DeliveryLength, ' ');
+            a.text(0, c.code).text(78, c.deliveryLine).text(228, "a@b.co");
+            if (c.telephone)
+                a.text(30, c.telephone);
+            addresses.push_back(a.bytes());
+        }
+    }
+    addresses.push_back(RecordBytes(DeliveryLength, ' ').text(0, "D1").text(6, "001").text(78, "Depot D").text(30, "999").bytes());
+    InsertRecords(folder + u"\\accmasd.dat"_s, CustomerLength, customers);
+    InsertRecords(folder + u"\\accdeliv.dat"_s, DeliveryLength, addresses);
+
+    CustomerImport import;
+    EXPECT_EQ(import.CopyCustomersFromPastel(), QString());
+    const auto value = [](const QString& number, const QString& column) {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT "_s + column + u" FROM CustomerMaster WHERE Number = ?"_s,
+                                                         {Variant(number)}, db::CursorType::ForwardOnly,
+                                                         db::LockType::ReadOnly);
+        return rs->eof() ? u"<none>"_s : NzTyped(rs->field(0).value(), NzType::String).toString();
+    };
+    for (const Case& c : cases) {
+        const QString code = QString::fromLatin1(c.code);
+        EXPECT_EQ(value(code, u"DAddress1"_s), QString::fromLatin1(c.deliveryLine ? c.deliveryLine : "")) << c.code;
+        EXPECT_EQ(value(code, u"Telephone"_s), QString::fromLatin1(c.telephone ? c.telephone : "")) << c.code;
+        EXPECT_EQ(value(code, u"Email"_s), c.deliveryLine ? u"a@b.co"_s : QString()) << c.code;
+        EXPECT_EQ(value(code, u"Fax"_s) + value(code, u"CellPhone"_s) + value(code, u"DAddress2"_s), QString()) << c.code;
+        // The customer's own record, as the same customer read on its own gives it.
+        const std::unique_ptr<ledgerlink::Customer> alone = ledgerlink::NewCustomer();
+        alone->SetDataPath(folder);
+        alone->LoadFromID(code);
+        const PackageCustomerRow row = PackageCustomerRowOf(*alone, false);
+        for (const auto& [column, field] :
+             {std::pair{u"Description", pcDescription}, std::pair{u"Address1", pcAddress1},
+              std::pair{u"UserDefined1", pcUDF1}, std::pair{u"Category", pcCategory},
+              std::pair{u"CreditLimit", pcCreditLimit}}) {
+            EXPECT_EQ(value(code, QString::fromUtf16(column)), row.value(field))
+                << c.code << ' ' << QString::fromUtf16(column).toStdString();
+        }
+    }
+    EXPECT_TRUE(import.Failures().empty());
+
+    ledgerlink::setFactory({});
+    Parameters().reset();
+    CompanyConnection().reset();
+    PastelPath().clear();
 }
 
 } // namespace
