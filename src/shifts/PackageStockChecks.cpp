@@ -1,6 +1,7 @@
 #include "shifts/PackageStockChecks.h"
 
 #include "accounting/PastelRecordset.h"
+#include "accounting/clsCustomerPastel.h"
 #include "core/AccountingLink.h"
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
@@ -109,6 +110,9 @@ bool PackageStockChecks::CustomerBlocked(const QString& customerCode)
 {
     if (XeroInterface())
         return false;
+    // Evolution knows a customer by its link code where it has one.
+    if (EvolutionInterface())
+        return clsCustomerPastel().CustomerBlocked(customerCode);
     const std::unique_ptr<ledgerlink::Customer> customer = packageCustomer(customerCode);
     return !customer || customer->Blocked();
 }
@@ -116,13 +120,13 @@ bool PackageStockChecks::CustomerBlocked(const QString& customerCode)
 bool PackageStockChecks::CustomerExists(const QString& customerCode)
 {
     if (XeroInterface())
-        notAvailable(u"Whether the Xero contact "_s + customerCode + u" exists"_s);
+        return clsCustomerPastel().CustomerExistsXero(customerCode);
     return packageCustomer(customerCode) != nullptr;
 }
 
 bool PackageStockChecks::CustomerImportedXero(const QString& customerCode)
 {
-    notAvailable(u"Whether the Xero contact "_s + customerCode + u" was imported"_s);
+    return clsCustomerPastel().CustomerImportedXero(customerCode);
 }
 
 std::vector<CashUpPackage::CostCode> PackageStockChecks::PackageCostCodes()

@@ -22,6 +22,7 @@ public:
     static inline QString dataPath;
 
     void SetDataPath(const QString& path) override { dataPath = path; }
+    void SetXeroInfo(const std::shared_ptr<ledgerlink::XeroInfo>&) override {}
     void LoadFromID(const QString& code) override
     {
         loads << code;
@@ -78,6 +79,10 @@ TEST_F(PackageStockChecksTest, ACustomerIsBlockedWhenThePackageBlocksItOrHoldsNo
 
     XeroInterface() = true;
     EXPECT_FALSE(package.CustomerBlocked(u"C2"_s));
+    // A Xero contact exists under exactly its code.
+    EXPECT_TRUE(package.CustomerExists(u"C1"_s));
+    EXPECT_FALSE(package.CustomerExists(u"c1"_s));
+    EXPECT_FALSE(package.CustomerExists(u"C9"_s));
 }
 
 TEST_F(PackageStockChecksTest, AnItemQuestionThePackageCannotAnswerRaisesInsteadOfAnsweringNotFound)
