@@ -75,17 +75,6 @@ const CompanyFile& company()
     return *c;
 }
 
-sqlite3_stmt* prepared(sqlite3* db, const QString& jet)
-{
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = db::Connection::translate(jet).toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "bare: %s: %s\n", sql.constData(), sqlite3_errmsg(db));
-        std::exit(2);
-    }
-    return st;
-}
-
 double cents(double v) { return std::nearbyint(v * 100.0) / 100.0; }
 
 struct Bare {
@@ -101,11 +90,11 @@ struct Bare {
         sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
         sqlite3_busy_timeout(db, 5000);
         db::registerJetFunctions(db);
-        records[0] = prepared(db, u"SELECT StoreCode, ItemCode, SellIncl01, SellExcl01 FROM MultiStoreTrn"_s);
-        records[1] = prepared(db, u"SELECT StoreCode, ItemCode, SellIncl02, SellExcl02 FROM MultiStoreTrn"_s);
-        charges = prepared(db, u"SELECT Code, CostPrice, Rate FROM Rates WHERE PastelCode = ? AND "_s +
+        records[0] = prepare(db, u"SELECT StoreCode, ItemCode, SellIncl01, SellExcl01 FROM MultiStoreTrn"_s);
+        records[1] = prepare(db, u"SELECT StoreCode, ItemCode, SellIncl02, SellExcl02 FROM MultiStoreTrn"_s);
+        charges = prepare(db, u"SELECT Code, CostPrice, Rate FROM Rates WHERE PastelCode = ? AND "_s +
                                    CounterChargeCondition());
-        update = prepared(db, u"UPDATE Rates SET ChangeTimeStamp = ?, Rate = ?, Markup = ? WHERE Code = ?"_s);
+        update = prepare(db, u"UPDATE Rates SET ChangeTimeStamp = ?, Rate = ?, Markup = ? WHERE Code = ?"_s);
     }
 
     std::int64_t run(int set)

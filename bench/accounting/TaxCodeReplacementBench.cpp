@@ -73,17 +73,6 @@ const CompanyFile& company()
     return *c;
 }
 
-sqlite3_stmt* prepared(sqlite3* db, const QString& jet)
-{
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = db::Connection::translate(jet).toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "bare: %s: %s\n", sql.constData(), sqlite3_errmsg(db));
-        std::exit(2);
-    }
-    return st;
-}
-
 void step(sqlite3_stmt* st)
 {
     if (sqlite3_step(st) != SQLITE_DONE) {
@@ -111,12 +100,12 @@ struct Bare {
         sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
         sqlite3_busy_timeout(db, 5000);
         db::registerJetFunctions(db);
-        bookings = prepared(db, u"UPDATE Bookings SET TaxPerc = ?, TaxCode = ?, LastModified = ? WHERE "
+        bookings = prepare(db, u"UPDATE Bookings SET TaxPerc = ?, TaxCode = ?, LastModified = ? WHERE "
                                 "Status IN ('P', 'D', 'L') AND TaxCode = ?"_s);
-        charges = prepared(db, u"SELECT Code, Rate FROM Rates"_s);
-        costs = prepared(db, u"SELECT Id, RateCode, Qty FROM ReservationAdditionalCosts WHERE Type = 0 AND TaxCode = ? "
+        charges = prepare(db, u"SELECT Code, Rate FROM Rates"_s);
+        costs = prepare(db, u"SELECT Id, RateCode, Qty FROM ReservationAdditionalCosts WHERE Type = 0 AND TaxCode = ? "
                              "AND ReservationNum IN (SELECT BookingNumber FROM Bookings WHERE Status IN ('P', 'D', 'L'))"_s);
-        cost = prepared(db, u"UPDATE ReservationAdditionalCosts SET InclCharge = ?, TaxCode = ?, TaxPerc = ?, "
+        cost = prepare(db, u"UPDATE ReservationAdditionalCosts SET InclCharge = ?, TaxCode = ?, TaxPerc = ?, "
                             "ExclCharge = ? WHERE Id = ?"_s);
     }
 

@@ -1,6 +1,7 @@
 #include "accounting/windows/PriceUpdateWindowParts.h"
 
 #include "accounting/windows/frmSetupEvolution/SetupLookups.h"
+#include "controls/ControlHelpers.h"
 #include "controls/modCloseBtn.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
@@ -14,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +38,18 @@ QLabel* note(QWidget* parent, const char* name, const QString& text)
     l->setWordWrap(true);
     return l;
 }
+
+class PercentBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        QTimer::singleShot(0, this, [this] { SelectAllText(*this); });
+    }
+};
 
 } // namespace
 
@@ -151,6 +165,30 @@ void StoreFrames::ChooseStore()
     txtMultiStoreCode->setText(store.code);
     Choice.SelectedStore = store.code;
     lblMultiStoreDesc->setText(store.description);
+}
+
+void StoreFrames::AddTo(QBoxLayout& layout) const
+{
+    layout.addWidget(frameNoMultiStores);
+    layout.addWidget(frameFromOneMS);
+    layout.addWidget(frameMultiStoreSelect);
+}
+
+QLineEdit* percentBox(QWidget* parent, const char* name)
+{
+    auto* box = new PercentBox(u"0.00"_s, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFixedWidth(90);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+QProgressBar* RunProgressBar(QWidget* window)
+{
+    auto* bar = new QProgressBar(window);
+    bar->setObjectName(u"prgSupervisorGeneral"_s);
+    bar->setTextVisible(false);
+    return bar;
 }
 
 void StepProgressBar(QProgressBar& bar, std::int32_t count)

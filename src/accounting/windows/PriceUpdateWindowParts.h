@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,8 @@ public:
     void SpecificStoreChosen();
     // The store picker; a choice puts the code and description in place, none changes nothing.
     void ChooseStore();
+    // The three frames into the window's column, where only one is shown at a time.
+    void AddTo(QBoxLayout& layout) const;
 
     StoreChoice Choice;
 
@@ -52,6 +55,12 @@ public:
 private:
     QWidget* m_window;
 };
+
+// A percentage box: "0.00", right-aligned, its whole text selected when it takes the focus.
+QLineEdit* percentBox(QWidget* parent, const char* name);
+
+// The run's bar, without text.
+QProgressBar* RunProgressBar(QWidget* window);
 
 // The step of a run's bar: a count of 1 or more restarts it; any other count advances it while it
 // is below its maximum; then the window repaints and pending events run.

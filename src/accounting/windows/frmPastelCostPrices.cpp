@@ -42,9 +42,7 @@ frmPastelCostPrices::frmPastelCostPrices(QWidget* parent) : QDialog(parent)
     btnCancel = button(this, "btnCancel", u"Close"_s);
     for (QPushButton* b : {btnPreUpdateReport, btnImportInventory, btnCancel})
         b->setAutoDefault(false);
-    prgSupervisorGeneral = new QProgressBar(this);
-    prgSupervisorGeneral->setObjectName(u"prgSupervisorGeneral"_s);
-    prgSupervisorGeneral->setTextVisible(false);
+    prgSupervisorGeneral = RunProgressBar(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnPreUpdateReport);
@@ -56,9 +54,7 @@ frmPastelCostPrices::frmPastelCostPrices(QWidget* parent) : QDialog(parent)
     layout->addWidget(chkUpdateSellingPrice);
     layout->addWidget(chkUpdateMarkup);
     layout->addWidget(chkIsBlocked);
-    layout->addWidget(m_stores->frameNoMultiStores);
-    layout->addWidget(m_stores->frameFromOneMS);
-    layout->addWidget(m_stores->frameMultiStoreSelect);
+    m_stores->AddTo(*layout);
     layout->addWidget(prgSupervisorGeneral);
     layout->addLayout(buttons);
 

@@ -24,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -32,18 +31,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-class PercentBox : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QLineEdit::focusInEvent(event);
-        QTimer::singleShot(0, this, [this] { SelectAllText(*this); });
-    }
-};
 
 QLineEdit* codeBox(QWidget* parent, const char* name, int maxLength)
 {
@@ -123,19 +110,14 @@ frmPastelCustomerPrices::frmPastelCustomerPrices(QWidget* parent) : QDialog(pare
     rate->addWidget(lblRateDescription, 1);
 
     lblPerc = label(this, "lblPerc", u"Percentage"_s);
-    txtPerc = new PercentBox(u"0.00"_s, this);
-    txtPerc->setObjectName(u"txtPerc"_s);
-    txtPerc->setFixedWidth(90);
-    txtPerc->setAlignment(Qt::AlignRight);
+    txtPerc = percentBox(this, "txtPerc");
     lblPerc->setBuddy(txtPerc);
     btnUpdateCustomers = button(this, "btnUpdateCustomers", u"Update Customer Prices"_s);
     btnPreUpdateReport = button(this, "btnPreUpdateReport", u"Pre-Update Report"_s);
     btnCancel = button(this, "btnCancel", u"Close"_s);
     for (QPushButton* b : {btnCustomer, btnBrowseRate, btnUpdateCustomers, btnPreUpdateReport, btnCancel})
         b->setAutoDefault(false);
-    prgSupervisorGeneral = new QProgressBar(this);
-    prgSupervisorGeneral->setObjectName(u"prgSupervisorGeneral"_s);
-    prgSupervisorGeneral->setTextVisible(false);
+    prgSupervisorGeneral = RunProgressBar(this);
 
     auto* percentage = new QHBoxLayout;
     percentage->addWidget(lblPerc);

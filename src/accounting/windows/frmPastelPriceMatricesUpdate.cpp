@@ -57,9 +57,7 @@ frmPastelPriceMatricesUpdate::frmPastelPriceMatricesUpdate(QWidget* parent) : QD
     btnCancel = button(this, "btnCancel", u"Close"_s);
     for (QPushButton* b : {btnSelectCustomerCategory, btnPreUpdateReport, btnUpdatePriceMatrices, btnClear, btnCancel})
         b->setAutoDefault(false);
-    prgSupervisorGeneral = new QProgressBar(this);
-    prgSupervisorGeneral->setObjectName(u"prgSupervisorGeneral"_s);
-    prgSupervisorGeneral->setTextVisible(false);
+    prgSupervisorGeneral = RunProgressBar(this);
 
     auto* top = new QGridLayout;
     top->addWidget(lblCustomerCategoryH, 0, 0);
@@ -78,9 +76,7 @@ frmPastelPriceMatricesUpdate::frmPastelPriceMatricesUpdate(QWidget* parent) : QD
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblUpdate);
     layout->addLayout(top);
-    layout->addWidget(m_stores->frameNoMultiStores);
-    layout->addWidget(m_stores->frameFromOneMS);
-    layout->addWidget(m_stores->frameMultiStoreSelect);
+    m_stores->AddTo(*layout);
     layout->addWidget(prgSupervisorGeneral);
     layout->addLayout(buttons);
 

@@ -42,9 +42,7 @@ frmPastelSellingPrices::frmPastelSellingPrices(QWidget* parent) : QDialog(parent
     btnCancel = button(this, "btnCancel", u"Close"_s);
     for (QPushButton* b : {btnPreUpdateReport, btnImportInventory, btnCancel})
         b->setAutoDefault(false);
-    prgSupervisorGeneral = new QProgressBar(this);
-    prgSupervisorGeneral->setObjectName(u"prgSupervisorGeneral"_s);
-    prgSupervisorGeneral->setTextVisible(false);
+    prgSupervisorGeneral = RunProgressBar(this);
 
     auto* set = new QHBoxLayout;
     set->addWidget(lblSellingPrice);
@@ -58,10 +56,7 @@ frmPastelSellingPrices::frmPastelSellingPrices(QWidget* parent) : QDialog(parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblUpdate);
     layout->addLayout(set);
-    // The three frames share one place; only one is shown.
-    layout->addWidget(m_stores->frameNoMultiStores);
-    layout->addWidget(m_stores->frameFromOneMS);
-    layout->addWidget(m_stores->frameMultiStoreSelect);
+    m_stores->AddTo(*layout);
     layout->addWidget(prgSupervisorGeneral);
     layout->addLayout(buttons);
 

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -24,28 +23,6 @@ using namespace Qt::StringLiterals;
 namespace qb {
 
 namespace {
-
-// A box that selects its whole text when it takes the focus.
-class PercentBox : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QLineEdit::focusInEvent(event);
-        QTimer::singleShot(0, this, [this] { SelectAllText(*this); });
-    }
-};
-
-QLineEdit* percentBox(QWidget* parent, const char* name)
-{
-    auto* box = new PercentBox(u"0.00"_s, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFixedWidth(90);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
 
 } // namespace
 
@@ -88,9 +65,7 @@ frmUpdateChargeCostPrice::frmUpdateChargeCostPrice(std::vector<InventoryCategory
     btnCancel = button(this, "btnCancel", u"Close"_s);
     for (QPushButton* b : {btnPreUpdateReport, btnUpdateCharge, btnUpdateOneCharge, btnCancel})
         b->setAutoDefault(false);
-    prgSupervisorGeneral = new QProgressBar(this);
-    prgSupervisorGeneral->setObjectName(u"prgSupervisorGeneral"_s);
-    prgSupervisorGeneral->setTextVisible(false);
+    prgSupervisorGeneral = RunProgressBar(this);
 
     auto* scope = new QGridLayout;
     scope->addWidget(radAllCharges, 0, 0, 1, 2);
