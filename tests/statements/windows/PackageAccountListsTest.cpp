@@ -27,6 +27,7 @@
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowChecks.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -188,6 +189,7 @@ TEST_F(PackageAccountLists, TwoHundredAndFiftyCustomersComeAHundredAtATimeAndNon
     EXPECT_EQ(numbers.front(), code(1));
     EXPECT_EQ(numbers.back(), code(250));
     EXPECT_EQ(w.fgCustomers->TextMatrix(250, 1), name(250));
+    test::saveScreenshot(w, u"frmCustomersLedgerlink"_s);
 }
 
 TEST_F(PackageAccountLists, TheSearchTextPositionsTheListAndSelectsTheAccountItNames)
@@ -464,6 +466,7 @@ TEST_F(PackageAccountLists, TheSupplierListPagesSearchesAndKeepsItsOrderBesideTh
         ASSERT_EQ(w.fgSuppliers->Rows(), 101);
         EXPECT_EQ(w.fgSuppliers->TextMatrix(3, 2), u"021 3"_s);
         EXPECT_EQ(w.fgSuppliers->TextMatrix(3, 3), u"F3"_s);
+        test::saveScreenshot(w, u"frmSuppliersLedgerlink"_s);
         w.fgSuppliers->setTopRow(25);
         EXPECT_EQ(w.fgSuppliers->Rows(), 121);
         EXPECT_EQ(w.Pages()->RecordsRead(), 120);
