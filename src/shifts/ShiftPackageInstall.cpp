@@ -2,15 +2,15 @@
 
 #include "shifts/CashUpPackage.h"
 #include "shifts/CashUpPosting.h"
+#include "shifts/PackageShiftPosters.h"
 #include "shifts/PackageShiftPosting.h"
 #include "shifts/PackageStockChecks.h"
-#include "shifts/ShiftPosters.h"
 
 namespace qb {
 
 void InstallShiftPackagePosting()
 {
-    InstallShiftPosting(std::make_shared<PackageShiftPosting>(std::make_shared<ShiftPosters>()));
+    InstallShiftPosting(std::make_shared<PackageShiftPosting>(std::make_shared<PackageShiftPosters>()));
     InstallCashUpPackage(std::make_shared<PackageStockChecks>());
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The posters this workstation carries, over the linked package. What is not overridden here
+// keeps the base's answer: the document stays open for a later import.
+
+#include "shifts/ShiftPosters.h"
+
+namespace qb {
+
+class PackageShiftPosters : public ShiftPosters {
+public:
+    // Journals: the journal engine, receipts and payments, the shift's closing journals.
+
+    // Customer invoices: sales on account, internal maintenance, contracts, reservations, the
+    // shift's cash sales.
+
+    // Credit notes, supplier documents, refunds and forfeits.
+
+    // Evolution and Xero.
+};
+
+} // namespace qb
