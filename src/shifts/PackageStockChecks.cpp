@@ -29,6 +29,8 @@ std::unique_ptr<ledgerlink::Inventory> packageItem(const QString& itemCode)
     item->SetDataPath(PastelPath());
     if (XeroInterface())
         item->SetXeroInfo(ActiveXeroInfo());
+    // A code the package does not hold leaves the item as it was: an empty code tells it.
+    item->setCode(QString());
     if (!itemCode.isEmpty())
         item->LoadFromCode(itemCode);
     return item;

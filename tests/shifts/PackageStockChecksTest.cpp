@@ -319,6 +319,27 @@ TEST_F(PastelCompanyStock, AQuantityThatHoldsNoNumberCountsAsNothing)
     EXPECT_EQ(package.PackageQtyOnHandAllStores(u"COLA"_s), Currency());
 }
 
+TEST_F(PastelCompanyStock, ItemsOfTheCompanyAndWhetherTheyHoldStock)
+{
+    const QStringList columns = {u"ItemCode"_s, u"Description"_s, u"Physical"_s, u"Blocked"_s};
+    insert(u"Inventory"_s, columns, {u"'COLA'"_s, u"'Cola'"_s, u"1"_s, u"0"_s});
+    insert(u"Inventory"_s, columns, {u"'DELIVERY'"_s, u"'Delivery'"_s, u"0"_s, u"1"_s});
+    struct Case {
+        const char* item;
+        bool found, blocked, physical;
+    };
+    for (const Case& c : {Case{"COLA", true, false, true}, Case{"DELIVERY", true, true, false},
+                          Case{"NOSUCH", false, false, false}, Case{"", false, false, false}}) {
+        SCOPED_TRACE(c.item);
+        const CashUpPackage::InventoryItem item = package.FindInventoryItem(QString::fromUtf8(c.item));
+        EXPECT_EQ(item.Found, c.found);
+        EXPECT_EQ(item.Blocked, c.blocked);
+        EXPECT_EQ(package.IsPackageItemPhysical(QString::fromUtf8(c.item)), c.physical);
+        // Pastel Partner keeps no warehouse to choose.
+        EXPECT_NO_THROW(package.SelectDefaultStore(QString::fromUtf8(c.item)));
+    }
+}
+
 TEST_F(PastelCompanyStock, CostCodesOfTheCompanyByCode)
 {
     for (const int version : {7, 11}) {
