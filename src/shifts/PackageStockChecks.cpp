@@ -182,6 +182,9 @@ std::unique_ptr<ledgerlink::Customer> packageCustomer(const QString& customerCod
         return nullptr;
     std::unique_ptr<ledgerlink::Customer> customer = ledgerlink::NewCustomer();
     customer->SetDataPath(PastelPath());
+    // Pastel Partner leaves the record as it was for a code it does not hold.
+    if (!EvolutionInterface())
+        customer->setNumber(QString());
     customer->LoadFromID(customerCode);
     if (!loaded(customer->Number()))
         return nullptr;

@@ -51,6 +51,7 @@ public:
         m_number = held.contains(code) ? code : QString();
     }
     QString Number() const override { return m_number; }
+    void setNumber(const QString& v) override { m_number = v; }
     QString Description() const override { return QString(); }
     QString Address(std::int16_t) const override { return QString(); }
     bool Blocked() const override { return held.value(m_number); }
@@ -337,6 +338,23 @@ TEST_F(PastelCompanyStock, ItemsOfTheCompanyAndWhetherTheyHoldStock)
         EXPECT_EQ(package.IsPackageItemPhysical(QString::fromUtf8(c.item)), c.physical);
         // Pastel Partner keeps no warehouse to choose.
         EXPECT_NO_THROW(package.SelectDefaultStore(QString::fromUtf8(c.item)));
+    }
+}
+
+TEST_F(PastelCompanyStock, CustomersOfTheCompanyBlockedOrUnknown)
+{
+    const QStringList columns = {PastelFields()->CustCode(), PastelFields()->CustDesc(), PastelFields()->CustBlocked()};
+    insert(u"CustomerMaster"_s, columns, {u"'OPEN'"_s, u"'Open account'"_s, u"0"_s});
+    insert(u"CustomerMaster"_s, columns, {u"'HELD'"_s, u"'Held account'"_s, u"1"_s});
+    struct Case {
+        const char* code;
+        bool exists, blocked;
+    };
+    for (const Case& c : {Case{"OPEN", true, false}, Case{"HELD", true, true}, Case{"NOSUCH", false, true},
+                          Case{"TOOLONG", false, true}, Case{"", false, true}}) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(package.CustomerExists(QString::fromUtf8(c.code)), c.exists);
+        EXPECT_EQ(package.CustomerBlocked(QString::fromUtf8(c.code)), c.blocked);
     }
 }
 
