@@ -14,6 +14,10 @@ public:
     // shift's cash sales.
 
     // Credit notes, supplier documents, refunds and forfeits.
+    void PostSupplierDebitNote(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostSupplierInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostRefundChargeJournal(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostRefundChargeJournalPair(ShiftPostingState& state, clsTransaction& transaction) override;
 
     // Evolution and Xero.
 };
