@@ -222,7 +222,8 @@ TEST_F(CreditNotePostersTest, GeneralCreditNoteLineWithoutStoreTakesTheShiftUser
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profile) + (c.barItem ? " bar" : "") + (c.menuItem ? " menu" : ""));
         package.documents.clear();
-        ExecuteCompanySql(u"UPDATE Users SET Profile = ?, MultiStoreCode = 'ST1', MultiStoreCode2 = ? WHERE UserId = 7"_s,
+        ExecuteCompanySql(u"UPDATE Users SET Profile = ?, MultiStoreCode = 'ST1', MultiStoreCode2 = ? WHERE "
+                          u"UserId = 7"_s,
                           {Variant(QString::fromUtf8(c.profile).toShort()), Variant(QString::fromUtf8(c.secondStore))});
         ExecuteCompanySql(u"UPDATE Rates SET BarItem = ?, MenuItem = ? WHERE Code = 'HIRE'"_s,
                           {Variant(c.barItem), Variant(c.menuItem)});

@@ -209,7 +209,9 @@ TEST_F(RefundPostersTest, RefundableInvoiceWithAnUnlinkedThirdChargeImportsNothi
     const std::int32_t id = shortages();
     ExecuteCompanySql(u"UPDATE TransactionLines SET Rate = 'BARE' WHERE Id = (SELECT MAX(Id) FROM TransactionLines "
                       u"WHERE Rate = 'HIRE')"_s);
-    prompts().expectMsgBox(u"Refer to the Error Log regarding this error - Error 5"_s).withTitle(u"Cash Sales not imported!"_s);
+    prompts()
+        .expectMsgBox(u"Refer to the Error Log regarding this error - Error 5"_s)
+        .withTitle(u"Cash Sales not imported!"_s);
     refunds::PostRefundableInvoice(state, *load(id));
     prompts().verifyDone();
     EXPECT_TRUE(package.documents.empty());
