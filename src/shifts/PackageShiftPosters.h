@@ -14,6 +14,17 @@ public:
     // shift's cash sales.
 
     // Credit notes, supplier documents, refunds and forfeits.
+    void PostCreditNote(ShiftPostingState& state, const QString& custCode, const QString& shiftNumber) override;
+    void PostReservationCreditNote(ShiftPostingState& state, const QString& custCode,
+                                   const QString& shiftNumber) override;
+    void PostContractCreditNote(ShiftPostingState& state, const QString& custCode,
+                                const QString& shiftNumber) override;
+    void PostSupplierDebitNote(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostSupplierInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostRefundableInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostDepositForfeitInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostRefundChargeJournal(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostRefundChargeJournalPair(ShiftPostingState& state, clsTransaction& transaction) override;
 
     // Evolution and Xero.
 };

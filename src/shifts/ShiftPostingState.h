@@ -4,6 +4,7 @@
 // posting at a time owns it, on the window's thread.
 
 #include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
 #include "shifts/ShiftWindowState.h"
 
 #include <QString>
@@ -47,6 +48,7 @@ public:
     QString PostingShiftNumber;
     QString PostingShiftUserName;
     std::int16_t ShiftUserId = 0;
+    DateTime PostingDate;   // the list's invoice date of the shift, else its end
 
     // The document in hand.
     std::int32_t CurrentTransactionId = 0;
