@@ -1,5 +1,6 @@
 #include "shifts/PackageShiftPosters.h"
 
+#include "shifts/CustomerInvoicePosters.h"
 #include "shifts/RefundPosters.h"
 #include "shifts/SupplierDocumentPosters.h"
 
@@ -8,6 +9,26 @@ namespace qb {
 // Journals.
 
 // Customer invoices.
+
+void PackageShiftPosters::PostAccountSalesInvoice(ShiftPostingState& state, clsTransaction& transaction)
+{
+    customerinvoices::PostAccountSalesInvoice(state, transaction);
+}
+
+void PackageShiftPosters::PostInternalMaintenanceInvoice(ShiftPostingState& state, clsTransaction& transaction)
+{
+    customerinvoices::PostInternalMaintenanceInvoice(state, transaction);
+}
+
+void PackageShiftPosters::PostContractInvoice(ShiftPostingState& state, clsTransaction& transaction)
+{
+    customerinvoices::PostContractInvoice(state, transaction);
+}
+
+void PackageShiftPosters::PostReservationInvoice(ShiftPostingState& state, clsTransaction& transaction)
+{
+    customerinvoices::PostReservationInvoice(state, transaction);
+}
 
 // Credit notes, supplier documents, refunds and forfeits.
 

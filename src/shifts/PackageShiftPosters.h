@@ -12,6 +12,10 @@ public:
 
     // Customer invoices: sales on account, internal maintenance, contracts, reservations, the
     // shift's cash sales.
+    void PostAccountSalesInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostInternalMaintenanceInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostContractInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostReservationInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
 
     // Credit notes, supplier documents, refunds and forfeits.
     void PostSupplierDebitNote(ShiftPostingState& state, clsTransaction& transaction) override;

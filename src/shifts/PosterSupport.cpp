@@ -3,8 +3,12 @@
 #include "accounting/PastelDocumentHeader.h"
 #include "core/AccountingWorkstation.h"
 #include "core/RecordFields.h"
+#include "core/clsParameters.h"
 #include "core/clsPastelParameter.h"
+#include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/CustomerCurrency.h"
+#include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
@@ -72,6 +76,81 @@ bool HandBack(ShiftPostingState& state, const PastelDocumentHeader& header, cons
     state.setLastDocumentNumber(number);
     state.AddImportResult(kind, number, 1, total);
     return true;
+}
+
+} // namespace qb::postersupport
+
+// Customer invoices.
+
+namespace qb::postersupport {
+
+namespace {
+
+QString firstText(const QString& sql, const Variant& key)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(sql, {key}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString text = rs->eof() ? QString() : fields::readText(rs->field(0).value()).trimmed();
+    rs->close();
+    return text;
+}
+
+} // namespace
+
+QString PackageCustomerCode(std::int32_t transactionId)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT BookingNum, GroupNum, ContractNum, CustCode FROM TransactionHeader WHERE Id = ?"_s,
+        {Variant(transactionId)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (rs->eof()) {
+        rs->close();
+        return QString();
+    }
+    const std::int32_t booking = fields::readInt32(rs->field(u"BookingNum"_s).value());
+    const std::int32_t group = fields::readInt32(rs->field(u"GroupNum"_s).value());
+    const std::int32_t contract = fields::readInt32(rs->field(u"ContractNum"_s).value());
+    QString customer = fields::readText(rs->field(u"CustCode"_s).value()).trimmed();
+    rs->close();
+    if (booking != 0)
+        customer = firstText(u"SELECT ClientCode FROM Bookings WHERE BookingNumber = ?"_s, Variant(booking));
+    else if (group != 0)
+        customer = firstText(u"SELECT ClientCode FROM Groups WHERE Number = ?"_s, Variant(group));
+    else if (contract != 0)
+        customer = firstText(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s, Variant(contract));
+    return PackageCustomerCode(customer);
+}
+
+ForeignCurrency CustomerForeignCurrency(const QString& customerCode, const DateTime& date, const QString& reference)
+{
+    ForeignCurrency fc;
+    if (!EvolutionInterface())
+        return fc;
+    const bool hasCurrency = GetCustomerCurrencyCode(customerCode);
+    if (!Parameters() || !Parameters()->UseLocalFC()) {
+        fc.inForeignCurrency = hasCurrency;
+        return fc;
+    }
+    if (!hasCurrency)
+        return fc;
+    if (CustomerHasForeignCurrency(customerCode))
+        fc.rate = GetCustomerExchangeRate(customerCode, date, reference);
+    else
+        fc.inForeignCurrency = true;
+    return fc;
+}
+
+QString JobCodeForShiftUser(const ShiftPostingState& state)
+{
+    clsUser user;
+    user.setId(state.ShiftUserId);
+    // Restaurant, bar, shop, then the two fronts that carry no job code.
+    static constexpr std::size_t rights[] = {10, 11, 9, 13, 12};
+    const ShiftPostingSettings& s = state.Settings;
+    const QString codes[] = {s.RestCostCode, s.BarCostCode, s.POSCostCode, QString(), QString()};
+    for (std::size_t i = 0; i < 5; ++i)
+        if (user.CheckPermission(PermissionTable()[rights[i]].Bit))
+            return codes[i];
+    return s.RestCostCode;
 }
 
 } // namespace qb::postersupport

@@ -37,5 +37,22 @@ Currency UnitPrice(Currency amount, Currency qty);
 bool HandBack(ShiftPostingState& state, const PastelDocumentHeader& header, const QString& number,
               const QString& kind, Currency total);
 
+// Customer invoices.
+
+// The customer a money document is invoiced to: its booking's client, else its contract's, else
+// its long-term contract's, else its own code; under Evolution the package's code of that
+// customer. Empty when the document does not exist.
+QString PackageCustomerCode(std::int32_t transactionId);
+// Whether an Evolution document's amounts are in the customer's foreign currency, and the rate
+// that converts them to it (0: the amounts are taken as they are).
+struct ForeignCurrency {
+    bool inForeignCurrency = false;
+    double rate = 0;
+};
+ForeignCurrency CustomerForeignCurrency(const QString& customerCode, const DateTime& date,
+                                        const QString& reference);
+// The job code of the posting shift's user by the front end his rights give.
+QString JobCodeForShiftUser(const ShiftPostingState& state);
+
 } // namespace postersupport
 } // namespace qb
