@@ -1,5 +1,6 @@
 #include "shifts/PackageShiftPosters.h"
 
+#include "shifts/CashSaleInvoices.h"
 #include "shifts/CustomerInvoicePosters.h"
 #include "shifts/RefundPosters.h"
 #include "shifts/SupplierDocumentPosters.h"
@@ -28,6 +29,16 @@ void PackageShiftPosters::PostContractInvoice(ShiftPostingState& state, clsTrans
 void PackageShiftPosters::PostReservationInvoice(ShiftPostingState& state, clsTransaction& transaction)
 {
     customerinvoices::PostReservationInvoice(state, transaction);
+}
+
+QString PackageShiftPosters::ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber)
+{
+    return cashsales::ImportSalesDocument(state, shiftNumber);
+}
+
+QString PackageShiftPosters::ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentCode)
+{
+    return cashsales::ImportAgentSalesDocument(state, agentCode);
 }
 
 // Credit notes, supplier documents, refunds and forfeits.

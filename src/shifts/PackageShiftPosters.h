@@ -16,6 +16,8 @@ public:
     void PostInternalMaintenanceInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
     void PostContractInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
     void PostReservationInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber) override;
+    QString ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentCode) override;
 
     // Credit notes, supplier documents, refunds and forfeits.
     void PostSupplierDebitNote(ShiftPostingState& state, clsTransaction& transaction) override;
