@@ -297,21 +297,12 @@ QString ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentC
     h.setOrderNumber(state.PostingShiftNumber);
     h.setAgentCode(agentCode);
 
-    const QString store1 = ShiftUserStoreCode(state);
-    QString store2 = ShiftUserStoreCode2(state);
-    if (store2.trimmed().isEmpty())
-        store2 = store1;
-    const QString profile = ShiftUserProfile(state);
     ChargeGroups::LineRules lineRules;
     lineRules.packageTaxType = EvolutionInterface();
-    lineRules.fallbackStore = [&](const ChargeGroup& g) {
+    lineRules.fallbackStore = [&state](const ChargeGroup& g) {
         clsRate rate;
         rate.LoadFromId(g.ChargeCode);
-        if (profile == u"1"_s)
-            return !rate.MenuItem() && rate.BarItem() ? store2 : store1;
-        if (profile == u"2"_s)
-            return !rate.BarItem() && rate.MenuItem() ? store2 : store1;
-        return store1;
+        return StoreOfShiftUser(state, rate);
     };
     const Currency total = groups.AddLines(h, lineRules);
     if (!removeRemarks() || BusinessType() != PropertyManagement)
@@ -359,6 +350,21 @@ QString ShiftUserProfile(const ShiftPostingState& state)
     clsUser user;
     user.setId(state.ShiftUserId);
     return user.Profile();
+}
+
+QString StoreOfShiftUser(const ShiftPostingState& state, const clsRate& rate)
+{
+    const QString store1 = ShiftUserStoreCode(state);
+    QString store2 = ShiftUserStoreCode2(state);
+    if (store2.trimmed().isEmpty())
+        store2 = store1;
+    const QString profile = ShiftUserProfile(state);
+    // A restaurant cashier's bar items, and a bar cashier's menu items, go to the second store.
+    if (profile == u"1"_s)
+        return !rate.MenuItem() && rate.BarItem() ? store2 : store1;
+    if (profile == u"2"_s)
+        return !rate.BarItem() && rate.MenuItem() ? store2 : store1;
+    return store1;
 }
 
 } // namespace qb::cashsales

@@ -10,6 +10,7 @@
 namespace qb {
 
 class ShiftPostingState;
+class clsRate;
 
 namespace cashsales {
 
@@ -24,6 +25,9 @@ std::int32_t CountShiftSales(const ShiftPostingState& state);
 QString ShiftUserStoreCode(const ShiftPostingState& state);
 QString ShiftUserStoreCode2(const ShiftPostingState& state);
 QString ShiftUserProfile(const ShiftPostingState& state);
+// The store a line of the charge without a store of its own goes to, by the user's profile and
+// stores; empty when the user has none.
+QString StoreOfShiftUser(const ShiftPostingState& state, const clsRate& rate);
 
 } // namespace cashsales
 } // namespace qb
