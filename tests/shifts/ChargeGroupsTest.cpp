@@ -3,6 +3,7 @@
 
 #include "PosterFixture.h"
 
+#include "accounting/BomManufacturer.h"
 #include "core/clsParameters.h"
 #include "shifts/CashSaleInvoices.h"
 #include "shifts/CustomerInvoicePosters.h"
@@ -131,6 +132,53 @@ TEST_F(ChargeGroupsTest, LinesGatheredPerChargeAndStore)
             EXPECT_EQ(state.CashSalesBalance, lines);
         }
     }
+}
+
+// Records each bill of materials made.
+class RecordingMaker : public BomManufacturer {
+public:
+    explicit RecordingMaker(QStringList& made) : m_made(made) {}
+    void CompanyPath(const QString&) override {}
+    void Manufacture(const QString& bomCode, const QString& storeCode, double quantity) override
+    {
+        m_made << bomCode + u'|' + storeCode + u'|' + QString::number(quantity);
+    }
+
+private:
+    QStringList& m_made;
+};
+
+TEST_F(ChargeGroupsTest, BillsOfMaterialsMadeAsTheirLinesAreBuilt)
+{
+    QStringList made;
+    setBomManufacturerMaker([&made] { return std::make_unique<RecordingMaker>(made); });
+    charge("KIT", "PAS-K", 2);
+    ExecuteCompanySql(u"UPDATE Rates SET BOMItem = True, BOMCode = 'BOM1' WHERE Code = 'KIT'"_s);
+    const std::vector<GroupCase> cases = {
+        {"a sale on account: the store as grouped", Invoice::AccountSale, Package::Pastel,
+         {{0, "KIT", "1", "10", 1, ""}, {0, "KIT", "2", "20", 1, "S1"}}, {}, ""},
+        {"the cash sales", Invoice::CashSale, Package::Pastel, {{0, "KIT", "1", "10", 1, ""}}, {}, ""},
+        {"never for an agent", Invoice::Agent, Package::Pastel, {{0, "KIT", "1", "10", 1, ""}}, {}, ""},
+        {"never under Xero", Invoice::AccountSale, Package::Xero, {{0, "KIT", "1", "10", 1, ""}}, {}, ""},
+    };
+    const std::vector<QStringList> expected = {{u"BOM1||2"_s, u"BOM1|S1|4"_s}, {u"BOM1||2"_s}, {}, {}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ExecuteCompanySql(u"DELETE FROM TransactionHeader"_s);
+        made.clear();
+        link(cases[i].link);
+        PastelParameters()->setBOM(true);
+        post(cases[i]);
+        EXPECT_EQ(str(made), str(expected[i]));
+    }
+    // Without the company's setting nothing is made.
+    made.clear();
+    link(Package::Pastel);
+    PastelParameters()->setBOM(false);
+    ExecuteCompanySql(u"DELETE FROM TransactionHeader"_s);
+    post(cases[0]);
+    EXPECT_TRUE(made.isEmpty());
+    setBomManufacturerMaker({});
 }
 
 } // namespace
