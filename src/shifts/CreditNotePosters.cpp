@@ -13,6 +13,7 @@
 #include "core/modDatabase.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Recordset.h"
+#include "shifts/CashSaleInvoices.h"
 #include "shifts/PosterSupport.h"
 #include "shifts/ShiftPostingState.h"
 #include "shifts/ShiftSupport.h"
@@ -78,7 +79,7 @@ Currency addLines(ShiftPostingState& state, PastelDocumentHeader& h, const clsTr
         case Kind::General:
             // Every package, Xero too, gets a store on each line.
             line.setMultiStore(
-                StoreOrDefault(l->MultiStoreCode().isEmpty() ? ShiftUserStoreFor(state, charge) : l->MultiStoreCode()));
+                StoreOrDefault(l->MultiStoreCode().isEmpty() ? cashsales::StoreOfShiftUser(state, charge) : l->MultiStoreCode()));
             break;
         }
         total += line.InclPrice() * line.Qty();

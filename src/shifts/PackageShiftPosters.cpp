@@ -1,6 +1,8 @@
 #include "shifts/PackageShiftPosters.h"
 
+#include "shifts/CashSaleInvoices.h"
 #include "shifts/CreditNotePosters.h"
+#include "shifts/CustomerInvoicePosters.h"
 #include "shifts/RefundPosters.h"
 #include "shifts/SupplierDocumentPosters.h"
 
@@ -9,6 +11,36 @@ namespace qb {
 // Journals.
 
 // Customer invoices.
+
+void PackageShiftPosters::PostAccountSalesInvoice(ShiftPostingState& state, clsTransaction& transaction)
+{
+    customerinvoices::PostAccountSalesInvoice(state, transaction);
+}
+
+void PackageShiftPosters::PostInternalMaintenanceInvoice(ShiftPostingState& state, clsTransaction& transaction)
+{
+    customerinvoices::PostInternalMaintenanceInvoice(state, transaction);
+}
+
+void PackageShiftPosters::PostContractInvoice(ShiftPostingState& state, clsTransaction& transaction)
+{
+    customerinvoices::PostContractInvoice(state, transaction);
+}
+
+void PackageShiftPosters::PostReservationInvoice(ShiftPostingState& state, clsTransaction& transaction)
+{
+    customerinvoices::PostReservationInvoice(state, transaction);
+}
+
+QString PackageShiftPosters::ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber)
+{
+    return cashsales::ImportSalesDocument(state, shiftNumber);
+}
+
+QString PackageShiftPosters::ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentCode)
+{
+    return cashsales::ImportAgentSalesDocument(state, agentCode);
+}
 
 // Credit notes, supplier documents, refunds and forfeits.
 

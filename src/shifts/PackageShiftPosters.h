@@ -12,6 +12,12 @@ public:
 
     // Customer invoices: sales on account, internal maintenance, contracts, reservations, the
     // shift's cash sales.
+    void PostAccountSalesInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostInternalMaintenanceInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostContractInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostReservationInvoice(ShiftPostingState& state, clsTransaction& transaction) override;
+    QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber) override;
+    QString ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentCode) override;
 
     // Credit notes, supplier documents, refunds and forfeits.
     void PostCreditNote(ShiftPostingState& state, const QString& custCode, const QString& shiftNumber) override;

@@ -5,10 +5,10 @@
 #include "core/RecordFields.h"
 #include "core/clsParameters.h"
 #include "core/clsPastelParameter.h"
-#include "core/clsRate.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/CustomerCurrency.h"
+#include "core/modGeneral/PermissionTable.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
@@ -84,17 +84,6 @@ ForeignCurrency CustomerForeignCurrency(const QString& packageCustomer, const Da
     return fc;
 }
 
-QString JobCodeForShiftUser(const ShiftPostingState& state)
-{
-    const ShiftPostingSettings& s = state.Settings;
-    switch (ShiftSupport::UserLocationCode(state.ShiftUserId, QString())) {
-    case shiftlocation::Restaurant: return s.RestCostCode;
-    case shiftlocation::Bar: return s.BarCostCode;
-    case shiftlocation::FrontDesk: return s.POSCostCode;
-    default: return QString();
-    }
-}
-
 bool HandBack(ShiftPostingState& state, const PastelDocumentHeader& header, const QString& number,
               const QString& kind, Currency total)
 {
@@ -110,6 +99,19 @@ bool HandBack(ShiftPostingState& state, const PastelDocumentHeader& header, cons
     return true;
 }
 
+namespace {
+
+QString firstText(const QString& sql, const Variant& key)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(sql, {key}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString text = rs->eof() ? QString() : fields::readText(rs->field(0).value()).trimmed();
+    rs->close();
+    return text;
+}
+
+} // namespace
+
 QString PackageCustomerCode(std::int32_t transactionId)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(
@@ -122,43 +124,29 @@ QString PackageCustomerCode(std::int32_t transactionId)
     const std::int32_t booking = fields::readInt32(rs->field(u"BookingNum"_s).value());
     const std::int32_t group = fields::readInt32(rs->field(u"GroupNum"_s).value());
     const std::int32_t contract = fields::readInt32(rs->field(u"ContractNum"_s).value());
-    QString code = fields::readText(rs->field(u"CustCode"_s).value());
+    QString customer = fields::readText(rs->field(u"CustCode"_s).value()).trimmed();
     rs->close();
-    const auto firstText = [](const QString& sql, std::int32_t key) {
-        const db::RecordsetPtr r =
-            OpenCompanyRecordset(sql, {Variant(key)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        const QString text = r->eof() ? QString() : fields::readText(r->field(0).value());
-        r->close();
-        return text;
-    };
     if (booking != 0)
-        code = firstText(u"SELECT ClientCode FROM Bookings WHERE BookingNumber = ?"_s, booking);
+        customer = firstText(u"SELECT ClientCode FROM Bookings WHERE BookingNumber = ?"_s, Variant(booking));
     else if (group != 0)
-        code = firstText(u"SELECT ClientCode FROM Groups WHERE [Number] = ?"_s, group);
+        customer = firstText(u"SELECT ClientCode FROM Groups WHERE Number = ?"_s, Variant(group));
     else if (contract != 0)
-        code = firstText(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s, contract);
-    return PackageCustomerCode(code);
+        customer = firstText(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s, Variant(contract));
+    return PackageCustomerCode(customer);
 }
 
-QString ShiftUserStoreFor(const ShiftPostingState& state, const clsRate& charge)
+QString JobCodeForShiftUser(const ShiftPostingState& state)
 {
     clsUser user;
     user.setId(state.ShiftUserId);
-    const QString first = user.MultiStoreCode();
-    const QString second = user.MultiStoreCode2().trimmed().isEmpty() ? first : user.MultiStoreCode2();
-    const QString profile = user.Profile();
-    if (profile == u"1")
-        return charge.BarItem() && !charge.MenuItem() ? second : first;
-    if (profile == u"2")
-        return charge.MenuItem() && !charge.BarItem() ? second : first;
-    return first;
-}
-
-QString ShiftUserFirstStore(const ShiftPostingState& state)
-{
-    clsUser user;
-    user.setId(state.ShiftUserId);
-    return user.MultiStoreCode();
+    // Restaurant, bar, shop, then the two fronts that carry no job code.
+    static constexpr std::size_t rights[] = {10, 11, 9, 13, 12};
+    const ShiftPostingSettings& s = state.Settings;
+    const QString codes[] = {s.RestCostCode, s.BarCostCode, s.POSCostCode, QString(), QString()};
+    for (std::size_t i = 0; i < 5; ++i)
+        if (user.CheckPermission(PermissionTable()[rights[i]].Bit))
+            return codes[i];
+    return s.RestCostCode;
 }
 
 } // namespace qb::postersupport

@@ -42,8 +42,8 @@ struct ForeignCurrency {
 ForeignCurrency CustomerForeignCurrency(const QString& packageCustomer, const DateTime& date,
                                         const QString& reference);
 
-// The cost code of the shift user's front end: restaurant, bar or shop; none for a shop till or
-// a supervisor; the restaurant's without any front-end right.
+// The cost code of the shift user's front end, by the first of his front-end rights in the
+// order restaurant, bar, shop: none when that is a till without one; the restaurant's without any.
 QString JobCodeForShiftUser(const ShiftPostingState& state);
 
 // The document's outcome: refused, DocumentError takes the package's text and no number is kept;
@@ -56,13 +56,6 @@ bool HandBack(ShiftPostingState& state, const PastelDocumentHeader& header, cons
 // else the long-term contract's, else the document's own code; under Evolution then its link
 // code as PackageCustomerCode gives it. Empty when there is no such document.
 QString PackageCustomerCode(std::int32_t transactionId);
-
-// The store of a line sold by the shift's user that names none: a waiter's bar item and a
-// barman's menu item go to the user's second store (the first when there is none), all else to
-// the first.
-QString ShiftUserStoreFor(const ShiftPostingState& state, const clsRate& charge);
-// The shift user's first store.
-QString ShiftUserFirstStore(const ShiftPostingState& state);
 
 } // namespace postersupport
 } // namespace qb

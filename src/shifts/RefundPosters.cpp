@@ -14,6 +14,7 @@
 #include "core/modGeneral/ErrorLog.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/ui/Prompts.h"
+#include "shifts/CashSaleInvoices.h"
 #include "shifts/PosterSupport.h"
 #include "shifts/ShiftPostingState.h"
 #include "transactions/clsTransaction.h"
@@ -225,7 +226,7 @@ void PostDepositForfeitInvoice(ShiftPostingState& state, clsTransaction& transac
     h.setEvoAmtInForeignCurrency(fc.AmountsInForeignCurrency);
 
     const bool evolution = EvolutionInterface();
-    const QString store = StoreOrDefault(ShiftUserFirstStore(state));
+    const QString store = StoreOrDefault(cashsales::ShiftUserStoreCode(state));
     Currency total;
     clsRate& charge = state.WorkRate();
     for (const TransactionLinePtr& l : *t.Lines()) {
