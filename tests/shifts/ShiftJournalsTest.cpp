@@ -371,6 +371,32 @@ TEST_F(ShiftJournalsTest, UnderEvolutionAnAccountPaymentIsAStandardTransactionOf
     EXPECT_TRUE(marked(id));
 }
 
+TEST_F(ShiftJournalsTest, AXeroContractPaymentStartsTheCompanionOnlyWhenNothingWasLeftInError)
+{
+    XeroInterface() = true;
+    ActiveXeroInfo() = std::make_shared<ledgerlink::XeroInfo>();
+    ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode) VALUES (12, 'GRP001')"_s);
+    const std::int32_t saved = inHand(1, 0, "80", u"CustCode = 'OWN001', GroupNum = 12"_s);
+    journals().PostContractPaymentXero(*load(saved));
+    ASSERT_EQ(xero.saved.size(), 1u);
+    EXPECT_EQ(xero.saved[0].TransactionType, 8);
+    EXPECT_FALSE(xero.saved[0].BankTransaction);
+    EXPECT_EQ(xero.saved[0].CreditAccountCode, u"GRP001"_s);
+    EXPECT_EQ(xero.saved[0].TransactionLineDescription, u"GRP001 Receipt: 12"_s);
+    EXPECT_EQ(xero.started, 1);
+    EXPECT_TRUE(marked(saved));
+
+    xero.lastError = u"Allocation refused"_s;
+    const std::int32_t refused = inHand(1, 0, "80", u"GroupNum = 12"_s);
+    prompts().expectMsgBox(u"Refer to the Error Log regarding this error - Error 5"_s)
+        .withTitle(u"Journal not imported!"_s);
+    journals().PostContractPaymentXero(*load(refused));
+    prompts().verifyDone();
+    EXPECT_EQ(state.JournalError, u"Allocation refused"_s);
+    EXPECT_EQ(xero.started, 1);
+    EXPECT_FALSE(marked(refused));
+}
+
 TEST_F(ShiftJournalsTest, ShortAndOverGoToTheGratuityAccountWhenTheUserHasOne)
 {
     struct Case {
@@ -465,6 +491,8 @@ protected:
         PastelParameters()->setETAccPayments(5);
         PastelParameters()->setCashOnHandAcc(u"8400000"_s);
         CurrentUser()->setPasCustUserId(1);
+        // A count that came out even posts no short or over line.
+        POSParameter()->setShortOverPosting(true);
     }
     void TearDown() override
     {
