@@ -481,6 +481,8 @@ void ShiftJournals::PostUnallocatedFundsJournal(clsTransaction& transaction)
         return;
     OwnJournal own(m_state);
     guarded(m_state, [&] {
+        // Its own cash-up code, not whatever the document before it left.
+        receiptOverrides(8);
         const QString customer =
             transaction.CustCode().isEmpty() ? ShiftSupport::GetTransactionAccountCode(transaction.Id()) : transaction.CustCode();
         ImportShiftJournal(0, customer, transaction.PaymentDate(), Currency(), Currency(), false, 0);
@@ -490,7 +492,7 @@ void ShiftJournals::PostUnallocatedFundsJournal(clsTransaction& transaction)
         markCashedUp(transaction);
 }
 
-void ShiftJournals::receiptOverrides()
+void ShiftJournals::receiptOverrides(std::int16_t transactionType)
 {
     if (!evolution())
         return;
@@ -498,7 +500,7 @@ void ShiftJournals::receiptOverrides()
     m_evo.EvoDebitGLAccount = m_state.Settings.CashOnHandAcc;
     m_evo.EvoCreditGLAccount = pastelText(&clsPastelParameter::POSRecControlAcc);
     m_evo.EvoDCSwitch = 2;
-    evoCode(1);
+    evoCode(transactionType);
 }
 
 void ShiftJournals::PostAccountPaymentJournal(clsTransaction& transaction)
@@ -507,7 +509,7 @@ void ShiftJournals::PostAccountPaymentJournal(clsTransaction& transaction)
         return;
     OwnJournal own(m_state);
     guarded(m_state, [&] {
-        receiptOverrides();
+        receiptOverrides(1);
         ImportShiftJournal(0, transaction.CustCode(), transaction.PaymentDate(), Currency(),
                            transaction.SplitReceiptTotal(), transaction.IsSplitPayment(), transaction.CBEntryType());
     });
@@ -526,7 +528,7 @@ void ShiftJournals::PostDepartureJournal(clsTransaction& transaction)
     OwnJournal own(m_state);
     guarded(m_state, [&] {
         const Currency unallocated = UnallocatedPartOfReceipt(transaction.DocumentNum());
-        receiptOverrides();
+        receiptOverrides(1);
         const QString customer = ShiftSupport::GetTransactionAccountCode(transaction.Id());
         // A payment wholly turned into unallocated funds has nothing left to journal.
         if (unallocated <= Currency())

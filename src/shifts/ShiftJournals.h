@@ -80,7 +80,7 @@ private:
     bool xero() const;
     bool evolution() const;
     void evoCode(std::int16_t transactionType);
-    void receiptOverrides();
+    void receiptOverrides(std::int16_t transactionType);
     void receipt(clsJournalHelper& entry, const QString& account, Currency deduction, Currency splitTotal,
                  bool isSplit, std::int16_t entryType, bool cashBook);
     void cashSales(clsJournalHelper& entry, bool cashBook, std::int16_t entryType);

@@ -369,6 +369,13 @@ TEST_F(ShiftJournalsTest, UnderEvolutionAnAccountPaymentIsAStandardTransactionOf
     EXPECT_EQ(l.kestraTranType, 1);
     EXPECT_EQ(l.kestraTranCode, clsEvoTransactionTypes().CodeForTransaction(1));
     EXPECT_TRUE(marked(id));
+
+    // Unallocated funds after it carry their own code, not the one the payment left.
+    const std::int32_t funds = inHand(8, 0, "15", u"CustCode = 'BAL001'"_s);
+    journals().PostUnallocatedFundsJournal(*load(funds));
+    ASSERT_EQ(package.lines.size(), 2u);
+    EXPECT_EQ(package.lines[1].kestraTranType, 8);
+    EXPECT_EQ(package.lines[1].kestraTranCode, clsEvoTransactionTypes().CodeForTransaction(8));
 }
 
 TEST_F(ShiftJournalsTest, AXeroContractPaymentStartsTheCompanionOnlyWhenNothingWasLeftInError)
