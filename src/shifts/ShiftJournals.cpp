@@ -676,8 +676,10 @@ void ShiftJournals::PostShiftReceiptsJournal()
 {
     if (xero())
         return;
-    closingLine(m_state.Settings.CashOnHandAcc, u"Shift Receipts Total"_s, m_state.ShiftReceiptsBalance,
-                m_state.Settings.ETAccPayments, shiftPostingDate(), m_state.PostingShiftNumber);
+    guarded(m_state, [&] {
+        closingLine(m_state.Settings.CashOnHandAcc, u"Shift Receipts Total"_s, m_state.ShiftReceiptsBalance,
+                    m_state.Settings.ETAccPayments, shiftPostingDate(), m_state.PostingShiftNumber);
+    });
 }
 
 QString ShiftJournals::shortOverDescription(const QString& firstName) const
@@ -689,22 +691,26 @@ void ShiftJournals::PostShortJournal()
 {
     if (xero())
         return;
-    clsUser user;
-    user.LoadFromId(m_state.ShiftUserId);
-    const QString account =
-        user.GratuityAccount().isEmpty() ? m_state.Settings.ShortOverAcc : user.GratuityAccount();
-    closingLine(account, shortOverDescription(user.FirstName()), -m_state.ShiftShortOver,
-                m_state.Settings.ETShortOver, shiftPostingDate(), m_state.PostingShiftNumber);
+    guarded(m_state, [&] {
+        clsUser user;
+        user.LoadFromId(m_state.ShiftUserId);
+        const QString account =
+            user.GratuityAccount().isEmpty() ? m_state.Settings.ShortOverAcc : user.GratuityAccount();
+        closingLine(account, shortOverDescription(user.FirstName()), -m_state.ShiftShortOver,
+                    m_state.Settings.ETShortOver, shiftPostingDate(), m_state.PostingShiftNumber);
+    });
 }
 
 void ShiftJournals::PostOverJournal()
 {
     if (xero())
         return;
-    clsUser user;
-    user.LoadFromId(m_state.ShiftUserId);
-    closingLine(m_state.Settings.CashOnHandAcc, shortOverDescription(user.FirstName()), m_state.ShiftShortOver,
-                m_state.Settings.ETShortOver, shiftPostingDate(), m_state.PostingShiftNumber);
+    guarded(m_state, [&] {
+        clsUser user;
+        user.LoadFromId(m_state.ShiftUserId);
+        closingLine(m_state.Settings.CashOnHandAcc, shortOverDescription(user.FirstName()), m_state.ShiftShortOver,
+                    m_state.Settings.ETShortOver, shiftPostingDate(), m_state.PostingShiftNumber);
+    });
 }
 
 Currency ShiftJournals::ShiftDiscountTotal(const QString& shiftNumber)
@@ -728,8 +734,10 @@ void ShiftJournals::PostShiftDiscountJournal(Currency amount)
 {
     if (xero())
         return;
-    closingLine(m_state.Settings.DiscountAcc, u"Discount Total For Shift"_s, amount, m_state.Settings.ETAccPayments,
-                shiftPostingDate(), m_state.PostingShiftNumber);
+    guarded(m_state, [&] {
+        closingLine(m_state.Settings.DiscountAcc, u"Discount Total For Shift"_s, amount,
+                    m_state.Settings.ETAccPayments, shiftPostingDate(), m_state.PostingShiftNumber);
+    });
 }
 
 void ShiftJournals::PostMaintenanceCostJournal(const QString& customer, const DateTime& date, const QString& invoice,

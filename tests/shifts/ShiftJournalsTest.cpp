@@ -464,6 +464,15 @@ TEST_F(ShiftJournalsTest, OnlyAnEightCharacterControlAccountLosesItsSeparatorOnc
     }
 }
 
+TEST_F(ShiftJournalsTest, AMissingPackageComponentFailsTheJournalNotTheCashUp)
+{
+    ledgerlink::setFactory({});
+    state.ShiftReceiptsBalance = money("100");
+    journals().PostShiftReceiptsJournal();
+    EXPECT_NE(state.JournalError, u"0"_s);
+    EXPECT_FALSE(state.JournalError.isEmpty());
+}
+
 TEST_F(ShiftJournalsTest, OnlyDocumentsWithAPositiveLineTotalCarryADiscount)
 {
     const auto withLines = [this](const char* price, std::initializer_list<const char*> lines) {
