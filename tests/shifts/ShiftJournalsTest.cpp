@@ -254,6 +254,31 @@ TEST_F(ShiftJournalsTest, ARefundJournalTakesTheNegativeReceiptsEntryTypeAndOnly
     }
 }
 
+TEST_F(ShiftJournalsTest, ASplitRefundPostsOnlyItsNegativeTotalAndTheTransferGoesToCashOnHand)
+{
+    state.ShiftReceiptsBalance = money("500");
+    inHand(10, 0, "-40", u"DocumentNum = 'NR000002', GroupNum = 4"_s);
+    journals().ImportShiftJournal(6, u"OI001"_s, kPaid, Currency(), money("0"), true, 3);
+    EXPECT_TRUE(package.lines.empty());
+    journals().ImportShiftJournal(6, u"OI001"_s, kPaid, Currency(), money("-120"), true, 3);
+    ASSERT_EQ(package.lines.size(), 2u);
+    EXPECT_EQ(package.lines[0].amount, money("120"));
+    EXPECT_EQ(package.lines[0].bankCurrAmount, money("120"));
+    EXPECT_EQ(package.lines[1].object, u"OpenItem"_s);
+    EXPECT_EQ(package.lines[1].matchReference, QString());
+    EXPECT_EQ(package.lines[1].amount, money("120"));
+    EXPECT_EQ(state.ShiftReceiptsBalance, money("620"));
+
+    journals().ImportShiftJournal(7, u"OI001"_s, kPaid, Currency(), money("-120"), true, 3);
+    ASSERT_EQ(package.lines.size(), 3u);
+    const PostedLine& transfer = package.lines[2];
+    EXPECT_EQ(transfer.gdc, u"G"_s);
+    EXPECT_EQ(transfer.account, u"8400000"_s);
+    EXPECT_EQ(transfer.description, u"OI001 Refund: 4"_s);
+    EXPECT_EQ(transfer.amount, money("-40"));
+    EXPECT_EQ(transfer.entryType, 9);
+}
+
 TEST_F(ShiftJournalsTest, DeparturePaymentsPostWhatWasNotTurnedIntoUnallocatedFunds)
 {
     insertContractBooking(31, "DRILL", "BK0001", "10", 0);
