@@ -464,6 +464,27 @@ TEST_F(ShiftJournalsTest, ShortAndOverGoToTheGratuityAccountWhenTheUserHasOne)
     }
 }
 
+TEST_F(ShiftJournalsTest, AMaintenanceJournalTakesTheCustomersSideOnItsOwnBatchLine)
+{
+    package.nextBatchId = 30100004;
+    inHand(22, 7, "120", u"InvoiceNum = 'IN000077'"_s);
+    journals().PostMaintenanceJournal(u"OI001"_s, kPaid, u"IN000077"_s, 42);
+    ASSERT_EQ(package.lines.size(), 2u);
+    const PostedLine& customer = package.lines[0];
+    EXPECT_EQ(customer.gdc, u"D"_s);
+    EXPECT_EQ(customer.account, u"OI001"_s);
+    EXPECT_EQ(customer.reference, u"WO000042"_s);
+    EXPECT_EQ(customer.description, u"OI001 Maintenance: IN000077"_s);
+    EXPECT_EQ(customer.amount, money("-120"));
+    EXPECT_EQ(customer.entryType, 8);
+    EXPECT_EQ(customer.jobCode, QString());
+    EXPECT_EQ(customer.batchId, 30100004);
+    EXPECT_EQ(package.lines[1].object, u"OpenItem"_s);
+    EXPECT_EQ(package.lines[1].batchId, 30100004);
+    EXPECT_EQ(package.lines[1].matchReference, u"IN000077"_s);
+    EXPECT_EQ(package.lines[1].amount, money("-120"));
+}
+
 TEST_F(ShiftJournalsTest, OnlyAnEightCharacterControlAccountLosesItsSeparatorOnce)
 {
     struct Case {
