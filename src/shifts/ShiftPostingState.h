@@ -74,6 +74,9 @@ public:
     const std::vector<JournalBatchReference>& JournalBatchReferences() const { return m_batchReferences; }
     std::int16_t JournalBatchReferenceCount() const { return m_batchReferenceCount; }
     void ResetJournalBatchReferences();
+    void AddJournalBatchReference(const QString& reference, std::int32_t batchNumber);
+    // The batch line the first part of a split receipt was given.
+    std::int32_t LastJournalBatchId = 0;
 
     // The charge a document poster loads for the line in hand.
     clsRate& WorkRate() { return *m_workRate; }
