@@ -5,6 +5,7 @@
 
 #include "platform/types/Currency.h"
 #include "shifts/CheckReportPage.h"
+#include "shifts/ShiftSummaryPages.h"
 
 #include <QString>
 
@@ -40,6 +41,8 @@ public:
     // The shift's sales invoice into the package; the number it got, empty when none was made.
     virtual QString ImportSalesDocument(const QString& shiftNumber) = 0;
     virtual void PostReceiptToXero(const QString& shiftNumber) = 0;
+    // The documents the package took in the last cash-up, for its report.
+    virtual ImportedDocumentsList ImportedDocuments() const { return {}; }
 };
 
 // Nothing when no posting is installed on this workstation.

@@ -28,6 +28,7 @@ public:
     ShiftPostingOutcome ImportShift(const QString& shiftNumber, const QString& userName) override;
     QString ImportSalesDocument(const QString& shiftNumber) override;
     void PostReceiptToXero(const QString& shiftNumber) override;
+    ImportedDocumentsList ImportedDocuments() const override { return m_state.ImportResults(); }
 
     void MarkTransactionCashedUp(clsTransaction& transaction);
     void ImportCashSalesPerAgent();

@@ -5,7 +5,7 @@
 namespace qb {
 
 ShiftPostingState::ShiftPostingState()
-    : m_batchReferences(1), m_workRate(std::make_unique<clsRate>()), m_importResults(1)
+    : m_batchReferences(1), m_workRate(std::make_unique<clsRate>())
 {
 }
 
@@ -28,22 +28,13 @@ void ShiftPostingState::AddJournalBatchReference(const QString& reference, std::
     ++m_batchReferenceCount;
 }
 
-void ShiftPostingState::ClearImportResults()
-{
-    m_importResults.assign(1, ImportResult{});
-    m_importResultsStarted = false;
-}
+void ShiftPostingState::ClearImportResults() { m_importResults.Reset(); }
 
 void ShiftPostingState::AddImportResult(const QString& docType, const QString& docNumber, std::int16_t transactions,
                                         Currency docValue)
 {
-    // The list starts with one blank record, which the first document fills; a record without a
-    // shift number still counts as filled, so the next one does not overwrite it.
-    if (m_importResultsStarted)
-        m_importResults.emplace_back();
-    m_importResultsStarted = true;
-    m_importResults.back() = ImportResult{PostingShiftUserName, PostingShiftNumber, docType, docNumber, transactions,
-                                          docValue};
+    m_importResults.AddImportedDocument(
+        ImportedDocument{PostingShiftUserName, PostingShiftNumber, docType, docNumber, transactions, docValue});
 }
 
 void ShiftPostingState::StartShift(std::int16_t shiftUserId)

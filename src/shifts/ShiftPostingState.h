@@ -5,6 +5,7 @@
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "shifts/ShiftSummaryPages.h"
 #include "shifts/ShiftWindowState.h"
 
 #include <QString>
@@ -17,16 +18,6 @@
 namespace qb {
 
 class clsRate;
-
-// One line of the documents-imported report.
-struct ImportResult {
-    QString UserName;
-    QString ShiftNumber;
-    QString DocType;
-    QString DocNumber;
-    std::int16_t Transactions = 0;
-    Currency DocValue;
-};
 
 struct JournalBatchReference {
     QString Reference;
@@ -82,7 +73,7 @@ public:
     clsRate& WorkRate() { return *m_workRate; }
 
     // Collected over every shift of one cash-up.
-    const std::vector<ImportResult>& ImportResults() const { return m_importResults; }
+    const ImportedDocumentsList& ImportResults() const { return m_importResults; }
     void ClearImportResults();
     void AddImportResult(const QString& docType, const QString& docNumber, std::int16_t transactions,
                          Currency docValue);
@@ -96,8 +87,7 @@ private:
     std::vector<JournalBatchReference> m_batchReferences;
     std::int16_t m_batchReferenceCount = 0;
     std::unique_ptr<clsRate> m_workRate;
-    std::vector<ImportResult> m_importResults;
-    bool m_importResultsStarted = false;
+    ImportedDocumentsList m_importResults;
 };
 
 } // namespace qb

@@ -28,10 +28,11 @@ QStringList blankRow()
 
 void ImportedDocumentsList::AddImportedDocument(const ImportedDocument& document)
 {
-    if (m_items.front().ShiftNumber.isEmpty())
-        m_items.front() = document;
-    else
+    if (m_started)
         m_items.push_back(document);
+    else
+        m_items.front() = document;
+    m_started = true;
 }
 
 bool ShiftSummaryPages::WriteShiftSummaryReport(const QString& shiftNumber, const QString& supervisor,

@@ -22,16 +22,22 @@ struct ImportedDocument {
 };
 
 // The documents of one cash-up run in posting order, so a shift's documents stand together. It
-// starts with one empty element, which means nothing was imported.
+// starts with one empty element, which the first document fills; a document without a shift
+// number still counts, so the next one does not overwrite it.
 class ImportedDocumentsList {
 public:
-    void Reset() { m_items.assign(1, ImportedDocument{}); }
+    void Reset()
+    {
+        m_items.assign(1, ImportedDocument{});
+        m_started = false;
+    }
     void AddImportedDocument(const ImportedDocument& document);
-    bool NothingImported() const { return m_items.front().ShiftNumber.isEmpty(); }
+    bool NothingImported() const { return !m_started; }
     const std::vector<ImportedDocument>& Items() const { return m_items; }
 
 private:
     std::vector<ImportedDocument> m_items{1};
+    bool m_started = false;
 };
 
 inline constexpr const char* NothingImportedMessage = "No documents imported to Pastel";

@@ -10,9 +10,11 @@
 // "Report" shows the cash audit report and leaves the desk, signing sam out.
 //
 // And a shift posted to the package: the office links a database set to a Pastel Partner company
-// folder and sets the till's accounts in the Pastel set-up; anna's closed shift holds a cash sale
-// and an account payment, and sam's "Supervisor Shift Cashup" posts them: the import status reads
-// "Successful", the shift is cashed up, and the company's receipts batch holds the payment.
+// folder and sets the till's accounts in the Pastel set-up; anna's closed shift holds a cash sale,
+// an account payment, a sale on account and a credit note, and sam's "Supervisor Shift Cashup"
+// posts them: the import status reads "Successful", the shift is cashed up, the company's receipts
+// batch holds the payment, and "Documents" lists the account invoice, the credit note and the
+// cash-sale invoice that the company folder holds with their totals.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -31,6 +33,7 @@
 #include "ledgerlink/RecordFixtures.h"
 #include "ledgerlink/pastel/PastelCustomers.h"
 #include "ledgerlink/pastel/clsInventory.h"
+#include "ledgerlink/pastel/history/HistoryHeaders.h"
 #include "ledgerlink/support/CompanyFolder.h"
 #include "platform/system/Regional.h"
 #include "platform/ui/ScriptedPrompts.h"
@@ -46,6 +49,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace qb::journey {
 namespace {
@@ -196,7 +203,8 @@ void makeShiftPackageCompany(const QString& folder, const QStringList& customers
     }
 }
 
-// Anna's closed shift: a cash sale of two deliveries and the first day's customer's payment.
+// Anna's closed shift: a cash sale of two deliveries, the first day's customer's payment, a sale
+// of three deliveries on his account and a credit note of one delivery to it.
 void seedPostedShift(const QString& payer)
 {
     ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status, SupervisorShiftNumber) "
@@ -212,6 +220,18 @@ void seedPostedShift(const QString& payer)
                                      "Status, CustCode, OrderType, DocumentNum, PaymentDate) VALUES ('SFT00001', 1, 0, 250, "
                                      "False, ?, 9, 'REC000002', ") + ended + QStringLiteral(")"),
                       {Variant(payer)});
+    const auto document = [&](std::int32_t type, std::int32_t price, const char* number, std::int32_t qty) {
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionHeader (ShiftNumber, TransactionType, PaymentType, Price1, "
+                                         "Status, CustCode, OrderType, DocumentNum, InvoiceNum, PaymentDate) VALUES "
+                                         "('SFT00001', ?, 1, ?, False, ?, 9, ?, ?, ") + ended + QStringLiteral(")"),
+                          {Variant(type), Variant(price), Variant(payer), Variant(QString::fromLatin1(number)),
+                           Variant(QString::fromLatin1(number))});
+        const std::int32_t id = companyValue(QStringLiteral("SELECT MAX(ID) FROM TransactionHeader")).toInt32();
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount) VALUES (?, 'DEL', ?, ?)"),
+                          {Variant(id), Variant(qty), Variant(price)});
+    };
+    document(0, 60, "", 3);
+    document(7, -20, "CN000001", -1);
 }
 
 void signInOnTheSet(Journey& j, const QString& what)
@@ -514,6 +534,51 @@ TEST(Journeys, SupervisorShiftPosted)
         const QStringList batch = journalBatchLines(folder, PackageVersion, 5, 1);
         EXPECT_TRUE(batch.filter(*payer).join(u'\n').contains(QStringLiteral("-250.00"))) << batch.join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("posted"));
+
+        // The documents the cash-up posted, as the supervisor reads them, and in the company folder.
+        auto pages = std::make_shared<QStringList>();
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLocal8Bit(file.readAll());
+        });
+        j.click(w, QStringLiteral("Documents"));
+        setDocumentOpener(nullptr);
+        ASSERT_EQ(pages->size(), 1);
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(900, 500);
+        browser.setHtml(pages->front());
+        j.screenshot(browser, QStringLiteral("documents imported"));
+        const QString page = browser.toPlainText();
+        const auto documentsOf = [&](const QString& customer) {
+            ledgerlink::lib::HistoryHeaders history;
+            history.SetDataPath(folder);
+            history.LoadAllHistoryHeadersForCustomer(customer);
+            std::map<QString, double> totals;
+            for (std::int16_t i = 1; i <= history.Count(); ++i) {
+                const auto document = history.Item(Variant(std::int32_t{i}));
+                totals[document->DocumentNumber().trimmed()] = document->Total();
+            }
+            return totals;
+        };
+        const std::map<QString, double> account = documentsOf(*payer);
+        const std::map<QString, double> cash = documentsOf(QStringLiteral("CASH01"));
+        ASSERT_EQ(account.size(), 2u) << page.toStdString();
+        ASSERT_EQ(cash.size(), 1u) << page.toStdString();
+        for (const auto& [number, total] : account)
+            EXPECT_TRUE(page.contains(number)) << number.toStdString() << "\n" << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Cash Sale Invoice: ")) && page.contains(cash.begin()->first))
+            << page.toStdString();
+        EXPECT_DOUBLE_EQ(cash.begin()->second, 40.0);
+        EXPECT_TRUE(page.contains(QStringLiteral("60.00")) && page.contains(QStringLiteral("20.00")) &&
+                    page.contains(QStringLiteral("40.00")))
+            << page.toStdString();
+        std::vector<double> accountTotals;
+        for (const auto& [number, total] : account)
+            accountTotals.push_back(total);
+        std::sort(accountTotals.begin(), accountTotals.end());
+        EXPECT_EQ(accountTotals, (std::vector<double>{20.0, 60.0}));
         j.click(w, QStringLiteral("Close"));
     });
     j.whenReady(QString(), QStringLiteral("supervisor left"), loginOffered, [&](QWidget& w) {

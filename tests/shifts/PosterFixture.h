@@ -185,7 +185,7 @@ protected:
     QStringList results() const
     {
         QStringList out;
-        for (const ImportResult& r : state.ImportResults())
+        for (const ImportedDocument& r : state.ImportResults().Items())
             if (!r.DocType.isEmpty())
                 out << r.DocType + u'|' + r.DocNumber + u'|' + QString::number(r.Transactions) + u'|' +
                            r.DocValue.toString();

@@ -12,7 +12,7 @@ Currency money(const char* text) { return *Currency::parse(QString::fromUtf8(tex
 TEST(ShiftPostingStateTest, ImportResultsFillTheBlankRecordThenGrowWithTheShiftInHand)
 {
     ShiftPostingState state;
-    ASSERT_EQ(state.ImportResults().size(), 1u);
+    ASSERT_EQ(state.ImportResults().Items().size(), 1u);
     // A shift without a number still keeps its record: the next one must not overwrite it.
     state.PostingShiftUserName = u"ann"_s;
     state.AddImportResult(u"Invoice"_s, u"INV1"_s, 2, money("10"));
@@ -20,19 +20,19 @@ TEST(ShiftPostingStateTest, ImportResultsFillTheBlankRecordThenGrowWithTheShiftI
     state.PostingShiftUserName = u"sam"_s;
     state.AddImportResult(u"Cash Sale Invoice: "_s, u"INV2"_s, 5, money("7.5"));
 
-    const auto& results = state.ImportResults();
+    const auto& results = state.ImportResults().Items();
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].DocNumber, u"INV1"_s);
-    EXPECT_EQ(results[0].UserName, u"ann"_s);
+    EXPECT_EQ(results[0].User, u"ann"_s);
     EXPECT_EQ(results[1].ShiftNumber, u"SFT00002"_s);
-    EXPECT_EQ(results[1].UserName, u"sam"_s);
+    EXPECT_EQ(results[1].User, u"sam"_s);
     EXPECT_EQ(results[1].Transactions, 5);
     EXPECT_EQ(results[1].DocValue, money("7.5"));
 
     state.ClearImportResults();
     state.AddImportResult(u"Invoice"_s, u"INV3"_s, 1, Currency());
-    ASSERT_EQ(state.ImportResults().size(), 1u);
-    EXPECT_EQ(state.ImportResults()[0].DocNumber, u"INV3"_s);
+    ASSERT_EQ(state.ImportResults().Items().size(), 1u);
+    EXPECT_EQ(state.ImportResults().Items()[0].DocNumber, u"INV3"_s);
 }
 
 TEST(ShiftPostingStateTest, StartingAShiftForgetsTheLastShiftsFaultsBatchesAndCashSales)

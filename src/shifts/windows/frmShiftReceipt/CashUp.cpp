@@ -7,12 +7,14 @@
 #include "core/clsUser.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
+#include "shifts/CashUpPosting.h"
 #include "shifts/CashUpRun.h"
 #include "shifts/ChargeChecks.h"
 #include "shifts/CustomerAndCostCodeChecks.h"
 #include "shifts/PeriodChecks.h"
 #include "shifts/ShiftCustomerVerification.h"
 #include "shifts/ShiftListRows.h"
+#include "shifts/ShiftSummaryPages.h"
 #include "shifts/StockChecks.h"
 
 #include <QApplication>
@@ -454,6 +456,13 @@ void frmShiftReceipt::Command1_Click()
     } catch (const std::exception& e) {
         showError(e);
     }
+}
+
+void frmShiftReceipt::ShowImportedDocuments()
+{
+    const ShiftPosting* posting = InstalledShiftPosting();
+    ShiftSummaryPages::WriteImportedDocumentsReport(posting ? posting->ImportedDocuments() : ImportedDocumentsList{},
+                                                    m_lblUser->text(), m_lblShiftNum->text());
 }
 
 void frmShiftReceipt::btnCloseImport_Click()

@@ -257,6 +257,9 @@ void frmShiftReceipt::BuildControls()
     QPushButton* closeStatus = button(u"btnCloseStatus"_s, u"Close"_s, m_frameImport);
     m_btnCloseImport = button(u"btnCloseImport"_s, u"Report"_s, m_frameImport);
     QPushButton* cancelReport = button(u"btnCancelReport"_s, u"Cancel"_s, m_frameImport);
+    QPushButton* invoices = button(u"btnInvoices"_s, u"Documents"_s, m_frameImport);
+    invoices->setToolTip(u"Documents imported during Cashup."_s);
+    statusButtons->addWidget(invoices);
     statusButtons->addStretch();
     statusButtons->addWidget(m_btnCloseImport);
     statusButtons->addWidget(cancelReport);
@@ -266,6 +269,7 @@ void frmShiftReceipt::BuildControls()
     connect(m_btnShiftCashup, &QPushButton::clicked, this, [this] { btnShiftCashup_Click(); });
     connect(m_btnCloseImport, &QPushButton::clicked, this, [this] { btnCloseImport_Click(); });
     connect(cancelReport, &QPushButton::clicked, this, [this] { ReportCancelRequested = true; });
+    connect(invoices, &QPushButton::clicked, this, [this] { ShowImportedDocuments(); });
 
     connect(m_cboLocation, &QComboBox::activated, this, [this] { cboLocation_Click(); });
     connect(m_cboShift, &QComboBox::activated, this, [this] { cboShift_Click(); });

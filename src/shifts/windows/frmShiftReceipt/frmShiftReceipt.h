@@ -70,6 +70,8 @@ public:
     void btnCloseStatus_Click();
     void btnShiftCashup_Click();
     void btnCloseImport_Click();
+    // The documents the last cash-up of this window posted, as a page.
+    void ShowImportedDocuments();
     void btnCheckCustomers_Click();
     void mnuReportsItemsNotLInkedToPastelCode_Click();
     void mnuStockValidationReport_Click();
