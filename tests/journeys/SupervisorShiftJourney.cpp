@@ -168,9 +168,13 @@ void makeShiftPackageCompany(const QString& folder, const QStringList& customers
     tax.int16(18, 1500);
     InsertRecords(company.file(QStringLiteral("accprmtx.dat")), 2757, {tax.bytes()});
     InsertRecords(company.file(QStringLiteral("accprmst.dat")), 1159, {RecordBytes(1159).bytes()});
+    // The office's user, and the company's own numbering record that documents draw from while
+    // the company does not number per user.
     RecordBytes user(717, ' ');
     user.byte(8, 1).text(9, "OFFICE    ");
-    InsertRecords(company.file(QStringLiteral("accuser.dat")), 717, {user.bytes()});
+    RecordBytes shared(717, ' ');
+    shared.byte(8, 255).text(9, "SHARED    ").text(88 + 8 * 2, "INV00001").text(88 + 8 * 3, "CRN00001");
+    InsertRecords(company.file(QStringLiteral("accuser.dat")), 717, {user.bytes(), shared.bytes()});
     InsertRecords(company.file(QStringLiteral("accmas.dat")), LedgerLength,
                   {ledgerAccount("1000000", "Bank", 50), ledgerAccount("8400000", "Sales", 90)});
     RecordBytes store(458, ' ');
@@ -501,7 +505,7 @@ TEST(Journeys, SupervisorShiftPosted)
     j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor's desk on the link"), [&](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SUP00001"));
         const QStringList shifts = j.rowsShown(w, QStringLiteral("FgShift"));
-        ASSERT_TRUE(shifts.join(u'\n').contains(QStringLiteral("SFT00001 | anna | 290.00"))) << shifts.join(u'\n').toStdString();
+        ASSERT_TRUE(shifts.join(u'\n').contains(QStringLiteral("SFT00001 | anna | 330.00"))) << shifts.join(u'\n').toStdString();
         j.clickCell(w, QStringLiteral("SFT00001"));
         j.screenshot(w, QStringLiteral("anna's shift"));
         rightClickRow(j, j.find(w, QStringLiteral("FgShift")), 1, QStringLiteral("SFT00001"));
@@ -543,7 +547,6 @@ TEST(Journeys, SupervisorShiftPosted)
                 *pages << QString::fromLocal8Bit(file.readAll());
         });
         j.click(w, QStringLiteral("Documents"));
-        setDocumentOpener(nullptr);
         ASSERT_EQ(pages->size(), 1);
         QTextBrowser browser;
         browser.setObjectName(QStringLiteral("TempReport"));
@@ -579,7 +582,11 @@ TEST(Journeys, SupervisorShiftPosted)
             accountTotals.push_back(total);
         std::sort(accountTotals.begin(), accountTotals.end());
         EXPECT_EQ(accountTotals, (std::vector<double>{20.0, 60.0}));
-        j.click(w, QStringLiteral("Close"));
+        // The cash audit report, and the desk is left.
+        j.click(w, QStringLiteral("Report"));
+        setDocumentOpener(nullptr);
+        ASSERT_EQ(pages->size(), 2);
+        EXPECT_TRUE(pages->back().contains(QStringLiteral("SFT00001 - anna"))) << pages->back().toStdString();
     });
     j.whenReady(QString(), QStringLiteral("supervisor left"), loginOffered, [&](QWidget& w) {
         j.screenshot(w, QStringLiteral("signed out"));
