@@ -77,6 +77,8 @@ QString PackagePostingLog::SourceName(Source source)
         return u"ShiftOver"_s;
     case Source::ShiftDiscountJournal:
         return u"ShiftDiscount"_s;
+    case Source::ShiftCashSale:
+        return u"ShiftCashSale"_s;
     }
     return QString();
 }

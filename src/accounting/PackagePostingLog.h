@@ -29,6 +29,7 @@ public:
         ShiftShortJournal,
         ShiftOverJournal,
         ShiftDiscountJournal,
+        ShiftCashSale,
     };
 
     // The document as the package files it, and where our history keeps its number.

@@ -359,12 +359,17 @@ Flow depositForfeit(Import& in, clsTransaction& t)
     in.Judged([&] { in.Posters().PostDepositForfeitInvoice(in.State(), t); });
     if (!numberBack(in))
         return Flow::Stop;
+    {
+        // The forfeit's number on the booking's deposit and the document's mark go together.
+        db::TransactionGuard guard(CompanyConnection());
+        in.MarkTransactionCashedUp(t);
+        clsDeposits deposit;
+        deposit.setResNum(t.BookingNum());
+        deposit.setInvNum(in.State().LastDocumentNumber());
+        deposit.SaveRow();
+        guard.commit();
+    }
     lower(in, t.Price1());
-    clsDeposits deposit;
-    deposit.setResNum(t.BookingNum());
-    deposit.setInvNum(in.State().LastDocumentNumber());
-    deposit.Save();
-    in.MarkTransactionCashedUp(t);
     clear(in);
     in.Step();
     return Flow::Next;
@@ -707,6 +712,7 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
     m_postingDate = m_endDateCell ? ShiftSupport::ShiftEndDate(shiftNumber, *m_endDateCell)
                                   : ShiftQueries::GetShiftEndDate(shiftNumber);
     m_endDateCell.reset();
+    m_state.PostingDate = m_postingDate;
 
     const std::shared_ptr<collTransactions> transactions = ShiftQueries::GetShiftTransactionsToCashUp(shiftNumber);
     m_state.StartShift(ShiftQueries::GetShiftUserId(shiftNumber));
