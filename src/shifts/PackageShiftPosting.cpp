@@ -734,6 +734,9 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
         const TypeAction action = ActionOfType(t.TransactionType());
         if (!action)
             continue;
+        // A cash sale outside the cash book waits for the shift's cash-sales document.
+        if (t.TransactionType() == 0 && t.PaymentType() != 1 && (t.CBEntryType() < 1 || xero()))
+            continue;
         // Recorded before the package is called: an import cut short in the call leaves the
         // record, and the next import asks the package instead of posting the document again.
         PackagePostingLog log(PackagePostingLog::Source::ShiftDocument, t.Id(), DocumentOf(t), JournalLineOf(t));
