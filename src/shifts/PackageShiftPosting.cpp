@@ -233,12 +233,15 @@ Flow paymentReversal(Import& in, clsTransaction& t)
 Flow refundJournals(Import& in, clsTransaction& t, Currency amount, bool split, Currency lowered,
                     const QString& failure, bool cashBookSide)
 {
+    const Currency before = in.State().ShiftReceiptsBalance;
     if (!journal(in, 6, t.CustCode(), t.PaymentDate(), Currency(), amount, split, t.CBEntryType())) {
         in.RecordFailure(failure, in.State().JournalError, u"Journal not imported!"_s);
         return Flow::Stop;
     }
     if (cashBookSide && in.pastelPartner() && negativeReceiptsApart()) {
-        lower(in, lowered);
+        // A refund through the cash book is out of the balance already: the journal took it off.
+        if (in.State().ShiftReceiptsBalance == before)
+            lower(in, lowered);
         if (!cashBookAccountPayments() || t.PaymentType() == 0)
             journal(in, 7, t.CustCode(), t.PaymentDate(), Currency(), amount, split, t.CBEntryType());
     }
@@ -557,9 +560,16 @@ Currency PackageShiftPosting::ReceiptsPartOf(const clsTransaction& t) const
             return t.CBEntryType() >= 1 ? t.Price1() : accountPart(t);
         return t.TableNum() != 0 && t.PaymentType() != 8 ? t.Price1() : Currency();
     case 10:
+        // The cash book's refund line, except a split part that is not a line of its own.
+        if (cashBook && !xero() && !(t.IsSplitPayment() && t.SplitReceiptTotal() >= Currency()))
+            return t.IsSplitPayment() ? t.SplitReceiptTotal() : t.Price1();
         return pastelPartner() && negativeReceiptsApart() ? t.SplitReceiptTotal() : Currency();
     case 18:
+        if (cashBook && !xero())
+            return t.Price1();
         return pastelPartner() && negativeReceiptsApart() ? t.Price1() : Currency();
+    case 19:
+        return cashBook && !xero() ? t.Price1() : Currency();
     case 21:
         return t.SuppCode().isEmpty() ? t.Price1() : Currency();
     case 9:

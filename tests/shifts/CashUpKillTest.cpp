@@ -15,6 +15,7 @@
 #include "platform/db/SqliteDriver.h"
 #include "platform/system/Regional.h"
 #include "shifts/CashUpPosting.h"
+#include "shifts/PackageShiftPosters.h"
 #include "shifts/PackageShiftPosting.h"
 #include "shifts/ShiftPosters.h"
 #include "support/HelperProcesses.h"
@@ -189,8 +190,8 @@ TEST_F(CashUpKillTest, EachShiftIsWhollyCashedUpOrUntouchedAndASecondCashUpMarks
 }
 
 // The package route: a shift of account payments, payment reversals and cash sales, some through
-// the cash book, posted by journal posters over the built library, its cash sales settled by the
-// shift's cash-sales document.
+// the cash book, posted by the journal posters over the built library, its cash sales settled by
+// the shift's cash-sales document.
 
 constexpr int MixedDocuments = 24;
 const QString PackageShift = u"SFT00003"_s;
@@ -203,61 +204,10 @@ QString firstText(const QString& sql)
     return t;
 }
 
-QString documentNumber(std::int32_t id)
-{
-    return firstText(u"SELECT DocumentNum FROM TransactionHeader WHERE ID = "_s + QString::number(id));
-}
-
-// Journal posters writing one batch line each through the library; each line written counts as a
-// point the process may end at.
-class LibraryJournalPosters : public ShiftPosters {
+// The workstation's own journal posters over the built library; only the shift's cash-sales
+// document is a stand-in.
+class LibraryJournalPosters : public PackageShiftPosters {
 public:
-    static QString line(ShiftPostingState& s, const char* gdc, const QString& account, const QString& reference,
-                        const QString& description, Currency amount, std::int16_t entryType)
-    {
-        const std::unique_ptr<ledgerlink::Journal> j = ledgerlink::NewJournal();
-        j->SetDataPath(PastelPath());
-        j->pDate = DateTime::fromDate(QDate(2024, 4, 15));
-        j->pGDC = QString::fromLatin1(gdc);
-        j->pAccountNumber = account;
-        j->pReference = reference;
-        j->pDescription = description;
-        j->pAmount = amount;
-        j->pBankCurrAmount = amount;
-        const QString answer = j->ImportDocument(entryType, s.PackageUserId);
-        if (answer != u"0"_s)
-            s.JournalError = answer;
-        else
-            countPoint();
-        return answer;
-    }
-
-    void PostAccountPaymentJournal(ShiftPostingState& s, clsTransaction& t) override
-    {
-        if (line(s, "D", t.CustCode(), t.DocumentNum(), t.CustCode() + u" Receipt"_s, -t.Price1(),
-                 s.Settings.ETAccPayments) == u"0"_s)
-            PackageShiftPosting::MarkTransactionCashedUp(s, t);
-    }
-    void ImportShiftJournal(ShiftPostingState& s, std::int16_t kind, const QString& account, const DateTime&,
-                            Currency, Currency, bool, std::int16_t entryType) override
-    {
-        const QString number = documentNumber(s.CurrentTransactionId);
-        if (kind == 1 && entryType >= 1)
-            line(s, "D", account, number, u"Shift Cash Sales"_s, -s.CurrentAmount, entryType);
-        else if (kind == 1)
-            line(s, "D", account, s.PostingShiftNumber, u"Shift Cash Sales"_s, -s.CashSalesBalance,
-                 s.Settings.ETAccPayments);
-        else if (kind == 5)
-            line(s, "D", s.Settings.CashSalesAcc, s.PostingShiftNumber, u"Payment Reversal : "_s + account,
-                 s.CurrentAmount, s.Settings.ETAccPayments);
-        else
-            s.JournalError = u"kind "_s + QString::number(kind);
-    }
-    void PostShiftReceiptsJournal(ShiftPostingState& s) override
-    {
-        line(s, "G", s.Settings.CashOnHandAcc, s.PostingShiftNumber, u"Shift Receipts Total"_s,
-             s.ShiftReceiptsBalance, s.Settings.ETAccPayments);
-    }
     // The shift's cash sales in one document: each sale settled, the shift given its number.
     QString ImportSalesDocument(ShiftPostingState& s, const QString& shiftNumber) override
     {
@@ -345,6 +295,7 @@ protected:
     Currency total;
     Currency reversed;
     Currency cashBookSales;
+    Currency cashBookPayments;
     Currency cashSales;
 
     void SetUp() override
@@ -364,8 +315,11 @@ protected:
             const QString number = u", DocumentNum, CustCode"_s;
             const QString values = u", 'D%1', '%2'"_s.arg(i, 3, 10, QLatin1Char('0'));
             switch (i % 4) {
-            case 0:   // an account payment
-                document(PackageShift, 2, 0, price.toUtf8().constData(), "0", number, values.arg(u"C001"_s));
+            case 0:   // an account payment, every other one through the cash book
+                document(PackageShift, 2, 0, price.toUtf8().constData(), "0", number + u", CBEntryType"_s,
+                         values.arg(u"C001"_s) + (i % 8 == 0 ? u", 6"_s : u", 0"_s));
+                if (i % 8 == 0)
+                    cashBookPayments = cashBookPayments + amount;
                 break;
             case 1:   // a payment reversal of a customer of its own
                 document(PackageShift, 9, 0, price.toUtf8().constData(), "0", number,
@@ -462,7 +416,7 @@ protected:
             if (l.reference != PackageShift || l.description.startsWith(u"Payment Reversal"_s))
                 continue;
             if (l.description == u"Shift Receipts Total"_s)
-                EXPECT_EQ(l.amount, total - reversed - cashBookSales);
+                EXPECT_EQ(l.amount, total - reversed - cashBookSales - cashBookPayments);
             else
                 EXPECT_EQ(l.amount, -cashSales) << l.description.toStdString();
         }
