@@ -250,8 +250,8 @@ const CompanyFile& postingCompany()
             for (int k = 0; k < ShiftDocuments; ++k) {
                 ++id;
                 db.execute(u"INSERT INTO TransactionHeader (ID, ShiftNumber, TransactionType, PaymentType, Price1, "
-                           u"DocumentNum, CustCode, SupervisorDelete, SupervisorCashupStatus) "
-                           u"VALUES (?, ?, ?, 0, 10, ?, ?, False, False)"_s,
+                           u"DocumentNum, CustCode, PaymentDate, SupervisorDelete, SupervisorCashupStatus) "
+                           u"VALUES (?, ?, ?, 0, 10, ?, ?, #15 April 2024 10:00#, False, False)"_s,
                            {id, shiftNumber(s), types[k % 3], u"D%1"_s.arg(id, 6, 10, QLatin1Char('0')),
                             k % 3 == 1 ? u"R%1"_s.arg(id) : u"C001"_s});
             }
