@@ -10,10 +10,32 @@
 // over the 50 shifts (no fault, so both walk every line), against their bare reads: each check's
 // read of the lines per shift, and the cost codes.
 //
+// BM_PackageCashUpOverBareWrites: 50 closed shifts of 400 documents (account payments, payment
+// reversals and cash sales) posted to a Pastel Partner company folder by the workstation's journal
+// posters, a journal line through the library for each payment and reversal and the shift's
+// cash-sales and receipts journals, each document marked as the package answers; against the same marks replayed by prepared statements
+// and the same batch lines inserted through the record manager, in the same run.
+//
 // run_ms, bare_ms and ratio are the medians; the cash-up's growth and bare_growth the growth per
 // doubling of documents.
 
+#include "core/AccountingLink.h"
+#include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
+#include "core/clsPastelParameter.h"
+#include "core/modDataAccess.h"
+#include "core/modDatabase.h"
+#include "core/modGeneral/SqlText.h"
+#include "ledgerlink/modLedgerlink/Conversions.h"
+#include "ledgerlink/pastel/PastelCustomers.h"
+#include "ledgerlink/pastel/journals/Journal.h"
+#include "ledgerlink/pastel/records/RecordManager.h"
+#include "ledgerlink/pastel/records/clsBtrvAPI.h"
+#include "ledgerlink/support/CompanyFolder.h"
+#include "platform/db/Recordset.h"
+#include "shifts/PackageShiftPosters.h"
+#include "shifts/PackageShiftPosting.h"
+#include "transactions/clsTransaction.h"
 #include "core/clsCaptions.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
@@ -32,7 +54,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -203,5 +230,228 @@ void BM_CostCodeAndBlockedChargeChecksOverBareReads(benchmark::State& state)
     CompanyConnection().reset();
 }
 BENCHMARK(BM_CostCodeAndBlockedChargeChecksOverBareReads)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+using ledgerlink::ByteArray;
+
+constexpr int ShiftDocuments = 400;
+constexpr std::int16_t Payments = 5;   // the account payments' entry type
+
+const CompanyFile& postingCompany()
+{
+    static const std::unique_ptr<CompanyFile> c = makeCompanyFile({}, [](db::Connection& db) {
+        db.execute(u"INSERT INTO Users (UserId, UserName, BranchID) VALUES (7, 'Ann', 1)"_s);
+        for (int s = 1; s <= Shifts; ++s)
+            db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, CashUpStatus, ShiftTotal, "
+                       u"ShiftEnd) VALUES (?, 7, False, False, 0, #15 April 2024#)"_s,
+                       {shiftNumber(s)});
+        const int types[] = {2, 9, 0};
+        int id = 0;
+        for (int s = 1; s <= Shifts; ++s)
+            for (int k = 0; k < ShiftDocuments; ++k) {
+                ++id;
+                db.execute(u"INSERT INTO TransactionHeader (ID, ShiftNumber, TransactionType, PaymentType, Price1, "
+                           u"DocumentNum, CustCode, PaymentDate, SupervisorDelete, SupervisorCashupStatus) "
+                           u"VALUES (?, ?, ?, 0, 10, ?, ?, #15 April 2024 10:00#, False, False)"_s,
+                           {id, shiftNumber(s), types[k % 3], u"D%1"_s.arg(id, 6, 10, QLatin1Char('0')),
+                            k % 3 == 1 ? u"R%1"_s.arg(id) : u"C001"_s});
+            }
+    });
+    return *c;
+}
+
+void insertRecord(const QString& path, const std::vector<std::uint8_t>& bytes)
+{
+    ledgerlink::lib::clsBtrvAPI file;
+    file.OpenConnection(path, QString());
+    ByteArray record(1, bytes);
+    file.Insert(record);
+    file.CloseConnection();
+}
+
+// A version-14 company: periods a month each from March 2024, tax type 1 at 14 %, user 1, the
+// customers C001 and CASH.
+void makeFolder(const QString& folder)
+{
+    namespace t = ledgerlink::test;
+    const t::CompanyFolder c(folder, 14);
+    QFile(folder + u"/accmaccess.dat"_s).open(QIODevice::WriteOnly);
+    std::vector<std::uint8_t> system(997, ' ');
+    system[991] = 0x8C;
+    QFile::remove(folder + u"/accprmsy.dat"_s);
+    t::CreateDataFile(c.file(u"accprmsy.dat"_s), 997, {{{1, 1, t::Duplicates | t::Modifiable, t::StringType}}});
+    insertRecord(c.file(u"accprmsy.dat"_s), system);
+    std::vector<std::uint8_t> ledger(4044, 0);
+    ledger[26] = 13;
+    for (int n = 0; n < 13; ++n) {
+        const QDate start = QDate(2024, 3, 1).addMonths(n);
+        const ByteArray b = ledgerlink::lib::DateToPastelDate(start);
+        const ByteArray e = ledgerlink::lib::DateToPastelDate(start.addMonths(1).addDays(-1));
+        std::copy(b.bytes.begin(), b.bytes.end(), ledger.begin() + 56 + 4 * n);
+        std::copy(e.bytes.begin(), e.bytes.end(), ledger.begin() + 160 + 4 * n);
+    }
+    t::CreateDataFile(c.file(u"accprmgl.dat"_s), 4044, {{{1, 1, t::Duplicates | t::Modifiable, t::StringType}}});
+    insertRecord(c.file(u"accprmgl.dat"_s), ledger);
+    std::vector<std::uint8_t> tax(2757, 0);
+    tax[18] = 1400 & 0xFF;
+    tax[19] = 1400 >> 8;
+    insertRecord(c.file(u"accprmtx.dat"_s), tax);
+    std::vector<std::uint8_t> user(717, ' ');
+    user[8] = 1;
+    insertRecord(c.file(u"accuser.dat"_s), user);
+    for (const QString& code : {u"C001"_s, u"CASH"_s}) {
+        ledgerlink::lib::clsCustomerVer14 customer;
+        customer.SetDataPath(folder);
+        customer.NewCustomer();
+        customer.setNumber(code);
+        customer.setDescription(u"Customer "_s + code);
+        customer.Save();
+    }
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    for (const QString& file : QDir(from).entryList(QDir::Files))
+        QFile::copy(QDir(from).filePath(file), QDir(to).filePath(file));
+}
+
+QString firstText(const QString& sql)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString t = rs->eof() || rs->field(0).value().isNull() ? QString() : rs->field(0).value().toString();
+    rs->close();
+    return t;
+}
+
+// The workstation's journal posters; the cash sales settled by one document per shift.
+class JournalPosters : public PackageShiftPosters {
+public:
+    QString ImportSalesDocument(ShiftPostingState& s, const QString& shiftNumber) override
+    {
+        const QString sales = u" WHERE ShiftNumber = "_s + SqlString(shiftNumber) +
+                              u" AND TransactionType = 0 AND PaymentType <> 1"_s;
+        s.CashSalesBalance =
+            s.CashSalesBalance +
+            Currency::parseStored(firstText(u"SELECT SUM(Price1) FROM TransactionHeader"_s + sales)).value_or(Currency());
+        db::TransactionGuard guard(CompanyConnection());
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True, InvoiceNum = 'CS1'"_s + sales);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = 'CS1' WHERE ShiftNumber = "_s +
+                          SqlString(shiftNumber));
+        guard.commit();
+        return u"CS1"_s;
+    }
+};
+
+void linkFolder(const QString& folder)
+{
+    UsePastelInterface() = true;
+    PastelPath() = folder;
+    CurrentUser()->setPasCustUserId(1);
+    PastelParameters() = std::make_unique<clsPastelParameter>();
+    PastelParameters()->setETAccPayments(Payments);
+    PastelParameters()->setCashOnHandAcc(u"CASH"_s);
+    PastelParameters()->setCashSalesAcc(u"CASH"_s);
+    ledgerlink::Factory f;
+    f.journal = [] { return std::make_unique<ledgerlink::lib::Journal>(); };
+    ledgerlink::setFactory(std::move(f));
+}
+
+CashUpShiftChoice postedShifts()
+{
+    CashUpShiftChoice c;
+    for (int s = 1; s <= Shifts; ++s)
+        c.Rows.push_back({shiftNumber(s), u"Ann"_s, true, Currency::fromInt(10 * ShiftDocuments)});
+    return c;
+}
+
+QString batchFile(const QString& folder) { return ledgerlink::lib::JournalBatchFile(folder, Payments, 1); }
+
+std::vector<ByteArray> batchRecords(const QString& folder)
+{
+    std::vector<ByteArray> records;
+    ledgerlink::lib::clsBtrvAPI file;
+    file.OpenConnection(batchFile(folder), QString());
+    for (file.GetFirst(0); !file.Eof(); file.GetNext())
+        records.push_back(file.Record());
+    file.CloseConnection();
+    return records;
+}
+
+int shiftsPosted = 0;
+
+double postRun(const QString& path, const QString& folder)
+{
+    openCompany(path);
+    setUpGlobals();
+    linkFolder(folder);
+    const auto start = std::chrono::steady_clock::now();
+    int ok = 0;
+    {
+        PackageShiftPosting posting(CashUpInterface::Pastel, std::make_shared<JournalPosters>());
+        CashUpPosting run(true, [&ok](const CashUpShiftResult& r) { ok += r.Succeeded; });
+        run.PostShiftsToPackage(postedShifts(), posting);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    shiftsPosted = ok;
+    ledgerlink::setFactory({});
+    UsePastelInterface() = false;
+    CompanyConnection()->close();
+    CompanyConnection().reset();
+    return ms;
+}
+
+void BM_PackageCashUpOverBareWrites(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString base = postingCompany().path;
+    const QString baseFolder = QDir(dir.path()).filePath(u"base_folder"_s);
+    makeFolder(baseFolder);
+    const auto fresh = [&](const QString& name) {
+        const QString path = QDir(dir.path()).filePath(name + u".mdb"_s);
+        QFile::remove(path);
+        db::copyDatabase(base, path, Password);
+        copyFolder(baseFolder, QDir(dir.path()).filePath(name));
+        return path;
+    };
+    const QString first = fresh(u"first"_s);
+    WriteLog log;
+    writeLog = &log;
+    postRun(first, QDir(dir.path()).filePath(u"first"_s));
+    writeLog = nullptr;
+    const std::vector<Write> writes = writtenRowsAgainst(first, base, log);
+    const std::vector<ByteArray> lines = batchRecords(QDir(dir.path()).filePath(u"first"_s));
+
+    std::vector<double> runs, bares;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString a = fresh(u"run"_s);
+        state.ResumeTiming();
+        runs.push_back(postRun(a, QDir(dir.path()).filePath(u"run"_s)));
+        state.PauseTiming();
+        const QString b = fresh(u"bare"_s);
+        const QString bareFolder = QDir(dir.path()).filePath(u"bare"_s);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const BareResult replayed = replay(b, writes);
+        ledgerlink::lib::EnsureBatchFile(batchFile(bareFolder), 14);
+        ledgerlink::lib::clsBtrvAPI file;
+        file.OpenConnection(batchFile(bareFolder), QString());
+        for (const ByteArray& line : lines)
+            file.Insert(line);
+        file.CloseConnection();
+        static_cast<void>(replayed);
+        bares.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["shifts"] = Shifts;
+    state.counters["documents"] = Shifts * ShiftDocuments;
+    state.counters["shifts_cashed_up"] = shiftsPosted;
+    state.counters["rows_written"] = static_cast<double>(writes.size());
+    state.counters["batch_lines"] = static_cast<double>(lines.size());
+    state.counters["run_ms"] = median(runs);
+    state.counters["bare_ms"] = median(bares);
+    state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
+}
+BENCHMARK(BM_PackageCashUpOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,12 +2,20 @@
 
 #include "core/AccountingLink.h"
 #include "core/AccountingLink/EvoCompanyQuery.h"
+#include "core/AccountingLink/clsBtrvDataAdapter.h"
 #include "core/AccountingWorkstation.h"
+#include "core/CompanyConnection.h"
+#include "core/LoadLedgerlink.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSysInfo>
 
 #include <cstdlib>
 
@@ -20,10 +28,31 @@ namespace {
 constexpr std::int32_t StateImporting = 1;
 constexpr std::int32_t StateTaken = 2;
 
+// The record manager's answer to a file that is not there.
+constexpr std::int16_t FileNotFound = 12;
+
+// A claim of another workstation is taken for a cash-up that ended without releasing it after
+// this long: its process cannot be looked at from here.
+constexpr std::int64_t ForeignClaimSeconds = 2 * 60 * 60;
+
+const QString ClaimKind = QStringLiteral("ShiftClaim");
+const QString BalancesKind = QStringLiteral("ShiftBalances");
+
 } // namespace
 
 PackagePostingLog::PackagePostingLog(Source source, std::int32_t sourceId, Document document)
     : m_source(source), m_sourceId(sourceId), m_document(std::move(document))
+{
+}
+
+PackagePostingLog::PackagePostingLog(Source source, std::int32_t sourceId, JournalLine journal)
+    : m_source(source), m_sourceId(sourceId), m_journal(std::move(journal))
+{
+}
+
+PackagePostingLog::PackagePostingLog(Source source, std::int32_t sourceId, std::optional<Document> document,
+                                     std::optional<JournalLine> journal)
+    : m_source(source), m_sourceId(sourceId), m_document(std::move(document)), m_journal(std::move(journal))
 {
 }
 
@@ -36,6 +65,18 @@ QString PackagePostingLog::SourceName(Source source)
         return u"Commission"_s;
     case Source::NoticeCreditNote:
         return u"Notice"_s;
+    case Source::ShiftDocument:
+        return u"ShiftDocument"_s;
+    case Source::ShiftCashSalesJournal:
+        return u"ShiftCashSales"_s;
+    case Source::ShiftReceiptsJournal:
+        return u"ShiftReceipts"_s;
+    case Source::ShiftShortJournal:
+        return u"ShiftShort"_s;
+    case Source::ShiftOverJournal:
+        return u"ShiftOver"_s;
+    case Source::ShiftDiscountJournal:
+        return u"ShiftDiscount"_s;
     case Source::ShiftCashSale:
         return u"ShiftCashSale"_s;
     }
@@ -55,6 +96,11 @@ QString whereOf(PackagePostingLog::Source source, std::int32_t id)
 std::optional<QString> PackagePostingLog::Begin()
 {
     const QString where = whereOf(m_source, m_sourceId);
+    const Document d = m_document ? *m_document
+                                  : Document{m_journal ? m_journal->dataPath : QString(),
+                                             m_journal ? m_journal->accountCode : QString(),
+                                             m_journal ? m_journal->reference : QString(), 0, QString(), QString()};
+    m_foundInPackage = false;
     std::int32_t state = 0;
     QString number;
     {
@@ -72,22 +118,23 @@ std::optional<QString> PackagePostingLog::Begin()
         // Cut short during or just after the import: the package may hold the document.
         number = findInPackage();
         if (!number.isEmpty()) {
+            m_foundInPackage = true;
             Taken(number);
             return number;
         }
         ExecuteCompanySql(u"UPDATE PackagePostings SET State = "_s + SqlNumber(StateImporting) + u", DataPath = "_s +
-                          SqlString(m_document.dataPath) + u", AccountCode = "_s + SqlString(m_document.accountCode) +
-                          u", OrderNumber = "_s + SqlString(m_document.orderNumber) + u", DocumentType = "_s +
-                          SqlNumber(std::int32_t{m_document.documentType}) + u", StartedAt = "_s +
+                          SqlString(d.dataPath) + u", AccountCode = "_s + SqlString(d.accountCode) +
+                          u", OrderNumber = "_s + SqlString(d.orderNumber) + u", DocumentType = "_s +
+                          SqlNumber(std::int32_t{d.documentType}) + u", StartedAt = "_s +
                           SqlDateTime(clock::now()) + where);
         return std::nullopt;
     }
     ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DataPath, AccountCode, OrderNumber, "_s
                       u"DocumentType, StartedAt) VALUES ("_s +
                       SqlString(SourceName(m_source)) + u", "_s + SqlNumber(m_sourceId) + u", "_s +
-                      SqlNumber(StateImporting) + u", "_s + SqlString(m_document.dataPath) + u", "_s +
-                      SqlString(m_document.accountCode) + u", "_s + SqlString(m_document.orderNumber) + u", "_s +
-                      SqlNumber(std::int32_t{m_document.documentType}) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
+                      SqlNumber(StateImporting) + u", "_s + SqlString(d.dataPath) + u", "_s +
+                      SqlString(d.accountCode) + u", "_s + SqlString(d.orderNumber) + u", "_s +
+                      SqlNumber(std::int32_t{d.documentType}) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
     return std::nullopt;
 }
 
@@ -134,31 +181,204 @@ std::vector<QString> evolutionDocuments(const PackagePostingLog::Document& d)
 
 QString PackagePostingLog::findInPackage() const
 {
+    if (m_document) {
+        if (QString found = findDocument(); !found.isEmpty())
+            return found;
+    }
+    if (!m_journal)
+        return QString();
+    // Only Pastel Partner's batches can be read back line by line.
+    if (XeroInterface() || EvolutionInterface())
+        return QString();
+    return FindJournalLine(*m_journal);
+}
+
+QString PackagePostingLog::findDocument() const
+{
+    const Document& document = *m_document;
     std::vector<QString> numbers;
     if (XeroInterface()) {
         // The Xero link keeps one task per source and refuses a second one itself.
         return QString();
     } else if (EvolutionInterface()) {
-        numbers = evolutionDocuments(m_document);
+        numbers = evolutionDocuments(document);
     } else {
         std::unique_ptr<ledgerlink::AccountDocuments> documents = ledgerlink::NewAccountDocuments();
         if (!documents)
             return QString();
-        documents->SetDataPath(m_document.dataPath);
-        numbers = documents->DocumentNumbers(m_document.accountCode, m_document.orderNumber, m_document.documentType);
+        documents->SetDataPath(document.dataPath);
+        numbers = documents->DocumentNumbers(document.accountCode, document.orderNumber, document.documentType);
     }
     for (const QString& found : numbers) {
         // A number our history holds belongs to an earlier document of the same order.
-        const db::RecordsetPtr rs =
-            OpenCompanyRecordset(u"SELECT COUNT(*) FROM "_s + m_document.historyTable + u" WHERE "_s +
-                                     m_document.historyColumn + u" = "_s + SqlString(found),
-                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        const bool held = !rs->eof() && rs->field(0).value().toInt32() > 0;
-        rs->close();
+        bool held = false;
+        if (!document.historyTable.isEmpty()) {
+            const db::RecordsetPtr rs =
+                OpenCompanyRecordset(u"SELECT COUNT(*) FROM "_s + document.historyTable + u" WHERE "_s +
+                                         document.historyColumn + u" = "_s + SqlString(found),
+                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+            held = !rs->eof() && rs->field(0).value().toInt32() > 0;
+            rs->close();
+        }
         if (!found.isEmpty() && !held)
             return found;
     }
     return QString();
+}
+
+QString PackagePostingLog::FindJournalLine(const JournalLine& journal)
+{
+    const QString account = journal.accountCode.trimmed();
+    const QString reference = journal.reference.trimmed();
+    const auto matches = [&](const ledgerlink::Journal& line) {
+        const QString lineAccount = line.pAccountNumber.trimmed();
+        return (account.isEmpty() || lineAccount.compare(account, Qt::CaseInsensitive) == 0) &&
+               (journal.otherThanAccount.isEmpty() ||
+                lineAccount.compare(journal.otherThanAccount.trimmed(), Qt::CaseInsensitive) != 0) &&
+               line.pReference.trimmed().compare(reference, Qt::CaseInsensitive) == 0 &&
+               line.pDescription.startsWith(journal.descriptionStart, Qt::CaseInsensitive);
+    };
+    for (const std::int16_t entryType : journal.entryTypes) {
+        const QString path = journal.dataPath + u"\\ACCBTN"_s + QString::number(entryType) + u"."_s +
+                             QString::number(journal.user).rightJustified(3, u'0');
+        const std::unique_ptr<ledgerlink::_clsBtrvDataAdapter> file = ledgerlink::NewBtrvDataAdapter();
+        file->OpenConnection(path, QString());
+        if (file->LastStatus() == FileNotFound)
+            continue;
+        if (!file->Status())
+            throw Error(ledgerlink::IntegrationError,
+                        u"The package's journal batch "_s + path + u" could not be read (status "_s +
+                            QString::number(file->LastStatus()) + u")."_s,
+                        u"PackagePostingLog"_s);
+        QString found;
+        for (file->GetFirst(0); found.isEmpty() && !file->Eof(); file->GetNext()) {
+            const std::unique_ptr<ledgerlink::Journal> line = ledgerlink::NewJournal();
+            line->LoadFromByteArray(file->Record());
+            if (matches(*line))
+                found = QString::number(entryType) + u":"_s + QString::number(line->pBatchId);
+        }
+        file->CloseConnection();
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
+std::int32_t PackagePostingLog::ShiftKey(const QString& shiftNumber)
+{
+    // FNV-1a over the code's bytes, kept positive.
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : shiftNumber.trimmed().toUpper().toUtf8()) {
+        hash ^= static_cast<std::uint8_t>(byte);
+        hash *= 16777619u;
+    }
+    return static_cast<std::int32_t>(hash & 0x7fffffffu);
+}
+
+namespace {
+
+QString shiftWhere(const QString& kind, const QString& shiftNumber)
+{
+    return u" WHERE SourceKind = "_s + SqlString(kind) + u" AND SourceId = "_s +
+           SqlNumber(PackagePostingLog::ShiftKey(shiftNumber));
+}
+
+QString thisProcess()
+{
+    return QSysInfo::machineHostName() + u" "_s + QString::number(QCoreApplication::applicationPid());
+}
+
+bool claimAlive(const QString& owner, const Variant& startedAt)
+{
+    if (owner == thisProcess())
+        return false;
+    const qsizetype blank = owner.lastIndexOf(u' ');
+    const QString host = owner.left(blank);
+    if (host == QSysInfo::machineHostName())
+        return QFileInfo::exists(u"/proc/"_s + owner.mid(blank + 1));
+    if (startedAt.isNull())
+        return false;
+    return (clock::now().toMsecs() - startedAt.toDate().toMsecs()) / 1000 < ForeignClaimSeconds;
+}
+
+} // namespace
+
+bool PackagePostingLog::ClaimShift(const QString& shiftNumber)
+{
+    const QString where = shiftWhere(ClaimKind, shiftNumber);
+    db::TransactionGuard guard(CompanyConnection());
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT DataPath, StartedAt FROM PackagePostings"_s + where,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool held = !rs->eof() && claimAlive(rs->field(0).value().isNull() ? QString() : rs->field(0).value().toString(),
+                                                rs->field(1).value());
+    const bool found = !rs->eof();
+    rs->close();
+    if (held)
+        return false;
+    if (found)
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + where);
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DataPath, OrderNumber, StartedAt) "_s
+                      u"VALUES ("_s +
+                      SqlString(ClaimKind) + u", "_s + SqlNumber(ShiftKey(shiftNumber)) + u", "_s +
+                      SqlNumber(StateImporting) + u", "_s + SqlString(thisProcess()) + u", "_s +
+                      SqlString(shiftNumber.left(50)) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
+    guard.commit();
+    return true;
+}
+
+void PackagePostingLog::ReleaseShift(const QString& shiftNumber)
+{
+    ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + shiftWhere(ClaimKind, shiftNumber) + u" AND DataPath = "_s +
+                      SqlString(thisProcess()));
+}
+
+std::optional<std::pair<Currency, Currency>> PackagePostingLog::ShiftBalances(const QString& shiftNumber)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT DocumentNumber FROM PackagePostings"_s +
+                                                         shiftWhere(BalancesKind, shiftNumber),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString kept = rs->eof() || rs->field(0).value().isNull() ? QString() : rs->field(0).value().toString();
+    rs->close();
+    const QStringList parts = kept.split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        return std::nullopt;
+    const std::optional<Currency> receipts = Currency::parseStored(parts[0]);
+    const std::optional<Currency> cashSales = Currency::parseStored(parts[1]);
+    if (!receipts || !cashSales)
+        return std::nullopt;
+    return std::pair{*receipts, *cashSales};
+}
+
+void PackagePostingLog::KeepShiftBalances(const QString& shiftNumber, Currency receipts, Currency cashSales)
+{
+    const QString kept = receipts.toString() + u" "_s + cashSales.toString();
+    const QString where = shiftWhere(BalancesKind, shiftNumber);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT COUNT(*) FROM PackagePostings"_s + where,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof() && rs->field(0).value().toInt32() > 0;
+    rs->close();
+    if (found)
+        ExecuteCompanySql(u"UPDATE PackagePostings SET DocumentNumber = "_s + SqlString(kept) + where);
+    else
+        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, OrderNumber, DocumentNumber, "_s
+                          u"StartedAt) VALUES ("_s +
+                          SqlString(BalancesKind) + u", "_s + SqlNumber(ShiftKey(shiftNumber)) + u", "_s +
+                          SqlNumber(StateTaken) + u", "_s + SqlString(shiftNumber.left(50)) + u", "_s +
+                          SqlString(kept) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
+}
+
+void PackagePostingLog::FinishShift(const QString& shiftNumber)
+{
+    QStringList kinds{SqlString(BalancesKind)};
+    for (const Source source : {Source::ShiftCashSalesJournal, Source::ShiftReceiptsJournal, Source::ShiftShortJournal,
+                                Source::ShiftOverJournal, Source::ShiftDiscountJournal})
+        kinds << SqlString(SourceName(source));
+    ExecuteCompanySql(u"DELETE FROM PackagePostings WHERE SourceKind IN ("_s + kinds.join(u", "_s) +
+                      u") AND SourceId = "_s + SqlNumber(ShiftKey(shiftNumber)));
+    ExecuteCompanySql(u"DELETE FROM PackagePostings WHERE SourceKind = "_s +
+                      SqlString(SourceName(Source::ShiftDocument)) +
+                      u" AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s +
+                      SqlString(shiftNumber) + u")"_s);
 }
 
 } // namespace qb

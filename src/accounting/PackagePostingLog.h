@@ -4,16 +4,33 @@
 // that the next update of the same source asks the package for the document instead of importing
 // a second one.
 
+#include "platform/types/Currency.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace qb {
 
 class PackagePostingLog {
 public:
-    enum class Source { SubhireDocument, CommissionInvoice, NoticeCreditNote, ShiftCashSale };
+    // The shift kinds: a money document of a shift posted as a document or as journals (by the
+    // document's id), and the journals that close a shift (by the shift, see ShiftKey).
+    enum class Source {
+        SubhireDocument,
+        CommissionInvoice,
+        NoticeCreditNote,
+        ShiftDocument,
+        ShiftCashSalesJournal,
+        ShiftReceiptsJournal,
+        ShiftShortJournal,
+        ShiftOverJournal,
+        ShiftDiscountJournal,
+        ShiftCashSale,
+    };
 
     // The document as the package files it, and where our history keeps its number.
     struct Document {
@@ -25,7 +42,23 @@ public:
         QString historyColumn;
     };
 
+    // A journal line as the package's batch keeps it: found again by its account and reference in
+    // the batch of one of the entry types.
+    struct JournalLine {
+        QString dataPath;
+        std::vector<std::int16_t> entryTypes;
+        std::int16_t user = 0;
+        QString accountCode;   // empty: any account
+        QString reference;
+        QString descriptionStart;   // empty: any description
+        QString otherThanAccount;   // a line of this account is not the one
+    };
+
     PackagePostingLog(Source source, std::int32_t sourceId, Document document);
+    PackagePostingLog(Source source, std::int32_t sourceId, JournalLine journal);
+    // A shift document that the package files either as a document or as journal lines.
+    PackagePostingLog(Source source, std::int32_t sourceId, std::optional<Document> document,
+                      std::optional<JournalLine> journal);
 
     // Before the import: the package's number of this source's document when an earlier posting
     // of it was cut short after the package took it (empty for a Xero document taken without
@@ -38,17 +71,42 @@ public:
     void Refused();
     // In the transaction that writes the document's history row.
     void Finish();
+    // True when the last Begin found the source in the package after a posting cut short, rather
+    // than in a record of ours that it was taken.
+    bool FoundInPackage() const { return m_foundInPackage; }
 
     static QString SourceName(Source source);
+
+    // The id a shift's closing journals are recorded under (shift numbers are codes).
+    static std::int32_t ShiftKey(const QString& shiftNumber);
+
+    // A shift in the hands of one cash-up at a time: false while another running cash-up holds
+    // it. A claim left by a cash-up that ended without releasing it (its process is gone) is
+    // taken over.
+    static bool ClaimShift(const QString& shiftNumber);
+    static void ReleaseShift(const QString& shiftNumber);
+
+    // The shift's receipts and cash-sales balances as its last posting left them, kept while the
+    // shift is not cashed up: a second import goes on from what its documents already took.
+    static std::optional<std::pair<Currency, Currency>> ShiftBalances(const QString& shiftNumber);
+    static void KeepShiftBalances(const QString& shiftNumber, Currency receipts, Currency cashSales);
+    // The shift is cashed up: its documents' and closing journals' records and its balances go.
+    static void FinishShift(const QString& shiftNumber);
+
+    // The batch line holding the journal, as "<entry type>:<line>"; empty when none does.
+    static QString FindJournalLine(const JournalLine& journal);
 
 private:
     // A number the package holds of this document that our history does not; empty when there is
     // none or the package cannot be asked.
     QString findInPackage() const;
+    QString findDocument() const;
 
     Source m_source;
     std::int32_t m_sourceId;
-    Document m_document;
+    std::optional<Document> m_document;
+    std::optional<JournalLine> m_journal;
+    bool m_foundInPackage = false;
 };
 
 } // namespace qb

@@ -1,5 +1,6 @@
 #include "shifts/CashUpPosting.h"
 
+#include "accounting/PackagePostingLog.h"
 #include "accounting/clsOpenItemHelper.h"
 
 #include "core/CompanyConnection.h"
@@ -111,33 +112,58 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
     if (m_before)
         m_before(row.ShiftNumber);
     CashUpShiftResult result{row.ShiftNumber, row.UserName, false, QString()};
+    const auto shown = [&] {
+        if (m_shown)
+            m_shown(result);
+    };
     if (m_cancelled && m_cancelled()) {
         result.Reason = u"The cash-up was cancelled before this shift."_s;
-        if (m_shown)
-            m_shown(result);
+        shown();
         return false;
     }
-    // The shift's row is read again under the write lock, so two supervisors cannot cash up one
-    // shift twice; a run killed midway leaves each shift either wholly cashed up or untouched.
-    db::TransactionGuard guard(CompanyConnection());
-    result.Reason = passedOverReason(row.ShiftNumber);
-    if (!result.Reason.isEmpty()) {
+    if (!posting) {
+        // The shift's row is read again under the write lock, so two supervisors cannot cash up
+        // one shift twice; a run killed midway leaves each shift wholly cashed up or untouched.
+        db::TransactionGuard guard(CompanyConnection());
+        result.Reason = passedOverReason(row.ShiftNumber);
+        if (result.Reason.isEmpty()) {
+            MarkShiftTransactionsCashedUp(row.ShiftNumber);
+            result.Succeeded = true;
+            MarkShiftCashedUp(row, QString());
+        }
         guard.commit();
-        if (m_shown)
-            m_shown(result);
+        shown();
+        return true;
+    }
+
+    // The package keeps what it took whatever happens here afterwards: each document is marked
+    // on its own as the package answers, so no guard may span the posting. One cash-up at a time
+    // holds the shift instead.
+    if (!PackagePostingLog::ClaimShift(row.ShiftNumber)) {
+        result.Reason = u"The shift is being cashed up at another workstation."_s;
+        shown();
+        return false;
+    }
+    struct Release {
+        const QString& shiftNumber;
+        ~Release() { PackagePostingLog::ReleaseShift(shiftNumber); }
+    } release{row.ShiftNumber};
+    {
+        db::TransactionGuard guard(CompanyConnection());
+        result.Reason = passedOverReason(row.ShiftNumber);
+        guard.commit();
+    }
+    if (!result.Reason.isEmpty()) {
+        shown();
         return true;
     }
     ShiftPostingOutcome outcome;
-    if (posting) {
+    {
         // The posting's own documents belong to the shift it is cashing up, closed as it is.
         const ClosedShiftWrites postingWrites(row.ShiftNumber);
         posting->SetShiftListValues(row.Total, row.EndDateCell);
         outcome = posting->ImportShift(row.ShiftNumber, row.UserName);
-    } else
-        MarkShiftTransactionsCashedUp(row.ShiftNumber);
-    if (posting && m_pastelPartner)
-        ExecuteCompanySql(u"UPDATE OpenItemHelper SET CashupStatus = True WHERE ShiftNumber = ?"_s,
-                          {Variant(row.ShiftNumber)});
+    }
     result.Succeeded = outcome.succeeded();
     if (!outcome.UnlinkedItemCode.isEmpty())
         result.Error = u"Item ("_s + outcome.UnlinkedItemCode + u") has not been linked to Pastel."_s;
@@ -145,17 +171,25 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
         result.Error = outcome.DocumentImportResult;
     else if (outcome.JournalImportResult != u"0"_s)
         result.Error = outcome.JournalImportResult;
-    if (result.Succeeded)
-        MarkShiftCashedUp(row, outcome.LastDocumentNumber);
-    guard.commit();
-    if (m_shown)
-        m_shown(result);
+    {
+        db::TransactionGuard guard(CompanyConnection());
+        if (m_pastelPartner)
+            ExecuteCompanySql(u"UPDATE OpenItemHelper SET CashupStatus = True WHERE ShiftNumber = ?"_s,
+                              {Variant(row.ShiftNumber)});
+        if (result.Succeeded) {
+            MarkShiftCashedUp(row, outcome.LastDocumentNumber);
+            PackagePostingLog::FinishShift(row.ShiftNumber);
+        }
+        guard.commit();
+    }
+    shown();
     return result.Succeeded;
 }
 
 bool CashUpPosting::PostShiftsToPackage(const CashUpShiftChoice& shifts, ShiftPosting& posting)
 {
     m_audit.clear();
+    posting.StartCashUp();
     bool succeeded = true;
     for (const CashUpShiftChoice::Row& row : shifts.Checked())
         succeeded = cashUpOne(row, &posting) && succeeded;

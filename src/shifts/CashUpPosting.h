@@ -34,6 +34,8 @@ struct ShiftPostingOutcome {
 class ShiftPosting {
 public:
     virtual ~ShiftPosting() = default;
+    // A new cash-up begins: what the last one imported is forgotten.
+    virtual void StartCashUp() {}
     // What the shift list shows of the shift about to be imported: the total its documents and
     // journals are taken from, and the end-date cell its postings are dated by.
     virtual void SetShiftListValues(Currency /*total*/, const std::optional<QString>& /*endDateCell*/) {}
@@ -101,7 +103,7 @@ public:
     static std::int32_t GetOpenItemBalanceId(const QString& ref);
 
 private:
-    // Posts one shift under one write guard; false when it left a fault.
+    // Posts (or, without a package, marks) one shift; false when it left a fault.
     bool cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* posting);
 
     bool m_pastelPartner;

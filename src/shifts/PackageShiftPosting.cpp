@@ -7,6 +7,7 @@
 #include "core/RecordFields.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsPastelParameter.h"
+#include "core/modDatabase.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/ErrorLog.h"
 #include "core/modGeneral/FinancialPeriods.h"
@@ -60,16 +61,18 @@ Flow sales(Import& in, clsTransaction& t)
     if (t.PaymentType() == 1) {
         in.Judged([&] { in.Posters().PostAccountSalesInvoice(in.State(), t); });
         if (numberBack(in)) {
+            lower(in, accountPart(t));
             in.MarkTransactionCashedUp(t);
             clear(in);
-            lower(in, accountPart(t));
         } else
             in.RecordFailure(u"Zero amount invoice"_s, QString());
     } else if (t.CBEntryType() >= 1 && !in.xero()) {
         in.State().CashSalesBalance = in.State().CashSalesBalance - t.Price1();
         lower(in, t.Price1());
-        journal(in, 1, in.State().Settings.CashSalesAcc, in.PostingDate(), Currency(), Currency(), false,
-                t.CBEntryType());
+        // The shift's cash-sales document settles the sale; its journal must not go in twice.
+        if (journal(in, 1, in.State().Settings.CashSalesAcc, in.PostingDate(), Currency(), Currency(), false,
+                    t.CBEntryType()))
+            in.TakenWithoutMark();
     }
     return Flow::Next;
 }
@@ -154,9 +157,9 @@ Flow depositRefunded(Import& in, clsTransaction& t)
     update.setUpdateDate(t.PaymentDate());
     update.setCBEntryType(t.CBEntryType());
     update.Refund(-t.Price1(), t.Price2(), in.State().PackageUserId);
-    in.MarkTransactionCashedUp(t);
     if (t.CBEntryType() >= 1)
         lower(in, t.Price1());
+    in.MarkTransactionCashedUp(t);
     flags(t);
     in.Step();
     return Flow::Next;
@@ -181,24 +184,25 @@ Flow payout(Import& in, clsTransaction& t)
             in.RecordFailure(u"Payout not imported - ttPayout"_s, QString(), u"Payout not imported!"_s);
             return Flow::Next;
         }
-        in.MarkTransactionCashedUp(t);
+        // The mark comes last, with the balance it leaves.
         clear(in);
         if (t.PaymentType() != 1)
             journal(in, 2, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, t.CBEntryType());
         lower(in, t.CBEntryType() >= 1 ? t.Price1() : accountPart(t));
+        in.MarkTransactionCashedUp(t);
         return Flow::Next;
     }
     in.Judged([&] { in.Posters().PostSupplierInvoice(in.State(), t); });
     if (!numberBack(in))
         return Flow::Next;
-    in.MarkTransactionCashedUp(t);
     clear(in);
-    if (t.PaymentType() == 8)
-        return Flow::Next;
-    if (t.TableNum() != 0)
-        lower(in, t.Price1());
-    else
-        journal(in, 4, t.SuppCode(), t.PaymentDate(), Currency(), Currency(), false, 0);
+    if (t.PaymentType() != 8) {
+        if (t.TableNum() != 0)
+            lower(in, t.Price1());
+        else
+            journal(in, 4, t.SuppCode(), t.PaymentDate(), Currency(), Currency(), false, 0);
+    }
+    in.MarkTransactionCashedUp(t);
     return Flow::Next;
 }
 
@@ -218,9 +222,9 @@ Flow paymentReversal(Import& in, clsTransaction& t)
                          u"Journal not imported!"_s);
         return Flow::Stop;
     }
+    lower(in, t.Price1());
     in.MarkTransactionCashedUp(t);
     flags(t);
-    lower(in, t.Price1());
     return Flow::Next;
 }
 
@@ -229,16 +233,19 @@ Flow paymentReversal(Import& in, clsTransaction& t)
 Flow refundJournals(Import& in, clsTransaction& t, Currency amount, bool split, Currency lowered,
                     const QString& failure, bool cashBookSide)
 {
+    const Currency before = in.State().ShiftReceiptsBalance;
     if (!journal(in, 6, t.CustCode(), t.PaymentDate(), Currency(), amount, split, t.CBEntryType())) {
         in.RecordFailure(failure, in.State().JournalError, u"Journal not imported!"_s);
         return Flow::Stop;
     }
-    in.MarkTransactionCashedUp(t);
     if (cashBookSide && in.pastelPartner() && negativeReceiptsApart()) {
-        lower(in, lowered);
+        // A refund through the cash book is out of the balance already: the journal took it off.
+        if (in.State().ShiftReceiptsBalance == before)
+            lower(in, lowered);
         if (!cashBookAccountPayments() || t.PaymentType() == 0)
             journal(in, 7, t.CustCode(), t.PaymentDate(), Currency(), amount, split, t.CBEntryType());
     }
+    in.MarkTransactionCashedUp(t);
     flags(t);
     return Flow::Next;
 }
@@ -269,9 +276,9 @@ bool filed(Import& in, clsTransaction& t)
 {
     if (!numberBack(in))
         return false;
+    lower(in, t.Price1());
     in.MarkTransactionCashedUp(t);
     clear(in);
-    lower(in, t.Price1());
     return true;
 }
 
@@ -324,15 +331,14 @@ Flow refundableInvoice(Import& in, clsTransaction& t)
 {
     if (in.xero())
         return Flow::Next;
+    bool settled = true;
     if (t.Price1() == Currency()) {
         clear(in);
-        in.MarkTransactionCashedUp(t);
     } else {
         in.Judged([&] { in.Posters().PostRefundableInvoice(in.State(), t); });
-        if (numberBack(in)) {
-            in.MarkTransactionCashedUp(t);
-            clear(in);
-        } else
+        settled = numberBack(in);
+        clear(in);
+        if (!settled)
             in.RecordFailure(u"Zero amount Credit Note"_s, QString(), u"Credit Note not imported!"_s);
     }
     const bool single = t.PaymentType() == 0 || (t.Price2() - t.Price1() >= Currency() && t.Price1() != Currency());
@@ -343,6 +349,9 @@ Flow refundableInvoice(Import& in, clsTransaction& t)
             in.Posters().PostRefundChargeJournalPair(in.State(), t);
     });
     lower(in, t.Price1());
+    // Marked once its journals are in, with the balance they leave.
+    if (settled)
+        in.MarkTransactionCashedUp(t);
     return Flow::Next;
 }
 
@@ -430,8 +439,8 @@ Flow workOrderInvoice(Import& in, clsTransaction& t)
                                                         t.TableNum());
             }))
             return failed();
-        in.MarkTransactionCashedUp(t);
         lower(in, t.Price1());
+        in.MarkTransactionCashedUp(t);
     }
     in.Step();
     return Flow::Next;
@@ -512,8 +521,155 @@ void PackageShiftPosting::RecordFailure(const QString& description, const QStrin
 
 void PackageShiftPosting::MarkTransactionCashedUp(clsTransaction& transaction)
 {
+    MarkTransactionCashedUp(m_state, transaction);
+}
+
+void PackageShiftPosting::MarkTransactionCashedUp(ShiftPostingState& state, clsTransaction& transaction)
+{
+    // Right after the package's answer and on its own: a later fault or an ended program must not
+    // take back a mark the package holds the posting of.
+    db::TransactionGuard guard(CompanyConnection());
     transaction.setSupervisorCashupStatus(true);
     SavePOSTransaction(transaction);
+    PackagePostingLog(PackagePostingLog::Source::ShiftDocument, transaction.Id(), std::nullopt, std::nullopt).Finish();
+    if (!state.PostingShiftNumber.isEmpty())
+        PackagePostingLog::KeepShiftBalances(state.PostingShiftNumber, state.ShiftReceiptsBalance,
+                                             state.CashSalesBalance);
+    guard.commit();
+}
+
+Currency PackageShiftPosting::ReceiptsPartOf(const clsTransaction& t) const
+{
+    // As the type actions and the journal posters lower the balance.
+    const bool cashBook = t.CBEntryType() >= 1 || t.PaymentType() == 6;
+    switch (t.TransactionType()) {
+    case 0:
+        if (t.PaymentType() == 1)
+            return accountPart(t);
+        return t.CBEntryType() >= 1 && !xero() ? t.Price1() : Currency();
+    case 1:
+    case 2:
+    case 8:
+        return cashBook && !xero() ? t.Price1() : Currency();
+    case 6:
+        return pastelPartner() && t.CBEntryType() >= 1 ? t.Price1() : Currency();
+    case 7:
+        if (!pastelPartner())
+            return Currency();
+        if (!t.CustCode().isEmpty())
+            return t.CBEntryType() >= 1 ? t.Price1() : accountPart(t);
+        return t.TableNum() != 0 && t.PaymentType() != 8 ? t.Price1() : Currency();
+    case 10:
+        // The cash book's refund line, except a split part that is not a line of its own.
+        if (cashBook && !xero() && !(t.IsSplitPayment() && t.SplitReceiptTotal() >= Currency()))
+            return t.IsSplitPayment() ? t.SplitReceiptTotal() : t.Price1();
+        return pastelPartner() && negativeReceiptsApart() ? t.SplitReceiptTotal() : Currency();
+    case 18:
+        if (cashBook && !xero())
+            return t.Price1();
+        return pastelPartner() && negativeReceiptsApart() ? t.Price1() : Currency();
+    case 19:
+        return cashBook && !xero() ? t.Price1() : Currency();
+    case 21:
+        return t.SuppCode().isEmpty() ? t.Price1() : Currency();
+    case 9:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 22:
+        return t.Price1();
+    default:
+        return Currency();
+    }
+}
+
+std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::JournalLineOf(const clsTransaction& t) const
+{
+    if (xero())
+        return std::nullopt;
+    PackagePostingLog::JournalLine line;
+    line.dataPath = PastelPath();
+    line.user = m_state.PackageUserId;
+    line.entryTypes = {m_state.Settings.ETAccPayments};
+    if (t.CBEntryType() >= 1)
+        line.entryTypes.push_back(t.CBEntryType());
+    if (const auto& pastel = PastelParameters())
+        line.entryTypes.push_back(pastel->ETNegativeReceipts());
+    line.accountCode = t.CustCode();
+    line.reference = t.DocumentNum();
+    switch (t.TransactionType()) {
+    case 0:
+        line.accountCode = m_state.Settings.CashSalesAcc;
+        break;
+    case 7:
+        if (t.CustCode().isEmpty()) {
+            line.accountCode = t.SuppCode();
+            line.reference = QString::number(t.Id());
+        }
+        break;
+    case 9:
+        line.accountCode = m_state.Settings.CashSalesAcc;
+        line.reference = m_state.PostingShiftNumber;
+        line.descriptionStart = u"Payment Reversal : "_s + t.CustCode();
+        break;
+    case 22:
+        line.reference = u"WO"_s + QString::number(t.TableNum()).rightJustified(6, u'0');
+        break;
+    default:
+        break;
+    }
+    if (line.accountCode.isEmpty() || line.reference.isEmpty())
+        return std::nullopt;
+    return line;
+}
+
+std::optional<PackagePostingLog::Document> PackageShiftPosting::DocumentOf(const clsTransaction& t) const
+{
+    // The supplier invoices carry the work order, or the document's own id, as their order number.
+    const bool supplierInvoice = (t.TransactionType() == 7 && t.CustCode().isEmpty()) ||
+                                 (t.TransactionType() == 21 && !t.SuppCode().isEmpty());
+    if (!supplierInvoice || t.SuppCode().isEmpty() || !pastelPartner())
+        return std::nullopt;
+    const QString order = t.TableNum() != 0
+                              ? u"WO"_s + QString::number(t.TableNum()) + u"J"_s + QString::number(t.BarSaleNumber())
+                              : QString::number(t.Id());
+    return PackagePostingLog::Document{PastelPath(), t.SuppCode(), order, m_state.Settings.SupplierDocumentMode,
+                                       u"TransactionHeader"_s, u"InvoiceNum"_s};
+}
+
+PackagePostingLog::JournalLine PackageShiftPosting::closingLine(const QString& account, std::int16_t entryType,
+                                                               const QString& description) const
+{
+    PackagePostingLog::JournalLine line;
+    line.dataPath = PastelPath();
+    line.entryTypes = {entryType};
+    line.user = m_state.PackageUserId;
+    line.accountCode = account;
+    line.reference = m_state.PostingShiftNumber;
+    line.descriptionStart = description;
+    return line;
+}
+
+void PackageShiftPosting::closingJournal(PackagePostingLog::Source source, const PackagePostingLog::JournalLine& line,
+                                         const std::function<void()>& post)
+{
+    PackagePostingLog log(source, PackagePostingLog::ShiftKey(m_state.PostingShiftNumber), std::nullopt,
+                          pastelPartner() ? std::optional(line) : std::nullopt);
+    try {
+        if (log.Begin())
+            return;
+    } catch (const Error& e) {
+        m_state.JournalError = e.description();
+        return;
+    }
+    // Kept until the shift is cashed up, so that a shift imported again does not post it twice.
+    if (Judged(post))
+        log.Taken(u"journal"_s);
+    else
+        log.Refused();
 }
 
 QString PackageShiftPosting::ImportSalesDocument(const QString& shiftNumber)
@@ -539,6 +695,8 @@ void PackageShiftPosting::ImportCashSalesPerAgent()
     for (const QString& agent : agents)
         m_posters->ImportAgentSalesDocument(m_state, agent);
 }
+
+void PackageShiftPosting::StartCashUp() { m_state.ClearImportResults(); }
 
 void PackageShiftPosting::SetShiftListValues(Currency total, const std::optional<QString>& endDateCell)
 {
@@ -568,6 +726,12 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
 
     const std::shared_ptr<collTransactions> transactions = ShiftQueries::GetShiftTransactionsToCashUp(shiftNumber);
     m_state.StartShift(ShiftQueries::GetShiftUserId(shiftNumber));
+    // A shift imported before goes on from what its posted documents left: their amounts are
+    // out of the balances already.
+    if (const auto kept = PackagePostingLog::ShiftBalances(shiftNumber)) {
+        m_state.ShiftReceiptsBalance = kept->first;
+        m_state.CashSalesBalance = kept->second;
+    }
     for (const TransactionPtr& transaction : *transactions) {
         clsTransaction& t = *transaction;
         if (t.SupervisorCashupStatus())
@@ -578,7 +742,49 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
         // A number left by an earlier poster must not mark this document.
         m_state.setLastDocumentNumber(QString());
         const TypeAction action = ActionOfType(t.TransactionType());
-        if (action && action(*this, t) == Flow::Stop) {
+        if (!action)
+            continue;
+        // A cash sale outside the cash book waits for the shift's cash-sales document.
+        if (t.TransactionType() == 0 && t.PaymentType() != 1 && (t.CBEntryType() < 1 || xero()))
+            continue;
+        // Recorded before the package is called: an import cut short in the call leaves the
+        // record, and the next import asks the package instead of posting the document again.
+        PackagePostingLog log(PackagePostingLog::Source::ShiftDocument, t.Id(), DocumentOf(t), JournalLineOf(t));
+        const bool settledLater = t.TransactionType() == 0 && t.PaymentType() != 1;
+        std::optional<QString> taken;
+        try {
+            taken = log.Begin();
+        } catch (const Error& e) {
+            m_state.DocumentError = e.description();
+            break;
+        }
+        if (taken) {
+            // Found in the package after a posting cut short: its amount is not yet out of the
+            // balances kept.
+            if (log.FoundInPackage()) {
+                lower(*this, ReceiptsPartOf(t));
+                if (settledLater)
+                    m_state.CashSalesBalance = m_state.CashSalesBalance - ReceiptsPartOf(t);
+            }
+            if (settledLater) {
+                PackagePostingLog::KeepShiftBalances(shiftNumber, m_state.ShiftReceiptsBalance,
+                                                     m_state.CashSalesBalance);
+            } else
+                MarkTransactionCashedUp(t);
+            continue;
+        }
+        m_takenWithoutMark = false;
+        const Flow flow = action(*this, t);
+        if (m_takenWithoutMark) {
+            db::TransactionGuard guard(CompanyConnection());
+            log.Taken(u"journal"_s);
+            PackagePostingLog::KeepShiftBalances(shiftNumber, m_state.ShiftReceiptsBalance, m_state.CashSalesBalance);
+            guard.commit();
+        } else if (!t.SupervisorCashupStatus())
+            log.Refused();
+        else
+            log.Finish();
+        if (flow == Flow::Stop) {
             // A poster that filed nothing without saying why must not let the shift pass as
             // cashed up with the document still open.
             if (m_state.DocumentError == u"0" && m_state.JournalError == u"0")
@@ -615,31 +821,49 @@ void PackageShiftPosting::afterLoop(const QString& shiftNumber)
         rs->close();
         if (open) {
             Judged([&] { m_cashSalesDocument = ImportSalesDocument(shiftNumber); });
+            // What the document raised the cash-sales balance by outlives a cut-short posting.
+            PackagePostingLog::KeepShiftBalances(shiftNumber, m_state.ShiftReceiptsBalance, m_state.CashSalesBalance);
             if (xero() && !m_cashSalesDocument.isEmpty())
                 Judged([&] { PostReceiptToXero(shiftNumber); });
         }
         Step();
     }
+    using Source = PackagePostingLog::Source;
+    const ShiftPostingSettings& settings = m_state.Settings;
     if (m_state.CashSalesBalance != Currency() && !xero() && m_state.Clean()) {
-        journal(*this, 1, m_state.Settings.CashSalesAcc, m_postingDate, Currency(), Currency(), false, 0);
+        closingJournal(Source::ShiftCashSalesJournal,
+                       closingLine(settings.CashSalesAcc, settings.ETAccPayments, u"Shift Cash Sales"_s), [&] {
+                           m_posters->ImportShiftJournal(m_state, 1, settings.CashSalesAcc, m_postingDate, Currency(),
+                                                         Currency(), false, 0);
+                       });
         Step();
     }
     if (m_state.ShiftReceiptsBalance != Currency() && pastelPartner() && m_state.Clean()) {
-        Judged([&] { m_posters->PostShiftReceiptsJournal(m_state); });
+        closingJournal(Source::ShiftReceiptsJournal,
+                       closingLine(settings.CashOnHandAcc, settings.ETAccPayments, u"Shift Receipts Total"_s),
+                       [&] { m_posters->PostShiftReceiptsJournal(m_state); });
         Step();
     }
     if (pos && pos->ShortOverPosting() && pastelPartner() && m_state.Clean()) {
         m_state.ShiftShortOver = ShiftQueries::GetShiftShortOver(shiftNumber);
         if (m_state.ShiftShortOver != Currency()) {
-            Judged([&] { m_posters->PostShortJournal(m_state); });
-            Judged([&] { m_posters->PostOverJournal(m_state); });
+            const QString text = m_state.ShiftShortOver < Currency() ? u"Short - "_s : u"Over - "_s;
+            // The short side's account is the shift user's own or the company's: told apart from
+            // the over side by the cash-on-hand account the latter carries.
+            PackagePostingLog::JournalLine shortLine = closingLine(QString(), settings.ETShortOver, text);
+            shortLine.otherThanAccount = settings.CashOnHandAcc;
+            closingJournal(Source::ShiftShortJournal, shortLine, [&] { m_posters->PostShortJournal(m_state); });
+            closingJournal(Source::ShiftOverJournal, closingLine(settings.CashOnHandAcc, settings.ETShortOver, text),
+                           [&] { m_posters->PostOverJournal(m_state); });
             Step();
         }
     }
     if (!xero() && m_state.Clean()) {
         const Currency discount = m_posters->ShiftDiscountTotal(m_state, shiftNumber);
         if (discount > Currency())
-            Judged([&] { m_posters->PostShiftDiscountJournal(m_state, discount); });
+            closingJournal(Source::ShiftDiscountJournal,
+                           closingLine(settings.DiscountAcc, settings.ETAccPayments, u"Discount Total For Shift"_s),
+                           [&] { m_posters->PostShiftDiscountJournal(m_state, discount); });
     }
     m_progress.Value = m_progress.Max;
 }

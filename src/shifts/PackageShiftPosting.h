@@ -4,11 +4,13 @@
 // failed is left in the posting state, in ErrorLog rows and in messages; every document the
 // package took is marked cashed up.
 
+#include "accounting/PackagePostingLog.h"
 #include "shifts/CashUpPackage.h"
 #include "shifts/CashUpPosting.h"
 #include "shifts/ShiftPostingState.h"
 #include "shifts/ShiftSupport.h"
 
+#include <functional>
 #include <memory>
 
 namespace qb {
@@ -23,6 +25,7 @@ public:
     // link is made after sign-in, long after the posting is installed.
     explicit PackageShiftPosting(std::shared_ptr<ShiftPosters> posters);
 
+    void StartCashUp() override;
     void SetShiftListValues(Currency total, const std::optional<QString>& endDateCell) override;
     // Without the list's values first, the shift is taken with no total and dated by its end.
     ShiftPostingOutcome ImportShift(const QString& shiftNumber, const QString& userName) override;
@@ -31,6 +34,10 @@ public:
     ImportedDocumentsList ImportedDocuments() const override { return m_state.ImportResults(); }
 
     void MarkTransactionCashedUp(clsTransaction& transaction);
+    // The mark of a document the package took, committed on its own together with the balances
+    // the posting has come to, so that a later fault or an ended program keeps it; for the
+    // posters that mark their own documents.
+    static void MarkTransactionCashedUp(ShiftPostingState& state, clsTransaction& transaction);
     void ImportCashSalesPerAgent();
 
     ShiftPostingState& State() { return m_state; }
@@ -57,9 +64,21 @@ public:
     // Writes the shift import's ErrorLog row of the document in hand, then shows the message
     // when there is a title.
     void RecordFailure(const QString& description, const QString& internalError, const QString& title = {});
+    // The package took the document in hand, which stays open for a later document to settle.
+    void TakenWithoutMark() { m_takenWithoutMark = true; }
 
 private:
     void afterLoop(const QString& shiftNumber);
+    // What the document's own postings take off the receipts balance.
+    Currency ReceiptsPartOf(const clsTransaction& t) const;
+    // How the package files the document, to find it again after a posting cut short.
+    std::optional<PackagePostingLog::JournalLine> JournalLineOf(const clsTransaction& t) const;
+    std::optional<PackagePostingLog::Document> DocumentOf(const clsTransaction& t) const;
+    PackagePostingLog::JournalLine closingLine(const QString& account, std::int16_t entryType,
+                                               const QString& description) const;
+    // A closing journal of the shift, posted once however often the shift is imported.
+    void closingJournal(PackagePostingLog::Source source, const PackagePostingLog::JournalLine& line,
+                        const std::function<void()>& post);
 
     CashUpInterface m_package;
     bool m_followWorkstation = false;
@@ -69,6 +88,7 @@ private:
     DateTime m_postingDate;
     std::optional<std::optional<QString>> m_endDateCell;   // set by the list for the next shift
     QString m_cashSalesDocument;
+    bool m_takenWithoutMark = false;
 };
 
 template <typename Call> bool PackageShiftPosting::Judged(Call&& call)

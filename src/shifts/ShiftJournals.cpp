@@ -16,6 +16,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Prompts.h"
 #include "shifts/PackageShiftPosters.h"
+#include "shifts/PackageShiftPosting.h"
 #include "shifts/PosterSupport.h"
 #include "shifts/ShiftPostingState.h"
 #include "shifts/ShiftPosters.h"
@@ -427,14 +428,6 @@ void ShiftJournals::refund(clsJournalHelper& entry, Currency splitTotal, bool is
 
 // ---- Receipts and payments ----
 
-void ShiftJournals::markCashedUp(clsTransaction& transaction)
-{
-    m_state.setLastDocumentNumber(transaction.InvoiceNum());
-    transaction.setSupervisorCashupStatus(true);
-    SavePOSTransaction(transaction);
-    m_state.setLastDocumentNumber(QString());
-}
-
 void ShiftJournals::failureRow(const QString& description)
 {
     WriteErrorLog({5, Variant(QString::number(m_state.CurrentTransactionId)), u"Trn Code "_s, description,
@@ -457,7 +450,7 @@ void ShiftJournals::PostUnallocatedFundsJournal(clsTransaction& transaction)
     });
     // Money the package did not take stays open for the next import.
     if (!own.failed())
-        markCashedUp(transaction);
+        PackageShiftPosting::MarkTransactionCashedUp(m_state, transaction);
 }
 
 void ShiftJournals::receiptOverrides(std::int16_t transactionType)
@@ -485,7 +478,7 @@ void ShiftJournals::PostAccountPaymentJournal(clsTransaction& transaction)
         failureRow(u"Journal not imported - ttAcount"_s);
         return;
     }
-    markCashedUp(transaction);
+    PackageShiftPosting::MarkTransactionCashedUp(m_state, transaction);
     ResetShiftPostingFlags(transaction.ShiftNumber());
 }
 
@@ -510,7 +503,7 @@ void ShiftJournals::PostDepartureJournal(clsTransaction& transaction)
         failureRow(u"Journal not imported - ttDeparture"_s);
         return;
     }
-    markCashedUp(transaction);
+    PackageShiftPosting::MarkTransactionCashedUp(m_state, transaction);
     ResetShiftPostingFlags(transaction.ShiftNumber());
 }
 
@@ -566,7 +559,7 @@ void ShiftJournals::PostAccountPaymentXero(clsTransaction& transaction)
         failureRow(u"Journal not imported - ttAcount"_s);
         return;
     }
-    markCashedUp(transaction);
+    PackageShiftPosting::MarkTransactionCashedUp(m_state, transaction);
     ResetShiftPostingFlags(transaction.ShiftNumber());
 }
 
@@ -605,7 +598,7 @@ void ShiftJournals::PostContractPaymentXero(clsTransaction& transaction)
         failureRow(u"Journal not imported - ttAcount"_s);
         return;
     }
-    markCashedUp(transaction);
+    PackageShiftPosting::MarkTransactionCashedUp(m_state, transaction);
     ResetShiftPostingFlags(transaction.ShiftNumber());
 }
 

@@ -84,7 +84,6 @@ private:
                      const DateTime& date, const QString& reference);
     DateTime shiftPostingDate() const;
     QString shortOverDescription(const QString& firstName) const;
-    void markCashedUp(clsTransaction& transaction);
     void failureRow(const QString& description);
 
     ShiftPostingState& m_state;

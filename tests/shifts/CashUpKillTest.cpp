@@ -1,11 +1,29 @@
 // A supervisor's cash-up ended at random points: after each end every shift is either cashed up
-// with all of its documents marked, or untouched, and a later cash-up marks nothing twice.
+// with all of its documents marked, or untouched, and a later cash-up marks nothing twice. Posted
+// to a Pastel Partner company folder, the cash-up ended anywhere and run again leaves each
+// document's journal once in the package's batches, and the shift's closing journals once.
 
 #include "ShiftsFixture.h"
 
+#include "core/AccountingLink.h"
+#include "core/AccountingWorkstation.h"
+#include "core/LoadLedgerlink.h"
+#include "core/clsPOSParameter.h"
+#include "core/clsPastelParameter.h"
+#include "core/modDatabase.h"
+#include "ledgerlink/pastel/DocumentFixture.h"
 #include "platform/db/SqliteDriver.h"
+#include "platform/system/Regional.h"
 #include "shifts/CashUpPosting.h"
+#include "shifts/PackageShiftPosters.h"
+#include "shifts/PackageShiftPosting.h"
+#include "shifts/ShiftPosters.h"
 #include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+#include "transactions/clsTransaction.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -31,10 +49,15 @@ CashUpShiftChoice bothShifts()
 int updatesSeen = 0;
 int endAtUpdate = 0;
 
-void countUpdate(sqlite3_context* context, int, sqlite3_value**)
+void countPoint()
 {
     if (++updatesSeen == endAtUpdate)
         std::_Exit(0);
+}
+
+void countUpdate(sqlite3_context* context, int, sqlite3_value**)
+{
+    countPoint();
     sqlite3_result_null(context);
 }
 
@@ -164,6 +187,267 @@ TEST_F(CashUpKillTest, EachShiftIsWhollyCashedUpOrUntouchedAndASecondCashUpMarks
     EXPECT_EQ(sqlite3_total_changes(handle()), changesBefore);
     EXPECT_TRUE(second.CashUpAuditList().empty());
     EXPECT_EQ(reasons, QStringList(2, u"The shift was cashed up meanwhile."_s));
+}
+
+// The package route: a shift of account payments, payment reversals and cash sales, some through
+// the cash book, posted by the journal posters over the built library, its cash sales settled by
+// the shift's cash-sales document.
+
+constexpr int MixedDocuments = 24;
+const QString PackageShift = u"SFT00003"_s;
+
+QString firstText(const QString& sql)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString t = rs->eof() || rs->field(0).value().isNull() ? QString() : rs->field(0).value().toString();
+    rs->close();
+    return t;
+}
+
+// The workstation's own journal posters over the built library; only the shift's cash-sales
+// document is a stand-in.
+class LibraryJournalPosters : public PackageShiftPosters {
+public:
+    // The shift's cash sales in one document: each sale settled, the shift given its number.
+    QString ImportSalesDocument(ShiftPostingState& s, const QString& shiftNumber) override
+    {
+        const QString sales = u" WHERE ShiftNumber = "_s + SqlString(shiftNumber) +
+                              u" AND TransactionType = 0 AND PaymentType <> 1"_s;
+        s.CashSalesBalance =
+            s.CashSalesBalance +
+            Currency::parseStored(firstText(u"SELECT SUM(Price1) FROM TransactionHeader"_s + sales)).value_or(Currency());
+        db::TransactionGuard guard(CompanyConnection());
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True, InvoiceNum = 'CS1'"_s + sales);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = 'CS1' WHERE ShiftNumber = "_s +
+                          SqlString(shiftNumber));
+        guard.commit();
+        return u"CS1"_s;
+    }
+};
+
+bool placeLibrary()
+{
+    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
+    const QString placed = QDir(programFolder()).filePath(u"libledgerlink.so"_s);
+    return (QFile::exists(placed) || QFile::copy(built, placed)) && ledgerlink::LoadLedgerlink();
+}
+
+// The workstation of both processes: linked to the folder, posting as package user 1.
+void linkWorkstation(const QString& folder)
+{
+    UsePastelInterface() = true;
+    XeroInterface() = false;
+    EvolutionInterface() = false;
+    PastelPath() = folder;
+    Parameters() = std::make_shared<clsParameters>();
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->LoadFromId(7);
+    CurrentUser()->setPasCustUserId(1);
+    PastelParameters() = std::make_unique<clsPastelParameter>();
+    PastelParameters()->setETAccPayments(5);
+    PastelParameters()->setETNegativeReceipts(5);
+    PastelParameters()->setCashOnHandAcc(u"8400000"_s);
+    PastelParameters()->setCashSalesAcc(u"CASH"_s);
+    clock::pin(DateTime::fromDate(QDate(2024, 4, 20), QTime(9, 30)));
+}
+
+CashUpShiftChoice packageShift(Currency total)
+{
+    CashUpShiftChoice c;
+    c.Rows.push_back({PackageShift, u"Ann"_s, true, total});
+    return c;
+}
+
+void cashUpToPackage(Currency total)
+{
+    PackageShiftPosting posting(CashUpInterface::Pastel, std::make_shared<LibraryJournalPosters>());
+    CashUpPosting(true).PostShiftsToPackage(packageShift(total), posting);
+}
+
+// Every change of the documents, the shifts and the posting records is counted, and so is each
+// batch line written.
+void countPackageUpdates()
+{
+    countUpdates();
+    for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+        CompanyConnection()->executeNative(u"CREATE TEMP TRIGGER count_postings_"_s + QString::fromLatin1(change) +
+                                           u" BEFORE "_s + QString::fromLatin1(change) +
+                                           u" ON main.PackagePostings BEGIN SELECT count_update(); END"_s);
+}
+
+TEST(KilledPackageCashUp, EndsAtTheNumberedChange)
+{
+    if (helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the killed cash-up test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    ASSERT_TRUE(placeLibrary());
+    linkWorkstation(qEnvironmentVariable("QB_TEST_FOLDER"));
+    endAtUpdate = qEnvironmentVariableIntValue("QB_TEST_END_AT");
+    countPackageUpdates();
+    cashUpToPackage(Currency::parseStored(qEnvironmentVariable("QB_TEST_TOTAL")).value_or(Currency()));
+}
+
+class PackageCashUpKillTest : public ShiftsFixture {
+protected:
+    ledgerlink::test::DocumentCompany company;
+    Currency total;
+    Currency reversed;
+    Currency cashBookSales;
+    Currency cashBookPayments;
+    Currency cashSales;
+
+    void SetUp() override
+    {
+        ShiftsFixture::SetUp();
+        ASSERT_TRUE(placeLibrary());
+        company = ledgerlink::test::DocumentCompany::make(u"cashup_kill"_s, 14);
+        company.addCodeRecord(u"accmas.dat"_s, "8400000", 590, ' ');
+        company.addCustomer(u"CASH"_s, u"Cash sales"_s);
+        linkWorkstation(company.folder);
+        shift(PackageShift, 7, false);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET ShiftEnd = #15 April 2024# WHERE ShiftNumber = "_s +
+                          SqlString(PackageShift));
+        for (int i = 0; i < MixedDocuments; ++i) {
+            const QString price = QString::number(10 + i);
+            const Currency amount = money(price.toUtf8().constData());
+            const QString number = u", DocumentNum, CustCode"_s;
+            const QString values = u", 'D%1', '%2'"_s.arg(i, 3, 10, QLatin1Char('0'));
+            switch (i % 4) {
+            case 0:   // an account payment, every other one through the cash book
+                document(PackageShift, 2, 0, price.toUtf8().constData(), "0", number + u", CBEntryType"_s,
+                         values.arg(u"C001"_s) + (i % 8 == 0 ? u", 6"_s : u", 0"_s));
+                if (i % 8 == 0)
+                    cashBookPayments = cashBookPayments + amount;
+                break;
+            case 1:   // a payment reversal of a customer of its own
+                document(PackageShift, 9, 0, price.toUtf8().constData(), "0", number,
+                         values.arg(u"R"_s + QString::number(i)));
+                reversed = reversed + amount;
+                break;
+            case 2:   // a cash sale through the cash book
+                document(PackageShift, 0, 0, price.toUtf8().constData(), "0", number + u", CBEntryType"_s,
+                         values.arg(QString()) + u", 6"_s);
+                cashBookSales = cashBookSales + amount;
+                break;
+            default:
+                document(PackageShift, 0, 0, price.toUtf8().constData(), "0", number, values.arg(QString()));
+                cashSales = cashSales + amount;
+            }
+            total = total + amount;
+        }
+    }
+    void TearDown() override
+    {
+        UsePastelInterface() = false;
+        PastelPath().clear();
+        PastelParameters().reset();
+        clock::unpin();
+        ShiftsFixture::TearDown();
+    }
+
+    void backToNotPosted() const
+    {
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = False, InvoiceNum = NULL"_s);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET CashUpStatus = False, InvoiceNum = NULL"_s);
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+        QDir folder(company.folder);
+        for (const QString& file : folder.entryList({u"ACCBTN*"_s}, QDir::Files))
+            ASSERT_TRUE(folder.remove(file));
+    }
+    // The changes and batch lines of a whole run, counted in this process.
+    int changesOfAWholeRun()
+    {
+        updatesSeen = 0;
+        endAtUpdate = 0;
+        countPackageUpdates();
+        cashUpToPackage(total);
+        const int whole = updatesSeen;
+        for (const char* table : {"TransactionHeader", "TransactionShift"})
+            CompanyConnection()->executeNative(u"DROP TRIGGER temp.count_"_s + QString::fromLatin1(table));
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            CompanyConnection()->executeNative(u"DROP TRIGGER temp.count_postings_"_s + QString::fromLatin1(change));
+        return whole;
+    }
+
+    struct BatchLine {
+        QString account;
+        QString reference;
+        QString description;
+        Currency amount;
+    };
+    std::vector<BatchLine> batchLines() const
+    {
+        std::vector<BatchLine> lines;
+        for (const int entryType : {5, 6}) {
+            const std::unique_ptr<ledgerlink::_clsBtrvDataAdapter> file = ledgerlink::NewBtrvDataAdapter();
+            file->OpenConnection(company.file(u"ACCBTN%1.001"_s.arg(entryType)), QString());
+            if (!file->Status())
+                continue;
+            for (file->GetFirst(0); !file->Eof(); file->GetNext()) {
+                const std::unique_ptr<ledgerlink::Journal> line = ledgerlink::NewJournal();
+                line->LoadFromByteArray(file->Record());
+                lines.push_back({line->pAccountNumber.trimmed(), line->pReference.trimmed(),
+                                 line->pDescription.trimmed(), line->pAmount});
+            }
+            file->CloseConnection();
+        }
+        return lines;
+    }
+    // Each document's line and each closing journal once, the closing amounts what the
+    // documents left; every document marked and the shift cashed up.
+    void postedOnce() const
+    {
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True"_s),
+                  MixedDocuments);
+        EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift WHERE ShiftNumber = "_s + SqlString(PackageShift)),
+                  u"True"_s);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+        const std::vector<BatchLine> lines = batchLines();
+        // An account payment, a reversal and a cash-book sale each; the cash sales and receipts.
+        QStringList keys;
+        for (const BatchLine& l : lines)
+            keys << l.account + u'|' + l.reference + u'|' + l.description;
+        EXPECT_EQ(lines.size(), static_cast<std::size_t>(3 * MixedDocuments / 4 + 2)) << keys.join(u'\n').toStdString();
+        keys.removeDuplicates();
+        EXPECT_EQ(keys.size(), static_cast<qsizetype>(lines.size())) << keys.join(u'\n').toStdString();
+        for (const BatchLine& l : lines) {
+            if (l.reference != PackageShift || l.description.startsWith(u"Payment Reversal"_s))
+                continue;
+            if (l.description == u"Shift Receipts Total"_s)
+                EXPECT_EQ(l.amount, total - reversed - cashBookSales - cashBookPayments);
+            else
+                EXPECT_EQ(l.amount, -cashSales) << l.description.toStdString();
+        }
+    }
+};
+
+TEST_F(PackageCashUpKillTest, EachDocumentAndClosingJournalIsPostedOnceHoweverTheCashUpEnded)
+{
+    const int whole = changesOfAWholeRun();
+    postedOnce();
+    ASSERT_GT(whole, 3 * MixedDocuments);
+    backToNotPosted();
+
+    std::mt19937 random(197);
+    std::uniform_int_distribution<int> anywhere(1, whole);
+    for (int kill = 0; kill < 16; ++kill) {
+        const int endAt = anywhere(random);
+        SCOPED_TRACE(u"ended before change %1"_s.arg(endAt).toStdString());
+        QProcessEnvironment env;
+        env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+        env.insert(u"QB_TEST_PASSWORD"_s, companyDatabasePassword());
+        env.insert(u"QB_TEST_FOLDER"_s, company.folder);
+        env.insert(u"QB_TEST_END_AT"_s, QString::number(endAt));
+        env.insert(u"QB_TEST_TOTAL"_s, total.toString());
+        HelperProcesses killed(1, u"KilledPackageCashUp.*"_s, env);
+        killed.finish();
+
+        cashUpToPackage(total);
+        postedOnce();
+        backToNotPosted();
+    }
 }
 
 } // namespace

@@ -18,17 +18,24 @@ namespace qb::test {
 namespace {
 
 // Records every poster called and answers as the test scripted it: "N:number" files a document,
-// "D:text" and "J:text" fail it.
+// "D:text" and "J:text" fail it, "M" marks the document as a journal poster does; answers joined
+// by "|" are given one call after the other.
 class RecordingPosters : public ShiftPosters {
 public:
     QHash<QString, QString> answers;
     QStringList calls;
     Currency discount;
 
-    void call(ShiftPostingState& state, const QString& name)
+    void call(ShiftPostingState& state, const QString& name, clsTransaction* transaction = nullptr)
     {
         calls << name;
-        const QString answer = answers.value(name);
+        QString answer = answers.value(name);
+        if (answer.contains(u'|')) {
+            answers.insert(name, answer.section(u'|', 1));
+            answer = answer.section(u'|', 0, 0);
+        }
+        if (answer == u"M"_s && transaction)
+            PackageShiftPosting::MarkTransactionCashedUp(state, *transaction);
         if (answer.startsWith(u"N:"_s))
             state.setLastDocumentNumber(answer.mid(2));
         else if (answer.startsWith(u"D:"_s))
@@ -38,7 +45,7 @@ public:
     }
 
 #define QB_RECORD(Name)                                                                                              \
-    void Name(ShiftPostingState& state, clsTransaction&) override { call(state, u## #Name##_s); }
+    void Name(ShiftPostingState& state, clsTransaction& t) override { call(state, u## #Name##_s, &t); }
     QB_RECORD(PostAccountSalesInvoice)
     QB_RECORD(PostSupplierInvoice)
     QB_RECORD(PostReservationInvoice)
@@ -259,6 +266,7 @@ TEST_F(PackageShiftPostingTest, EachTypeGoesToItsPosterByPackageAndPaymentType)
         SCOPED_TRACE(c.name);
         ExecuteCompanySql(u"DELETE FROM TransactionHeader"_s);
         ExecuteCompanySql(u"DELETE FROM ErrorLog"_s);
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
         const std::int32_t id = document(Shift, c.type, c.payment, c.price);
         if (!c.columns.isEmpty())
             ExecuteCompanySql(u"UPDATE TransactionHeader SET "_s + c.columns + u" WHERE ID = "_s + QString::number(id));
@@ -342,6 +350,7 @@ TEST_F(PackageShiftPostingTest, ClosingStepsByPackage)
         POSParameter()->setAgentCode(c.agents);
         POSParameter()->setShortOverPosting(c.shortOver);
         posters->calls.clear();
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
         const ShiftPostingOutcome outcome = import(c.package);
         EXPECT_EQ(posters->calls.join(u", "_s).toStdString(), c.calls.join(u", "_s).toStdString());
         EXPECT_EQ(outcome.LastDocumentNumber, u"INV9"_s);
@@ -374,6 +383,37 @@ TEST_F(PackageShiftPostingTest, TheCashUpGivesEachShiftItsListedTotal)
     EXPECT_EQ(posters->calls.join(u", "_s).toStdString(),
               "PostReservationInvoice, PostShiftReceiptsJournal=6, PostShiftReceiptsJournal=30");
     EXPECT_TRUE(marked(reservation));
+}
+
+// What the package took is marked at once, also after an earlier fault of the shift; the shift
+// stays open, and its second import posts only what was left, the receipts journal without the
+// amount the first import's document already carried.
+TEST_F(PackageShiftPostingTest, ASecondImportPostsOnlyWhatTheFirstLeft)
+{
+    const std::int32_t payment = document(Shift, 2, 0, "10");
+    const std::int32_t invoice = document(Shift, 14, 5, "4");
+    posters->answers.insert(u"PostAccountPaymentJournal"_s, u"J:batch in use|M"_s);
+    posters->answers.insert(u"PostContractInvoice"_s, u"N:CI1"_s);
+    CashUpShiftChoice shifts;
+    shifts.Rows = {{Shift, u"Ann"_s, true, money("20")}};
+    PackageShiftPosting posting(P, posters);
+    std::vector<CashUpShiftResult> results;
+    CashUpPosting cashUp(true, [&](const CashUpShiftResult& r) { results.push_back(r); });
+
+    EXPECT_FALSE(cashUp.PostShiftsToPackage(shifts, posting));
+    EXPECT_FALSE(marked(payment));
+    EXPECT_TRUE(marked(invoice));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].Error, u"batch in use"_s);
+    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift WHERE ShiftNumber = 'SFT00001'"_s), u"False"_s);
+
+    posters->calls.clear();
+    EXPECT_TRUE(cashUp.PostShiftsToPackage(shifts, posting));
+    EXPECT_EQ(posters->calls.join(u", "_s).toStdString(), "PostAccountPaymentJournal, PostShiftReceiptsJournal=16");
+    EXPECT_TRUE(marked(payment));
+    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift WHERE ShiftNumber = 'SFT00001'"_s), u"True"_s);
+    // Nothing of the shift's posting is left behind.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
 }
 
 // Pastel Partner deposits go to the package from the import itself: what the package refuses

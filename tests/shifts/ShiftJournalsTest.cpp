@@ -540,6 +540,91 @@ TEST_F(ShiftJournalsTest, OnlyDocumentsWithAPositiveLineTotalCarryADiscount)
     EXPECT_EQ(package.lines[0].entryType, 5);
 }
 
+// The shift's import over these journals: what the journals take off the receipts and what the
+// import takes off itself must add up to the documents' amounts, also over a second import.
+class ShiftJournalsImport : public ShiftJournalsTest {
+protected:
+    void SetUp() override
+    {
+        ShiftJournalsTest::SetUp();
+        PastelParameters()->setETAccPayments(5);
+        PastelParameters()->setCashOnHandAcc(u"8400000"_s);
+        PastelParameters()->setCashSalesAcc(u"CASH01"_s);
+        CurrentUser()->setPasCustUserId(2);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = 'INV0' WHERE ShiftNumber = 'SFT00001'"_s);
+    }
+    ShiftPostingOutcome import(const char* total)
+    {
+        PackageShiftPosting posting(CashUpInterface::Pastel, std::make_shared<PackageShiftPosters>());
+        posting.SetShiftListValues(money(total), QString());
+        return posting.ImportShift(Shift, u"Ann"_s);
+    }
+    std::optional<Currency> receiptsTotal() const
+    {
+        for (const PostedLine& l : package.lines)
+            if (l.description == u"Shift Receipts Total"_s)
+                return l.amount;
+        return std::nullopt;
+    }
+};
+
+TEST_F(ShiftJournalsImport, ARefundThroughTheCashBookComesOffTheReceiptsOnce)
+{
+    struct Case {
+        const char* name;
+        int type;
+        int entryType;
+        const char* price;
+        bool split;
+        const char* receipts;
+    };
+    for (const Case c : {Case{"cash refund through the cash book", 18, 3, "40", false, "60"},
+                         Case{"cash refund journaled", 18, 0, "40", false, "60"},
+                         Case{"split negative receipt through the cash book", 10, 3, "-40", true, "140"}}) {
+        SCOPED_TRACE(c.name);
+        ExecuteCompanySql(u"DELETE FROM TransactionHeader"_s);
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+        package.lines.clear();
+        const std::int32_t refund =
+            document(Shift, c.type, 0, c.price, "0",
+                     u", CustCode, DocumentNum, CBEntryType, IsSplitPayment, SplitReceiptTotal"_s,
+                     u", 'BAL001', 'NR000001', %1, %2, %3"_s.arg(c.entryType)
+                         .arg(SqlBoolean(c.split))
+                         .arg(c.split ? QString::fromUtf8(c.price) : u"0"_s));
+
+        EXPECT_TRUE(import("100").succeeded());
+
+        EXPECT_TRUE(marked(refund));
+        EXPECT_EQ(receiptsTotal(), money(c.receipts));
+    }
+}
+
+// A journal's mark keeps the balance the journal left: killed or refused after it, the shift's
+// next import goes on from there and the receipts journal leaves out what the journal carried.
+TEST_F(ShiftJournalsImport, ASecondImportLeavesOutWhatAnEarlierJournalTookOffTheReceipts)
+{
+    const std::int32_t payment = document(Shift, 2, 0, "25", "0", u", CustCode, DocumentNum, CBEntryType"_s,
+                                          u", 'C001', 'RC000001', 3"_s);
+    const std::int32_t reversal =
+        document(Shift, 9, 0, "10", "0", u", CustCode, DocumentNum"_s, u", 'R001', 'PR000001'"_s);
+    package.answers = {u"0"_s, u"Batch in use"_s};
+    prompts().expectMsgBox(u"Refer to the Error Log regarding this error - Error 5"_s)
+        .withTitle(u"Journal not imported!"_s);
+
+    EXPECT_EQ(import("100").JournalImportResult, u"Batch in use"_s);
+    prompts().verifyDone();
+    EXPECT_TRUE(marked(payment));
+    EXPECT_FALSE(marked(reversal));
+    EXPECT_EQ(receiptsTotal(), std::nullopt);
+
+    package.lines.clear();
+    EXPECT_TRUE(import("100").succeeded());
+    EXPECT_TRUE(marked(reversal));
+    ASSERT_EQ(package.lines.size(), 2u);
+    EXPECT_EQ(package.lines[0].description, u"Payment Reversal : R001"_s);
+    EXPECT_EQ(receiptsTotal(), money("65"));
+}
+
 // The shift's journals through the built library into a Pastel Partner company folder.
 class ShiftJournalsCompany : public ShiftsFixture {
 protected:
