@@ -4,7 +4,11 @@
 #include "accounting/PostingRecorders.h"
 #include "accounting/clsJournalHelper.h"
 #include "core/clsEvoTransactionTypes.h"
+#include "core/AccountingLink/EvoPostings.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "ledgerlink/evolution/LibraryEvoCompany.h"
 #include "ledgerlink/modLedgerlink/Tallyway.h"
+#include "platform/system/RegistryStore.h"
 #include "ledgerlink/xero/XeroCashupHelper.h"
 #include "ledgerlink/xero/XeroStoreFixture.h"
 #include "shifts/PackageShiftPosters.h"
@@ -348,6 +352,51 @@ TEST_F(XeroEvolutionPostersTest, EvolutionPayouts)
     folded.setSDKestraTranType(7);
     EXPECT_EQ(package.journals.lines[0].kestraTranType, folded.SDKestraTranType());
     EXPECT_EQ(package.journals.lines[0].kestraTranCode, clsEvoTransactionTypes().CodeForTransaction(7));
+}
+
+// The payout's journal through the built library into the stand-in Evolution company.
+TEST_F(XeroEvolutionPostersTest, AnEvolutionCashPayoutReachesTheCompanyUnderItsOwnTransactionCode)
+{
+    ledgerlink::test::LibraryEvoCompany evo;
+    ASSERT_NO_FATAL_FAILURE(evo.load(u"EvoCommon"_s));
+    const auto connector = ledgerlink::CreateLedgerlinkObject<ledgerlink::PastelEvolutionConnector>();
+    ASSERT_NE(connector, nullptr);
+    connector->EvoCommonConnString = connector->CompanyConnString =
+        u"Server=%1; User Id=sa; Password=pw; "_s.arg(evo.folder.path());
+    connector->EvoCommonDBName = u"EvoCommon"_s;
+    connector->CompanyDBName = u"Rentals"_s;
+    ASSERT_EQ(connector->ConnectPastelEvolution(), QString());
+    const QString key = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, u"1"_s);
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoVer"_s, u"7.0.100"_s);
+    for (const char* sql : {"INSERT INTO Accounts (AccountLink, Account, Description) VALUES (5, '8400', 'Cash')",
+                            "INSERT INTO Accounts (AccountLink, Account, Description) VALUES (6, '8500', 'POS control')",
+                            "INSERT INTO Client (DCLink, Account, Name, On_Hold) VALUES (1, 'OWN1', 'Own Hire', 0)",
+                            "INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (4, 'Ann')"})
+        evo.company->execute(QString::fromLatin1(sql));
+    PostingMakers makers;
+    setPostingMakers(std::move(makers));   // the library's own line posters
+    link(Package::Evolution);
+
+    const std::int32_t id =
+        moneyDocument(7, 0, "-60", u"AccountAmount = -60, DocumentNum = 'D9', CustCode = 'OWN1'"_s);
+    posters.PostPayoutEvolution(state, *inHand(id));
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, u"0"_s);
+
+    EXPECT_EQ(str(state.JournalError), "0");
+    EXPECT_TRUE(marked(id));
+    const db::RecordsetPtr rs = evo.company->openRecordset(
+        u"SELECT p.AccountLink, p.Description, p.Reference, p.Amount, p.DebitAccountID, p.CreditAccountID, c.Code "
+        u"FROM PostAR p INNER JOIN TrCodes c ON c.idTrCodes = p.TrCodeID"_s);
+    QStringList rows;
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList row;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            row << rs->field(i).value().toString();
+        rows << row.join(u'|');
+    }
+    rs->close();
+    EXPECT_EQ(str(rows), str(u"1|Payout: OWN1|D9|60|6|5|"_s + clsEvoTransactionTypes().CodeForTransaction(7)));
 }
 
 TEST_F(XeroEvolutionPostersTest, APayoutWhoseCreditNoteWasNotGeneratedIsLoggedAndLeftOpen)
