@@ -5,6 +5,7 @@
 #include "shifts/CustomerInvoicePosters.h"
 #include "shifts/RefundPosters.h"
 #include "shifts/SupplierDocumentPosters.h"
+#include "shifts/XeroEvolutionPosters.h"
 
 namespace qb {
 
@@ -93,5 +94,40 @@ void PackageShiftPosters::PostRefundChargeJournalPair(ShiftPostingState& state, 
 }
 
 // Evolution and Xero.
+
+void PackageShiftPosters::PostDepositPaid(ShiftPostingState& state, clsTransaction& transaction)
+{
+    xeroevolution::PostDepositPaid(state, transaction);
+}
+
+void PackageShiftPosters::PostDepositApplication(ShiftPostingState& state, clsTransaction& transaction)
+{
+    xeroevolution::PostDepositApplication(state, transaction);
+}
+
+void PackageShiftPosters::PostDepositRefund(ShiftPostingState& state, clsTransaction& transaction)
+{
+    xeroevolution::PostDepositRefund(state, transaction);
+}
+
+void PackageShiftPosters::PostPayoutXero(ShiftPostingState& state, clsTransaction& transaction)
+{
+    xeroevolution::PostPayoutXero(*this, state, transaction);
+}
+
+void PackageShiftPosters::PostPayoutEvolution(ShiftPostingState& state, clsTransaction& transaction)
+{
+    xeroevolution::PostPayoutEvolution(*this, state, transaction);
+}
+
+void PackageShiftPosters::PostNegativeReceiptXero(ShiftPostingState& state, clsTransaction& transaction)
+{
+    xeroevolution::PostNegativeReceiptXero(state, transaction);
+}
+
+void PackageShiftPosters::PostReceiptToXero(ShiftPostingState& state, const QString& /*shiftNumber*/)
+{
+    xeroevolution::PostReceiptToXero(state);
+}
 
 } // namespace qb

@@ -57,6 +57,13 @@ public:
     void PostRefundChargeJournalPair(ShiftPostingState& state, clsTransaction& transaction) override;
 
     // Evolution and Xero.
+    void PostDepositPaid(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostDepositApplication(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostDepositRefund(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostPayoutXero(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostPayoutEvolution(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostNegativeReceiptXero(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostReceiptToXero(ShiftPostingState& state, const QString& shiftNumber) override;
 };
 
 } // namespace qb

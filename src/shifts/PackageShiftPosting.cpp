@@ -252,10 +252,8 @@ Flow refundJournals(Import& in, clsTransaction& t, Currency amount, bool split, 
 
 Flow negativeReceipt(Import& in, clsTransaction& t)
 {
-    if (in.xero()) {
-        in.Judged([&] { in.Posters().PostNegativeReceiptXero(in.State(), t); });
-        return Flow::Next;
-    }
+    if (in.xero())
+        return in.Judged([&] { in.Posters().PostNegativeReceiptXero(in.State(), t); }) ? Flow::Next : Flow::Stop;
     return refundJournals(in, t, t.SplitReceiptTotal(), t.IsSplitPayment(), t.SplitReceiptTotal(),
                           u"Journal not imported - ttNegativeReceipts"_s, true);
 }

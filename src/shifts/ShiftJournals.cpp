@@ -22,6 +22,8 @@
 #include "shifts/ShiftPosters.h"
 #include "shifts/ShiftQueries.h"
 #include "shifts/ShiftSupport.h"
+#include "shifts/XeroEvolutionPosters.h"
+#include "shifts/XeroPaymentTasks.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/modPOS.h"
 
@@ -218,9 +220,8 @@ void ShiftJournals::ImportShiftJournal(std::int16_t kind, const QString& account
             break;
         case 2:
             if (evolution()) {
-                // The Evolution customer payout is a poster of its own, not carried here yet.
-                m_state.JournalError = PosterNotAvailableText(u"Customer payouts to Evolution"_s);
-                return;
+                xeroevolution::PostCustomerPayoutEvolution(m_state, *this, entry, packageAccount);
+                break;
             }
             if (m_state.CurrentPaymentType == 2)
                 return;
@@ -238,8 +239,8 @@ void ShiftJournals::ImportShiftJournal(std::int16_t kind, const QString& account
             break;
         case 4:
             if (evolution()) {
-                m_state.JournalError = PosterNotAvailableText(u"Supplier payouts to Evolution"_s);
-                return;
+                xeroevolution::PostSupplierPayoutEvolution(m_state, *this, entry, packageAccount);
+                break;
             }
             entry.GDC = u"C"_s;
             entry.AccountNo = packageAccount;
@@ -586,8 +587,7 @@ void ShiftJournals::PostContractPaymentXero(clsTransaction& transaction)
                 m_state.JournalError = u"Xero did not save the contract payment."_s;
             return;
         }
-        // The allocation and booking-payment tasks of the saved receipt are saved here, through
-        // the same helper, once their builders are carried; their errors come back in LastError.
+        xerotasks::SaveContractPaymentTasks(*helper, transaction, saved);
         if (!helper->LastError().isEmpty()) {
             m_state.JournalError = helper->LastError();
             return;

@@ -80,5 +80,45 @@ TEST_F(XeroPaymentRecords, OverpaymentAvailableLessItsAllocations)
     EXPECT_EQ(missing.GetAvailableAmount(), Currency());
 }
 
+TEST_F(XeroPaymentRecords, UnknownOverpaymentWithAllocationsAskedStaysNewAndEmpty)
+{
+    // An allocation row without an overpayment must not be taken for the unknown one's.
+    clsXeroOPAllocation stray;
+    stray.setInvoiceNumber(u"INV0"_s);
+    stray.setAmountAllocated(money("5"));
+    stray.SaveNewXeroOPAllocation();
+
+    clsXeroOverpayment missing;
+    missing.LoadFromKestraID(9999, true);
+    EXPECT_EQ(missing.XeroOverpaymentKestraID(), 0);
+    EXPECT_EQ(missing.TransactionHeaderID(), 0);
+    EXPECT_EQ(missing.AmountReceived(), Currency());
+    EXPECT_EQ(missing.XeroOverpaymentXeroID(), QString());
+    EXPECT_TRUE(missing.OverpaymentAllocations().isEmpty());
+}
+
+TEST_F(XeroPaymentRecords, NullXeroIdsReadEmptyAndAnApostropheInAnAllocationsInvoiceSurvives)
+{
+    ExecuteCompanySql(u"INSERT INTO XeroOverpayments (TransactionHeaderID, AmountReceived, XeroOverpaymentXeroID) "
+                      "VALUES (90, 50, NULL)"_s);
+    clsXeroOverpayment overpayment;
+    overpayment.LoadFromTransactionHeaderID(90, false);
+    ASSERT_NE(overpayment.XeroOverpaymentKestraID(), 0);
+    EXPECT_EQ(overpayment.XeroOverpaymentXeroID(), QString());
+
+    clsXeroOPAllocation allocation;
+    allocation.setXeroOverpaymentKestraID(overpayment.XeroOverpaymentKestraID());
+    allocation.setTransactionHeaderID(91);
+    allocation.setInvoiceNumber(u"O'BRIEN'S 7"_s);
+    allocation.setAmountAllocated(money("20"));
+    allocation.SaveNewXeroOPAllocation();
+    overpayment.LoadAllocations();
+    ASSERT_EQ(overpayment.OverpaymentAllocations().size(), 1);
+    const clsXeroOPAllocation& read = overpayment.OverpaymentAllocations()[0];
+    EXPECT_EQ(read.InvoiceNumber(), u"O'BRIEN'S 7"_s);
+    EXPECT_EQ(read.AllocationXeroID(), QString());
+    EXPECT_EQ(overpayment.GetAvailableAmount(), money("30"));
+}
+
 } // namespace
 } // namespace qb::test

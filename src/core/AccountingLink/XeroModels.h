@@ -121,6 +121,14 @@ struct XeroTaskModel {
     std::int32_t itemID = 0;
     std::int32_t invoiceHeaderID = 0;
     QString xeroCallbackGUID;
+    // What a payment task of the cash-up names: the local payment records' rows, the invoice, the
+    // ledger's own ids of the payment (or overpayment) and of the allocation, and the shift.
+    std::int32_t KestraXeroOPAllocationID = 0;
+    std::int32_t KestraXeroBookingPaymentID = 0;
+    QString KestraInvoiceNumber;
+    QString XeroPaymentID;
+    QString XeroAllocationID;
+    std::int32_t KestraShiftNumber = 0;
 };
 
 // One money movement of a cash-up or a deposit posting.

@@ -26,7 +26,9 @@ const QStringList StoreTables = {
     "KestraDataSetName TEXT(255), TenantID TEXT(50), TaskType INTEGER, cashupTransactionID INTEGER, "
     "KestraSourceOperationType INTEGER, KestraSourceOperationID INTEGER, KestraSourceContactCode TEXT(50), "
     "KestraSourceLogID INTEGER, KestraSourceContractID INTEGER, KestraSourceXeroOPID INTEGER, Status INTEGER, "
-    "DateCreated DATETIME, contactID INTEGER, itemID INTEGER, invoiceHeaderID INTEGER, xeroCallbackGUID TEXT(50))"_s,
+    "DateCreated DATETIME, contactID INTEGER, itemID INTEGER, invoiceHeaderID INTEGER, xeroCallbackGUID TEXT(50), "
+    "KestraXeroOPAllocationID INTEGER, KestraXeroBookingPaymentID INTEGER, KestraInvoiceNumber TEXT(255), "
+    "XeroPaymentID TEXT(255), XeroAllocationID TEXT(255), KestraShiftNumber INTEGER)"_s,
     u"CREATE TABLE CashupTransactions (cashupTransactionID AUTOINCREMENT PRIMARY KEY, TenantID TEXT(50), "
     "DebitAccountCode TEXT(50), DebitAmount DOUBLE, CreditAccountCode TEXT(50), CreditAmount DOUBLE, "
     "TransactionLineDescription TEXT(255), TransactionType INTEGER, SourceTransactionID INTEGER, "
@@ -240,7 +242,13 @@ std::int32_t XeroTasksTable::SaveNewXeroTask(const XeroTaskModel& t) const
                       {u"contactID"_s, Variant(t.contactID)},
                       {u"itemID"_s, Variant(t.itemID)},
                       {u"invoiceHeaderID"_s, Variant(t.invoiceHeaderID)},
-                      {u"xeroCallbackGUID"_s, Variant(t.xeroCallbackGUID)}});
+                      {u"xeroCallbackGUID"_s, Variant(t.xeroCallbackGUID)},
+                      {u"KestraXeroOPAllocationID"_s, Variant(t.KestraXeroOPAllocationID)},
+                      {u"KestraXeroBookingPaymentID"_s, Variant(t.KestraXeroBookingPaymentID)},
+                      {u"KestraInvoiceNumber"_s, Variant(t.KestraInvoiceNumber)},
+                      {u"XeroPaymentID"_s, Variant(t.XeroPaymentID)},
+                      {u"XeroAllocationID"_s, Variant(t.XeroAllocationID)},
+                      {u"KestraShiftNumber"_s, Variant(t.KestraShiftNumber)}});
 }
 
 bool XeroTasksTable::PendingXeroTaskExists(const QString& dataSetName, std::int32_t taskType,
