@@ -48,13 +48,14 @@ int KeptChargeRow(int previousRow, int rowCount);
 // upper case; -1 for an empty search or when no row agrees in its first character.
 int SearchChargeRow(const QStringList& columnTexts, const QString& search);
 
-struct FailureEntry {
-    QString Code;
-    QString Message;
-};
-
 class ChargeFailures {
 public:
+    // Nested: other lists of the program have failure entries of their own.
+    struct FailureEntry {
+        QString Code;
+        QString Message;
+    };
+
     void ClearFailures() { m_entries.clear(); }
     void AddFailure(const QString& code, const QString& text) { m_entries.push_back({code, text}); }
     std::int16_t Count() const { return static_cast<std::int16_t>(m_entries.size()); }

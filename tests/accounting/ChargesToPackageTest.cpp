@@ -218,7 +218,7 @@ protected:
     QStringList entries(const ChargeFailures& f) const
     {
         QStringList out;
-        for (const FailureEntry& e : f.Entries())
+        for (const ChargeFailures::FailureEntry& e : f.Entries())
             out << e.Code + u": "_s + e.Message;
         return out;
     }

@@ -387,7 +387,7 @@ void frmChargesToPastel::btnImportInventory_Click()
     if (ui::prompts().msgBox(u"Would you like to proceed?"_s, ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
         return;
     {
-        RunLock lock(this, {btnImportInventory, btnCancel}, false);
+        RunLock lock(this, {btnImportInventory, btnCancel, btnGenerateList, btnCostCodesToPastel}, false);
         const InventoryRunInputs inputs{cboMultiStore->currentText(), cboInvGroup->currentText(),
                                         radPhysicalItem->isChecked(), chkCostPrice->isChecked()};
         const auto step = [this](std::int32_t n) { StepProgress(n); };
@@ -411,11 +411,14 @@ void frmChargesToPastel::btnGenerateList_Click()
              ui::vbExclamation, u"Roomstack"_s);
         return;
     }
-    try {
-        CheckChargeLinks(cboMultiStore->currentText(), [this](std::int32_t n) { StepProgress(n); },
-                         [](const QString& text) { tell(text, ui::vbOKOnly, QString()); });
-    } catch (const std::exception& e) {
-        ReportRunFailure(e);
+    {
+        RunLock lock(this, {btnImportInventory, btnCancel, btnGenerateList, btnCostCodesToPastel}, true);
+        try {
+            CheckChargeLinks(cboMultiStore->currentText(), [this](std::int32_t n) { StepProgress(n); },
+                             [](const QString& text) { tell(text, ui::vbOKOnly, QString()); });
+        } catch (const std::exception& e) {
+            ReportRunFailure(e);
+        }
     }
     m_loading = true;
     radNotLinkedList->setChecked(true);
@@ -429,6 +432,7 @@ void frmChargesToPastel::btnCostCodesToPastel_Click()
     if (ui::prompts().msgBox(u"Would you like to proceed with the process of Updating \r\nCost Codes ?"_s,
                              ui::vbYesNo | ui::vbQuestion, u"Quellbay"_s) != ui::vbYes)
         return;
+    RunLock lock(this, {btnImportInventory, btnCancel, btnGenerateList, btnCostCodesToPastel}, true);
     try {
         TransferCostCodes(m_failures, [this](std::int32_t n) { StepProgress(n); });
     } catch (const std::exception& e) {
