@@ -123,6 +123,9 @@ void InstallProgramWindows()
     };
     chartWindows().pastelPriceMatricesUpdate = [] { ShowPastelPriceMatricesUpdate(); };
     chartWindows().pastelCostPrices = [] { ShowPastelCostPrices(); };
+    chartWindows().chargesToPastel = [] { ShowChargesToPastel(); };
+    chartWindows().pastelInventory = [] { ShowPastelInventory(); };
+    chartWindows().packageHasItem = [](const QString& code) { return PackageHasInventoryItem(code); };
     chartWindows().setupPrintLocation = [] {
         frmShiftPrintLocation window(MainWindow());
         showModal(window);

@@ -109,7 +109,7 @@ LedgerlinkMakers::LedgerlinkMakers()
     add<ledgerlink::_CustSuppParam, CustSuppParam>();
     add<InventoryParameters, InventoryParameters>();
     add<ledgerlink::_CostCode, CostCode>();
-    add<InventoryColl, InventoryColl>();
+    add<ledgerlink::_InventoryColl, InventoryColl>();
     add<CustomerCategories, CustomerCategories>();
     add<ledgerlink::_Currencies, Currencies>();
     add<AccountUsers, AccountUsers>();

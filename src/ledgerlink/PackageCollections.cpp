@@ -81,6 +81,14 @@ InventoryColl::InventoryColl() : m_flags(ReadBackEndFlags(false, true))
 
 InventoryColl::~InventoryColl() = default;
 
+std::vector<std::shared_ptr<ledgerlink::Inventory>> InventoryColl::Members() const
+{
+    std::vector<std::shared_ptr<ledgerlink::Inventory>> members;
+    for (const Member& item : NewEnum())
+        members.push_back(item);
+    return members;
+}
+
 std::int16_t InventoryColl::SetDataPath(const QString& pstrDataPath)
 {
     if (!m_flags.IsEvolution)

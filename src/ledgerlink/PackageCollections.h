@@ -7,6 +7,7 @@
 #include "ledgerlink/Inventory.h"
 
 #include "core/AccountingLink.h"
+#include "core/AccountingLink/InventoryColl.h"
 #include "core/AccountingLink/LedgerlinkEntry.h"
 #include "core/AccountingLink/PackageLists.h"
 #include "ledgerlink/AccountUser.h"
@@ -29,19 +30,21 @@ QString BranchClause(const QString& column, EnumEvoBranchFilter filter, std::int
 // The records of one extended request for records of the length: 63998 bytes of reply room.
 
 // Keyed by code; Item gives none for an absent key or position.
-class InventoryColl : public LibraryList<Inventory> {
+class InventoryColl : public ledgerlink::_InventoryColl, public LibraryList<Inventory> {
 public:
     InventoryColl();
-    ~InventoryColl();
+    ~InventoryColl() override;
 
     // Pastel Partner empties the collection first; elsewhere a code already there is error 457.
-    void LoadAllInventoryItems();
+    void LoadAllInventoryItems() override;
     void Add(const Member& pobjInventory) { LibraryList::Add(pobjInventory, pobjInventory->Code()); }
-    std::int16_t SetDataPath(const QString& pstrDataPath);
+    std::int16_t SetDataPath(const QString& pstrDataPath) override;
+    std::int32_t Count() const override { return LibraryList::Count(); }
+    std::vector<std::shared_ptr<ledgerlink::Inventory>> Members() const override;
     // By code without regard to case.
     void Sort(bool pboolDescending);
     void SetEvoBranchContext(EnumEvoBranchFilter penumEvoBranchFilter, std::int32_t plngEvoBranchID);
-    void SetXeroInfo(const std::shared_ptr<XeroInfo>& pobjXeroInfo);
+    void SetXeroInfo(const std::shared_ptr<XeroInfo>& pobjXeroInfo) override;
     Member Item(const Variant& pvarKey) const { return ItemOrNone(pvarKey); }
 
 private:

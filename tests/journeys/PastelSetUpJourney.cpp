@@ -32,7 +32,9 @@
 #include "ledgerlink/pastel/history/HistoryHeaders.h"
 #include "ledgerlink/pastel/PastelCustomers.h"
 #include "ledgerlink/pastel/journals/Journal.h"
+#include "ledgerlink/pastel/records/AnsiText.h"
 #include "ledgerlink/pastel/records/RecordAlignment.h"
+#include "ledgerlink/pastel/records/RecordManager.h"
 #include "ledgerlink/pastel/records/clsBtrvAPI.h"
 #include "platform/system/Drives.h"
 #include "platform/system/Regional.h"
@@ -48,11 +50,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qb::journey {
 namespace {
@@ -622,6 +627,135 @@ void queueSynchronisation(Journey& j, const QString& folder, const std::shared_p
     });
 }
 
+// Whether a record of the package's file begins with the text.
+bool packageHolds(const QString& path, std::uint16_t length, const QByteArray& start)
+{
+    std::vector<std::uint8_t> name = ledgerlink::lib::AnsiText::zeroEnded(path, 256);
+    std::uint8_t pos[128] = {};
+    std::uint8_t key[256] = {};
+    std::uint32_t n = 0;
+    if (ledgerlink::lib::BTRCALL(ledgerlink::lib::btr::Open, pos, key, &n, name.data(), 0, 0) != ledgerlink::lib::btr::Success)
+        return false;
+    std::vector<std::uint8_t> record(length);
+    bool found = false;
+    for (auto op = ledgerlink::lib::btr::StepFirst; !found; op = ledgerlink::lib::btr::StepNext) {
+        n = length;
+        if (ledgerlink::lib::BTRCALL(op, pos, record.data(), &n, key, 0, 0) != ledgerlink::lib::btr::Success)
+            break;
+        found = std::equal(start.begin(), start.end(), record.begin());
+    }
+    ledgerlink::lib::BTRCALL(ledgerlink::lib::btr::Close, pos, nullptr, &n, key, 0, 0);
+    return found;
+}
+
+// From the chart: Modify > "Import Charges to Pastel", its "Items Not Linked List" and "Re-Generate
+// List" check every charge against the package and list the charges it lacks, each with its row
+// on the page. They are sent to it, under the branch's store and the package's hire group, and a
+// second check lists no charge as unlinked and no row on its page.
+void queueChargesToPackage(Journey& j, const QString& folder)
+{
+    auto& prompts = test::prompts();
+    auto pages = std::make_shared<QStringList>();
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the charges"), [&j, folder, pages](QWidget& w) {
+        // The package's group for hired goods, unless an earlier step gave it one.
+        const QString groups = folder + QStringLiteral("\\accgrp.dat");
+        if (!packageHolds(groups, 86, QByteArrayLiteral("HIR"))) {
+            RecordBytes group(86, ' ');
+            // Its items take the standard tax type for sales and purchases.
+            group.text(0, "HIR").text(3, "Hire items").int16(82, 1).int16(84, 1);
+            InsertRecords(groups, 86, {group.bytes()});
+        }
+        setDocumentOpener([pages](const QString& path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                *pages << QString::fromLocal8Bit(file.readAll());
+        });
+        j.menu(w, {QStringLiteral("Modify"), QStringLiteral("Import Charges to Pastel")});
+    });
+    const auto regenerate = [&j](QWidget& w) {
+        j.click(w, QStringLiteral("Items Not Linked List"));
+        j.click(w, QStringLiteral("Re-Generate List"));
+    };
+    // A run lets events through while it goes: the next step waits for its buttons and full bar.
+    const auto finished = [&j](QWidget& w) {
+        const auto& bar = static_cast<QProgressBar&>(j.find(w, QStringLiteral("prgSupervisorGeneral")));
+        return j.find(w, QStringLiteral("btnImportInventory")).isEnabled() && bar.value() == bar.maximum();
+    };
+    const auto shootPage = [&j](const QString& page, const QString& what) {
+        QTextBrowser browser;
+        browser.setObjectName(QStringLiteral("TempReport"));
+        browser.resize(900, 360);
+        browser.setHtml(page);
+        j.screenshot(browser, what);
+    };
+    const auto unlinkedShown = [] {
+        QStringList codes;
+        const auto rs = OpenCompanyRecordset(QStringLiteral("SELECT Code FROM Rates WHERE NotLinkedToPastel = True "
+                                                            "AND Code NOT LIKE 'ZGR%' ORDER BY Code"),
+                                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext())
+            codes << rs->value(QStringLiteral("Code")).toString();
+        return codes;
+    };
+    j.when(QStringLiteral("frmChargesToPastel"), QStringLiteral("charges window"), [&j, regenerate](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Update Charges/Items to Pastel"));
+        j.screenshot(w, QStringLiteral("charges window"));
+        regenerate(w);
+    });
+    auto unlinked = std::make_shared<QStringList>();
+    j.whenReady(QStringLiteral("frmChargesToPastel"), QStringLiteral("charges not linked"), finished,
+                [&, pages, unlinked, shootPage, unlinkedShown](QWidget& w) {
+        ASSERT_EQ(pages->size(), 1);
+        const QString page = pages->takeFirst();
+        shootPage(page, QStringLiteral("charges not linked page"));
+        *unlinked = unlinkedShown();
+        const QStringList rows = j.rowsShown(w, QStringLiteral("lvRates"));
+        ASSERT_EQ(rows.size(), unlinked->size()) << rows.join(u'\n').toStdString();
+        for (const QString& code : *unlinked)
+            EXPECT_TRUE(page.contains(QStringLiteral("<td>") + code + QStringLiteral("</td>"))) << code.toStdString();
+        EXPECT_EQ(page.count(QStringLiteral("<td>New</td>")), unlinked->size());
+        j.screenshot(w, QStringLiteral("charges not linked"));
+        if (rows.isEmpty())
+            return;
+        j.click(w, QStringLiteral("Select All"));
+        auto& groups = static_cast<QComboBox&>(j.find(w, QStringLiteral("cboInvGroup")));
+        const int hire = groups.findText(QStringLiteral("HIR   -   "), Qt::MatchStartsWith);
+        ASSERT_GE(hire, 0);
+        j.choose(groups, groups.itemText(hire));
+        prompts.expectMsgBox(QStringLiteral("Would you like to proceed?")).answer(ui::vbYes);
+        prompts.expectMsgBox(QStringLiteral("Update Completed"));
+        j.click(w, QStringLiteral("Update"));
+    });
+    j.whenReady(QStringLiteral("frmChargesToPastel"), QStringLiteral("charges sent"), finished,
+                [&j, regenerate, pages, unlinked, folder](QWidget& w) {
+        // Every charge sent stands in the package under its code and the hire group; no failure page.
+        EXPECT_TRUE(pages->isEmpty()) << pages->join(u'\n').toStdString();
+        pages->clear();
+        for (const QString& code : *unlinked) {
+            ledgerlink::lib::clsInventoryVer1216 item;
+            item.SetDataPath(folder);
+            item.LoadFromCode(code);
+            EXPECT_EQ(item.Code().trimmed(), code);
+            item.setStoreCode(QStringLiteral("001"));
+            EXPECT_EQ(item.Group().trimmed(), QStringLiteral("HIR"));
+        }
+        regenerate(w);
+    });
+    j.whenReady(QStringLiteral("frmChargesToPastel"), QStringLiteral("every charge linked"), finished,
+                [&j, pages, shootPage, unlinkedShown](QWidget& w) {
+        EXPECT_EQ(j.rowsShown(w, QStringLiteral("lvRates")), QStringList());
+        EXPECT_EQ(unlinkedShown(), QStringList());
+        ASSERT_EQ(pages->size(), 1);
+        EXPECT_FALSE(pages->front().contains(QStringLiteral("<td>New</td>")));
+        shootPage(pages->front(), QStringLiteral("every charge linked page"));
+        j.screenshot(w, QStringLiteral("every charge linked"));
+        if (SyncWatch* watch = syncWatch())
+            watch->keepPages();
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the charges"), [](QWidget&) {});
+}
+
 TEST(Journeys, PastelSetUp)
 {
     installLedgerlinkBesideProgram();
@@ -742,6 +876,7 @@ TEST(Journeys, PastelSetUp)
     queueSynchronisation(j, folder, code);
     queueManualJournal(j, folder, code);
     queuePackageImports(j);
+    queueChargesToPackage(j, folder);
     queueGiveNotice(j, code, folder);
     program.start(j);
     syncWatch() = nullptr;

@@ -1,6 +1,9 @@
 #include "accounting/windows/AccountingWindowsInstall.h"
 
+#include "accounting/ChargesToPackage.h"
 #include "accounting/PastelSetupLayout.h"
+#include "accounting/windows/frmChargesToPastel.h"
+#include "accounting/windows/frmPastelInventory.h"
 #include "accounting/windows/frmPastelCostPrices.h"
 #include "accounting/windows/frmPastelCustomerPrices.h"
 #include "accounting/windows/frmPastelPath.h"
@@ -104,5 +107,21 @@ void ShowPastelCostPrices()
     window.Form_Load();
     showModal(window);
 }
+
+void ShowChargesToPastel()
+{
+    frmChargesToPastel window(MainWindow());
+    window.Form_Load();
+    showModal(window);
+}
+
+void ShowPastelInventory()
+{
+    frmPastelInventory window(MainWindow());
+    window.Form_Load();
+    showModal(window);
+}
+
+bool PackageHasInventoryItem(const QString& code) { return InventoryCodeExists(code); }
 
 } // namespace qb

@@ -39,4 +39,11 @@ void ShowUpdateChargeCostPrice(std::function<void()> openChargeList);
 void ShowPastelPriceMatricesUpdate();
 void ShowPastelCostPrices();
 
+// The chart's Modify menu: the charges sent to the package as inventory items, and the package's
+// inventory items imported as charges; each loaded, shown modally and unloaded.
+void ShowChargesToPastel();
+void ShowPastelInventory();
+// Whether the package holds an inventory item of exactly that code.
+bool PackageHasInventoryItem(const QString& code);
+
 } // namespace qb

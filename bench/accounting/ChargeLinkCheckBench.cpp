@@ -1,0 +1,247 @@
+// The check of every charge's link to the package on a Pastel Partner company folder: 5,000
+// charges (QB_BENCH_LINK_CHARGES sets another count), each with its package code; the package holds
+// the items of every other charge, so half the charges end marked not linked with a row on the
+// page. The items are read through the accounting-link library's stock item, as the program
+// reads them.
+//
+// BM_LinkCheckOverBareWrites: CheckChargeLinks against the least that reads and writes the same:
+// the two clearing updates, every charge read once, per charge one prepared look-up of its item by
+// key straight on the record manager's storage, per unlinked charge one prepared update by key,
+// and the same page written to the same file. Both sides leave the flags as they found them, so
+// every turn does the same work. run_ms, bare_ms and ratio are the medians.
+
+#include "accounting/ChargesToPackage.h"
+#include "core/AccountingLink/PackageLists.h"
+#include "core/AccountingWorkstation.h"
+#include "core/CompanyConnection.h"
+#include "core/modDatabase.h"
+#include "core/modGeneral/Printing.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "ledgerlink/Inventory.h"
+#include "ledgerlink/pastel/records/AnsiText.h"
+#include "ledgerlink/pastel/records/RecordManager.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteDriver.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/system/RegistryStore.h"
+#include "platform/ui/Prompts.h"
+
+#include "support/BareReads.h"
+#include "support/BareReplay.h"
+#include "support/CompanyFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+using namespace qb;
+using namespace qb::bench;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::uint16_t ItemLength = 244;   // a version 9 stock item
+
+int chargeCount() { return benchCount("QB_BENCH_LINK_CHARGES", 5000); }
+
+QByteArray itemCode(int i) { return QByteArray("ITEM") + QByteArray::number(i).rightJustified(5, '0'); }
+
+void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v)
+{
+    b[at] = static_cast<std::uint8_t>(v & 0xFF);
+    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+// A data file of the record manager with one key, filled in one transaction.
+void writeFile(const QString& path, std::uint16_t length, std::uint16_t keyAt, std::uint16_t keyLength,
+               const std::vector<std::vector<std::uint8_t>>& records)
+{
+    using namespace ledgerlink::lib;
+    std::vector<std::uint8_t> spec(32, 0);
+    put16(spec, 0, length);
+    put16(spec, 2, 4096);
+    put16(spec, 4, 1);
+    put16(spec, 16, keyAt);
+    put16(spec, 18, keyLength);
+    put16(spec, 20, 0x0002);
+    std::vector<std::uint8_t> name = AnsiText::zeroEnded(path, 256);
+    std::uint8_t block[128] = {};
+    auto n = static_cast<std::uint32_t>(spec.size());
+    BTRCALL(btr::Create, block, spec.data(), &n, name.data(), 255, -1);
+    BTRCALL(btr::Open, block, nullptr, &n, name.data(), 0, 0);
+    BTRCALL(btr::BeginTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    std::uint8_t key[256] = {};
+    for (std::vector<std::uint8_t> r : records) {
+        std::uint32_t len = length;
+        BTRCALL(btr::Insert, block, r.data(), &len, key, 0, 0);
+    }
+    BTRCALL(btr::EndTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    BTRCALL(btr::Close, block, nullptr, &n, key, 0, 0);
+}
+
+// A version 9 company holding the items of the even charges.
+const QString& packageFolder()
+{
+    static QTemporaryDir dir;
+    static const QString folder = [] {
+        const QString f = dir.path();
+        QFile marker(QDir(f).filePath(u"accgaap.dat"_s));
+        marker.open(QIODevice::WriteOnly);
+        std::vector<std::vector<std::uint8_t>> items;
+        for (int i = 2; i <= chargeCount(); i += 2) {
+            std::vector<std::uint8_t> r(ItemLength, ' ');
+            const QByteArray code = itemCode(i);
+            std::memcpy(r.data(), "001", 3);
+            std::memcpy(r.data() + 3, code.constData(), static_cast<std::size_t>(code.size()));
+            std::memcpy(r.data() + 18, "Package item", 12);
+            items.push_back(r);
+        }
+        writeFile(f + u"\\accprd.dat"_s, ItemLength, 4, 15, items);
+        return f;
+    }();
+    return folder;
+}
+
+const CompanyFile& company()
+{
+    static const auto c = makeCompanyFile({u"Rates"_s}, [](db::Connection& db) {
+        for (int i = 1; i <= chargeCount(); ++i)
+            db.execute(u"INSERT INTO Rates (Code, Description, PastelCode, Rate, TaxCode, NotLinkedToPastel) VALUES "
+                       "(?, ?, ?, 11.5, 1, False)"_s,
+                       {Variant(u"C%1"_s.arg(i, 5, 10, QLatin1Char('0'))), Variant(u"Charge %1"_s.arg(i)),
+                        Variant(QString::fromLatin1(itemCode(i)))});
+    });
+    return *c;
+}
+
+sqlite3_stmt* preparedOn(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bare: %s: %s\n", sql, sqlite3_errmsg(db));
+        std::exit(2);
+    }
+    return st;
+}
+
+void done(sqlite3_stmt* st)
+{
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        std::fprintf(stderr, "bare: %s\n", sqlite3_errmsg(sqlite3_db_handle(st)));
+        std::exit(2);
+    }
+    sqlite3_reset(st);
+}
+
+QString text(sqlite3_stmt* st, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)));
+}
+
+// The least: the same clearing updates, reads, look-ups, marks and page.
+struct Bare {
+    sqlite3* db = nullptr;
+    sqlite3* items = nullptr;
+    sqlite3_stmt* clearFlags = nullptr;
+    sqlite3_stmt* ownCodes = nullptr;
+    sqlite3_stmt* charges = nullptr;
+    sqlite3_stmt* item = nullptr;
+    sqlite3_stmt* mark = nullptr;
+
+    explicit Bare(const QString& path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        db::SqliteDriver::applyKey(db, Password);
+        sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        db::registerJetFunctions(db);
+        clearFlags = prepare(db, u"UPDATE Rates SET NotLinkedToPastel = False WHERE NotLinkedToPastel = True"_s);
+        ownCodes = prepare(db, u"UPDATE Rates SET PastelCode = Code WHERE PastelCode = ''"_s);
+        charges = prepare(db, u"SELECT * FROM Rates"_s);
+        mark = prepare(db, u"UPDATE Rates SET NotLinkedToPastel = True, PastelCode = ? WHERE Code = ?"_s);
+        sqlite3_open_v2(QFile::encodeName(QDir(packageFolder()).filePath(u"accprd.dat"_s)).constData(), &items,
+                        SQLITE_OPEN_READONLY, nullptr);
+        item = preparedOn(items, "SELECT data FROM btrieve_record WHERE k0 = ?1");
+    }
+
+    std::int64_t run()
+    {
+        done(clearFlags);
+        done(ownCodes);
+        QStringList lines{u"<html>"_s, u"<body>"_s, u"<table>"_s};
+        std::int64_t marked = 0;
+        const int codeColumn = 0;
+        while (sqlite3_step(charges) == SQLITE_ROW) {
+            int pastel = -1, description = -1;
+            for (int c = 0; c < sqlite3_column_count(charges); ++c) {
+                if (std::strcmp(sqlite3_column_name(charges, c), "PastelCode") == 0)
+                    pastel = c;
+                else if (std::strcmp(sqlite3_column_name(charges, c), "Description") == 0)
+                    description = c;
+            }
+            const QString code = text(charges, codeColumn);
+            if (code.startsWith(u"ZGR"_s))
+                continue;
+            const QByteArray key = text(charges, pastel).toLatin1().leftJustified(15, ' ');
+            sqlite3_bind_blob(item, 1, key.constData(), 15, SQLITE_TRANSIENT);
+            const bool found = sqlite3_step(item) == SQLITE_ROW;
+            sqlite3_reset(item);
+            if (found)
+                continue;
+            lines << u"<tr>"_s << u"<td>"_s + code + u"</td>"_s << u"<td>"_s + text(charges, description) + u"</td>"_s
+                  << u"<td>"_s + text(charges, pastel) + u"</td>"_s << u"<td>New</td>"_s << u"</tr>"_s;
+            const QByteArray pastelCode = text(charges, pastel).toUtf8(), own = code.toUtf8();
+            sqlite3_bind_text(mark, 1, pastelCode.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(mark, 2, own.constData(), -1, SQLITE_TRANSIENT);
+            done(mark);
+            ++marked;
+        }
+        sqlite3_reset(charges);
+        lines << u"</table>"_s << u"</body>"_s << u"</html>"_s;
+        WriteTempReport(lines);
+        return marked;
+    }
+};
+
+void BM_LinkCheckOverBareWrites(benchmark::State& state)
+{
+    ui::setPrompts(std::make_shared<CountingPrompts>());
+    const QString key = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoInt"_s, u"0"_s);
+    SetRegistryValue(HKEY_CURRENT_USER, key, u"XeroInt"_s, u"0"_s);
+    ledgerlink::PackageListMaker<ledgerlink::Inventory>() = [] {
+        return std::unique_ptr<ledgerlink::Inventory>(std::make_unique<ledgerlink::lib::Inventory>());
+    };
+    setDocumentOpener([](const QString&) {});
+    PastelPath() = packageFolder();
+    const CompanyFile& c = company();
+    CompanyConnection() = db::openFileDatabase(c.path, Password);
+    Bare bare(c.path);
+    LinkCheckResult result;
+    std::int64_t marked = 0;
+    runBeside(
+        state, [&] { result = CheckChargeLinks(u"001 Main"_s); }, [&] { return marked = bare.run(); });
+    std::int64_t rows = 0;
+    for (const QString& line : result.Lines)
+        rows += line == u"<td>New</td>"_s ? 1 : 0;
+    state.counters["charges"] = chargeCount();
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["bare_rows"] = static_cast<double>(marked);
+    PastelPath().clear();
+    setDocumentOpener(nullptr);
+    ledgerlink::PackageListMaker<ledgerlink::Inventory>() = nullptr;
+    CompanyConnection()->close();
+    CompanyConnection().reset();
+}
+BENCHMARK(BM_LinkCheckOverBareWrites)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
