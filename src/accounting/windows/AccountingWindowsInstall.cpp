@@ -1,11 +1,14 @@
 #include "accounting/windows/AccountingWindowsInstall.h"
 
 #include "accounting/ChargesToPackage.h"
+#include "accounting/ItemImportOpeners.h"
 #include "accounting/PastelSetupLayout.h"
 #include "accounting/windows/frmChargesToPastel.h"
+#include "accounting/windows/frmImportInvXero.h"
 #include "accounting/windows/frmPastelInventory.h"
 #include "accounting/windows/frmPastelCostPrices.h"
 #include "accounting/windows/frmPastelCustomerPrices.h"
+#include "accounting/windows/frmPastelInvImport.h"
 #include "accounting/windows/frmPastelPath.h"
 #include "accounting/windows/frmPastelPriceMatricesUpdate.h"
 #include "accounting/windows/frmPastelSellingPrices.h"
@@ -25,10 +28,38 @@
 
 namespace qb {
 
+namespace {
+
+// The package's item window for a charge or hire item just saved: IsItem before the record.
+template <class Record>
+void showPastelInvImport(Record& record, bool isItem)
+{
+    frmPastelInvImport window(MainWindow());
+    window.Form_Load();
+    window.setIsItem(isItem);
+    window.setImportObj(record);
+    showModal(window);
+}
+
+template <class Record>
+void showImportInvXero(Record& record)
+{
+    frmImportInvXero window(MainWindow());
+    window.setImportObj(record);
+    showModal(window);
+}
+
+} // namespace
+
 void InstallAccountingWindows()
 {
     setPastelFolderPicker([] { return PickPastelFolder(MainWindow()); });
     setRunUpdatingWindow([] { RunUpdatingWindow(); });
+    ItemImportOpeners& imports = itemImportOpeners();
+    imports.pastelItem = [](clsItem& item) { showPastelInvImport(item, true); };
+    imports.pastelCharge = [](clsRate& charge) { showPastelInvImport(charge, false); };
+    imports.xeroItem = [](clsItem& item) { showImportInvXero(item); };
+    imports.xeroCharge = [](clsRate& charge) { showImportInvXero(charge); };
 }
 
 void ShowSetupPastelInterface()

@@ -1,5 +1,6 @@
 #include "items/windows/frmAddItem.h"
 
+#include "accounting/ItemImportOpeners.h"
 #include "controls/NamedControls.h"
 #include "items/windows/frmImageGallery.h"
 
@@ -96,6 +97,23 @@ constexpr std::array<PricePair, 5> PricePairs{{{"txtInclPerson", "txtExclPerson"
                                               {"txtPricePerService", "txtPricePerServiceExcl", "lblTaxService"}}};
 
 QString indexed(const char* name, int i) { return QString::fromLatin1(name) + u"("_s + QString::number(i) + u")"_s; }
+
+// The item just saved gets its inventory item in the linked package (Xero only while its
+// organisation is active); a failure is told and the window goes on.
+void importItemToPackage(clsItem& item)
+{
+    const ItemImportOpeners& open = itemImportOpeners();
+    try {
+        if (!XeroInterface()) {
+            if (open.pastelItem)
+                open.pastelItem(item);
+        } else if (XeroOrganisationActive() && open.xeroItem) {
+            open.xeroItem(item);
+        }
+    } catch (const std::exception& e) {
+        msg(QString::fromUtf8(e.what()), vbCritical);
+    }
+}
 
 } // namespace
 
@@ -1502,7 +1520,8 @@ void frmAddItem::btnAccept_Click()
         return;
     if (!SaveItem())
         return;
-    // The package import windows are not part of this program: the box stays as it was.
+    if (CTRL(QCheckBox, "chkCreatePastel")->isChecked())
+        importItemToPackage(*m_currentItem);
     if (p.SyncMaster())
         FlagSyncChange(SyncKindRates);
     accept();

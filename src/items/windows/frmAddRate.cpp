@@ -1,5 +1,6 @@
 #include "items/windows/frmAddRate.h"
 
+#include "accounting/ItemImportOpeners.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "controls/Pictures.h"
@@ -76,6 +77,23 @@ QString rateCaption() { return Captions() ? Captions()->RateCaption() : u"Charge
 bool xeroInterface() { return TPInterfaceType() == 1 && XeroInterface(); }
 
 bool numeric(const QString& text) { return Variant(text).isNumeric(); }
+
+// The charge just saved gets its inventory item in the linked package (Xero only while its
+// organisation is active); a failure is told and the window goes on.
+void OpenItemImport(clsRate& charge, bool xero)
+{
+    const ItemImportOpeners& open = itemImportOpeners();
+    try {
+        if (!xero) {
+            if (open.pastelCharge)
+                open.pastelCharge(charge);
+        } else if (XeroOrganisationActive() && open.xeroCharge) {
+            open.xeroCharge(charge);
+        }
+    } catch (const std::exception& e) {
+        ui::prompts().msgBox(QString::fromUtf8(e.what()), ui::vbCritical, Title);
+    }
+}
 
 Currency readAmount(const QString& text) { return numeric(text) ? Variant(text).toCurrency() : Currency(); }
 
@@ -953,14 +971,8 @@ void frmAddRate::btnAccept_Click()
         ui::prompts().msgBox(QString::fromUtf8(e.what()), ui::vbCritical, Title);
         return;
     }
-    if (chkCreatePastel->isChecked() && m_xero) {
-        // The Xero item import comes with the accounting imports; without an active organisation
-        // nothing opens.
-        ui::prompts().msgBox(u"Please note that the current Xero Organization"_s + u" is inactive and "_s +
-                                 u"no new inventory items can be imported to this "_s +
-                                 u"organization until it is activated."_s,
-                             ui::vbExclamation, Title);
-    }
+    if (chkCreatePastel->isChecked())
+        OpenItemImport(*m_rate, m_xero);
     RenewPOSParameter();
     hide();
     QDialog::accept();
