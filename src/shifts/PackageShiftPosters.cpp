@@ -3,6 +3,7 @@
 #include "shifts/CashSaleInvoices.h"
 #include "shifts/CreditNotePosters.h"
 #include "shifts/CustomerInvoicePosters.h"
+#include "shifts/DepositPosters.h"
 #include "shifts/RefundPosters.h"
 #include "shifts/SupplierDocumentPosters.h"
 #include "shifts/XeroEvolutionPosters.h"
@@ -91,6 +92,11 @@ void PackageShiftPosters::PostRefundChargeJournal(ShiftPostingState& state, clsT
 void PackageShiftPosters::PostRefundChargeJournalPair(ShiftPostingState& state, clsTransaction& transaction)
 {
     refunds::PostRefundChargeJournalPair(state, transaction);
+}
+
+void PackageShiftPosters::PostDepositPaid(ShiftPostingState& state, clsTransaction& transaction)
+{
+    deposits::PostDepositPaid(state, transaction);
 }
 
 // Evolution and Xero.

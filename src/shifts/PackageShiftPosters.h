@@ -56,6 +56,9 @@ public:
     void PostRefundChargeJournal(ShiftPostingState& state, clsTransaction& transaction) override;
     void PostRefundChargeJournalPair(ShiftPostingState& state, clsTransaction& transaction) override;
 
+    // Deposits paid at the till.
+    void PostDepositPaid(ShiftPostingState& state, clsTransaction& transaction) override;
+
     // Evolution and Xero.
     void PostDepositPaid(ShiftPostingState& state, clsTransaction& transaction) override;
     void PostDepositApplication(ShiftPostingState& state, clsTransaction& transaction) override;

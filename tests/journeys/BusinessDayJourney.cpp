@@ -8,18 +8,30 @@
 // Anna counts her till one coin short and cashes her shift up, the shift summary on screen; with
 // the company on its own books, sam signs in and cashes the shift up. The figures are checked
 // against the stored rows.
+//
+// And the same day posted: once anna has cashed up, the office has the supervisor's cash-up post
+// shortages and overs, links the workstation to a Pastel Partner company folder and sets the
+// till's, the short/over and the deposit accounts in the Pastel set-up; sam's cash-up posts the
+// shift, and the company folder, read back through the library, holds the contract's invoice, the
+// deposit and card receipts, one cash-sale invoice of the shop's sale and refund, and the
+// short/over journal of -1.00, each for what its stored money document holds.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
+#include "journeys/PackageLink.h"
 #include "journeys/ProgramUnderTest.h"
 #include "journeys/SupervisorSetUp.h"
 
 #include "core/modDataAccess.h"
 #include "core/modGeneral/Printing.h"
+#include "core/modGeneral/SqlText.h"
+#include "ledgerlink/pastel/history/HistoryHeaders.h"
+#include "ledgerlink/pastel/history/HistoryLines.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "support/ScriptedPromptsFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -596,6 +608,22 @@ void queueSupervisorCashUp(Journey& j, const std::shared_ptr<QStringList>& pages
     });
 }
 
+// The day at the till, from the first day's set-up to anna's cash-up of her shift.
+void queueTheDay(Journey& j, const std::shared_ptr<QString>& cardDue, const std::shared_ptr<QStringList>& pages)
+{
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    queueAnnaCashier(j);
+    queueSupervisorSignIn(j);
+    queueSupervisorShift(j);
+    queueReturnFeeCharges(j);
+    queueSecondTrailer(j);
+    queueContractWithDeposit(j, cardDue);
+    queueConsumable(j);
+    queueShopSale(j);
+    queueTillCashUp(j, pages, cardDue);
+}
+
 // The day's figures, from the stored rows.
 void checkTheDay(double card)
 {
@@ -664,6 +692,121 @@ void checkTheDay(double card)
               0);
 }
 
+// Setup > Company POS: the supervisor's cash-up posts the till's shortages and overs.
+void queueShortOverPosting(Journey& j)
+{
+    j.inMain(QStringLiteral("till settings for the package"),
+             [&j](QWidget& w) { j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company POS")}); });
+    j.when(QStringLiteral("frmSetupCompanyPOS"), QStringLiteral("short and over posted"), [&j](QWidget& w) {
+        auto& posting = static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkShortOverPosting")));
+        j.click(posting);
+        EXPECT_TRUE(posting.isChecked());
+        j.screenshot(w, QStringLiteral("short and over posted"));
+        test::prompts().expectMsgBox(QStringLiteral("The program has to be restarted before some changes will take effect."));
+        j.click(w, QStringLiteral("Accept"));
+    });
+}
+
+// The Pastel set-up's POS tab: the short/over account and its journal's entry type; then the
+// Deposits tab: the control account deposits are held in, and their entry types.
+void fillShortOverAndDepositAccounts(Journey& j, QWidget& w)
+{
+    j.typeInto(j.find(w, QStringLiteral("txtShortOverAcc")), QStringLiteral("4500/000"));
+    j.typeInto(j.find(w, QStringLiteral("txtETAccountShortOverNum")), QStringLiteral("5"));
+    j.screenshot(w, QStringLiteral("short and over account"));
+    j.clickTab(w, QStringLiteral("Deposits"));
+    j.typeInto(j.find(w, QStringLiteral("txtDepControl")), QStringLiteral("2100/000"));
+    for (const char* entryType : {"txtETDepReceived", "txtETDepRefund", "txtETDepApplied"})
+        j.typeInto(j.find(w, QString::fromLatin1(entryType)), QStringLiteral("5"));
+    j.screenshot(w, QStringLiteral("deposit accounts"));
+}
+
+// The company folder after sam's cash-up, read back through the library, against the stored
+// money documents of anna's shift.
+void checkTheDayInThePackage(const QString& folder)
+{
+    namespace lib = ledgerlink::lib;
+    using namespace Qt::StringLiterals;
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND "
+                                  "CashUpStatus = True")),
+              1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = False AND "
+                                  "TransactionType IN (0, 1, 3, 5, 14)")),
+              0);
+    const auto stored = [](const char* where) {
+        return money(QStringLiteral("SELECT SUM(Price1) FROM TransactionHeader WHERE ShiftNumber = 'SFT00001' AND ") +
+                     QLatin1String(where));
+    };
+    const QString customer = companyValue(QStringLiteral("SELECT ClientCode FROM Groups WHERE OrderNum = 'PO-126'")).toString();
+    ASSERT_FALSE(customer.isEmpty());
+
+    // The contract's invoice: the hire and the late-return fee.
+    lib::HistoryHeaders contract;
+    contract.SetDataPath(folder);
+    contract.LoadAllHistoryHeadersForCustomer(customer);
+    ASSERT_EQ(contract.Count(), 1);
+    const auto invoice = contract.Item(Variant(std::int32_t{1}));
+    EXPECT_EQ(invoice->DocumentType() % 100, 3);
+    // The package keeps a document's total without its tax.
+    EXPECT_DOUBLE_EQ(invoice->Total() + invoice->TotalTax(), stored("TransactionType = 14"));
+    EXPECT_DOUBLE_EQ(invoice->Total() + invoice->TotalTax(), hire() + LateFee);
+    EXPECT_DOUBLE_EQ(invoice->TotalTax(), money(QStringLiteral("SELECT Tax_Total FROM History WHERE Inv_Id = (SELECT "
+                                                               "DocumentNum FROM TransactionHeader WHERE TransactionType = 14)")));
+
+    // The shop's sale and the pair brought back: one cash-sale invoice of two pairs, its number
+    // kept on the shift.
+    lib::HistoryHeaders till;
+    till.SetDataPath(folder);
+    till.LoadAllHistoryHeadersForCustomer(QStringLiteral("CASH01"));
+    ASSERT_EQ(till.Count(), 1);
+    const auto cashSale = till.Item(Variant(std::int32_t{1}));
+    EXPECT_EQ(cashSale->DocumentNumber().trimmed(),
+              companyValue(QStringLiteral("SELECT InvoiceNum FROM TransactionShift WHERE ShiftNumber = 'SFT00001'")).toString());
+    EXPECT_DOUBLE_EQ(cashSale->Total() + cashSale->TotalTax(), stored("TransactionType = 0"));
+    EXPECT_DOUBLE_EQ(cashSale->Total() + cashSale->TotalTax(), 2 * 23.0);
+    lib::HistoryLines lines;
+    lines.SetDataPath(folder);
+    lines.LoadAllHistoryLinesForDocument(cashSale->DocumentNumber().trimmed());
+    QStringList items;
+    for (std::int16_t i = 1; i <= lines.Count(); ++i) {
+        const auto line = lines.Item(Variant(std::int32_t{i}));
+        // The remarks stand as lines of their own.
+        if (line->ItemCode().trimmed() != u"'")
+            items << line->ItemCode().trimmed() + u' ' + QString::number(line->Qty()) + u' ' +
+                         QString::number(line->InclusivePrice(), 'f', 2);
+    }
+    EXPECT_EQ(items.join(u'|').toStdString(), "GLV 2 23.00");
+
+    // The receipts batch: the deposit held on the contract and applied to its invoice, and the
+    // card payment against the customer.
+    const QStringList batch = journalBatchLines(folder, PackageVersion, 5, 1);
+    const QString all = batch.join(u'\n');
+    const auto line = [](const QString& kind, const QString& account, const QString& reference, double value) {
+        return kind + u' ' + account + u' ' + reference + u' ' + amount(value);
+    };
+    const QString held = QStringLiteral("ND%1").arg(rows(QStringLiteral("SELECT [Number] FROM Groups WHERE OrderNum = 'PO-126'")),
+                                                    6, 10, QLatin1Char('0'));
+    EXPECT_TRUE(batch.contains(line(u"G"_s, u"2100000"_s, held, -stored("TransactionType = 3")))) << all.toStdString();
+    EXPECT_TRUE(batch.contains(line(u"G"_s, u"2100000"_s, held, stored("TransactionType = 5")))) << all.toStdString();
+    EXPECT_TRUE(batch.contains(line(u"D"_s, customer, held, -stored("TransactionType = 5")))) << all.toStdString();
+    const QString receipt =
+        companyValue(QStringLiteral("SELECT DocumentNum FROM TransactionHeader WHERE TransactionType = 1")).toString();
+    EXPECT_TRUE(batch.contains(line(u"D"_s, customer, receipt, -stored("TransactionType = 1")))) << all.toStdString();
+    // The cash-sale invoice paid by the till, and the takings, cash and card, into the daily
+    // takings account.
+    EXPECT_TRUE(batch.contains(line(u"D"_s, u"CASH01"_s, u"SFT00001"_s, -stored("TransactionType = 0")))) << all.toStdString();
+    const double takings = money(QStringLiteral("SELECT SUM(CashAmount) + SUM(CreditCardAmount) FROM TransactionHeader "
+                                                "WHERE ShiftNumber = 'SFT00001'"));
+    EXPECT_EQ(takings, CashTaken + stored("TransactionType = 1"));
+    EXPECT_TRUE(batch.contains(line(u"G"_s, u"1000000"_s, u"SFT00001"_s, takings))) << all.toStdString();
+    const double shortOver = money(QStringLiteral("SELECT ShortOver FROM TransactionShift WHERE ShiftNumber = 'SFT00001'"));
+    EXPECT_EQ(shortOver, -1.0);
+    // The till's one coin short: charged to the short/over account and taken off the takings.
+    EXPECT_TRUE(batch.contains(line(u"G"_s, u"4500000"_s, u"SFT00001"_s, -shortOver))) << all.toStdString();
+    EXPECT_TRUE(batch.contains(line(u"G"_s, u"1000000"_s, u"SFT00001"_s, shortOver))) << all.toStdString();
+    EXPECT_EQ(batch.size(), 8) << all.toStdString();
+}
+
 } // namespace
 
 TEST(Journeys, BusinessDay)
@@ -671,22 +814,36 @@ TEST(Journeys, BusinessDay)
     ProgramUnderTest program;
     Journey j(QStringLiteral("business-day"));
 
-    queueFirstDaySetUp(j);
-    queueBranchUserSignIn(j);
-    queueAnnaCashier(j);
-    queueSupervisorSignIn(j);
-    queueSupervisorShift(j);
-    queueReturnFeeCharges(j);
-    queueSecondTrailer(j);
     auto cardDue = std::make_shared<QString>();
-    queueContractWithDeposit(j, cardDue);
-    queueConsumable(j);
-    queueShopSale(j);
     auto pages = std::make_shared<QStringList>();
-    queueTillCashUp(j, pages, cardDue);
+    queueTheDay(j, cardDue, pages);
     queueOwnBooks(j);
     queueSupervisorCashUp(j, pages);
     j.inMain(QStringLiteral("the day's figures"), [cardDue](QWidget&) { checkTheDay(cardDue->toDouble()); });
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+TEST(Journeys, BusinessDayPosted)
+{
+    installLedgerlinkBesideProgram();
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("business-day-posted"));
+    const QString folder = test::scratchFolder() + QStringLiteral("/Winelands");
+
+    auto cardDue = std::make_shared<QString>();
+    auto pages = std::make_shared<QStringList>();
+    queueTheDay(j, cardDue, pages);
+    queueShortOverPosting(j);
+    queueShiftPackageLink(
+        j, program, folder,
+        [] {
+            return QStringList{
+                companyValue(QStringLiteral("SELECT ClientCode FROM Groups WHERE OrderNum = 'PO-126'")).toString()};
+        },
+        [&j](QWidget& w) { fillShortOverAndDepositAccounts(j, w); });
+    queueSupervisorCashUp(j, pages);
+    j.inMain(QStringLiteral("the day in the package"), [folder](QWidget&) { checkTheDayInThePackage(folder); });
     program.start(j);
     EXPECT_FALSE(j.failed());
 }
