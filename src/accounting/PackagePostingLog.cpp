@@ -36,6 +36,8 @@ QString PackagePostingLog::SourceName(Source source)
         return u"Commission"_s;
     case Source::NoticeCreditNote:
         return u"Notice"_s;
+    case Source::ShiftCashSale:
+        return u"ShiftCashSale"_s;
     }
     return QString();
 }

@@ -13,7 +13,7 @@ namespace qb {
 
 class PackagePostingLog {
 public:
-    enum class Source { SubhireDocument, CommissionInvoice, NoticeCreditNote };
+    enum class Source { SubhireDocument, CommissionInvoice, NoticeCreditNote, ShiftCashSale };
 
     // The document as the package files it, and where our history keeps its number.
     struct Document {

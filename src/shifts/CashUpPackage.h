@@ -46,7 +46,8 @@ public:
     virtual bool CustomerBlocked(const QString& customerCode) = 0;
     // With Xero: among the Xero contacts.
     virtual bool CustomerExists(const QString& customerCode) = 0;
-    // Xero: the customer's import is still to be made (its answer is the fault flag).
+    // Xero: the customer's import is still to be made (its answer is the fault flag); never
+    // with the other packages.
     virtual bool CustomerImportedXero(const QString& customerCode) = 0;
 
     struct CostCode {

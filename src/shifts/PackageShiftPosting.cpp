@@ -3,12 +3,14 @@
 #include "bookings/clsDeposits.h"
 #include "contracts/clsDepositUpdate.h"
 #include "core/AccountingWorkstation.h"
+#include "core/CompanyConnection.h"
 #include "core/RecordFields.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsPastelParameter.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/ErrorLog.h"
 #include "core/modGeneral/FinancialPeriods.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Prompts.h"
 #include "shifts/ShiftPosters.h"
@@ -351,12 +353,17 @@ Flow depositForfeit(Import& in, clsTransaction& t)
     in.Judged([&] { in.Posters().PostDepositForfeitInvoice(in.State(), t); });
     if (!numberBack(in))
         return Flow::Stop;
-    in.MarkTransactionCashedUp(t);
+    {
+        // The forfeit's number on the booking's deposit and the document's mark go together.
+        db::TransactionGuard guard(CompanyConnection());
+        in.MarkTransactionCashedUp(t);
+        clsDeposits deposit;
+        deposit.setResNum(t.BookingNum());
+        deposit.setInvNum(in.State().LastDocumentNumber());
+        deposit.SaveRow();
+        guard.commit();
+    }
     lower(in, t.Price1());
-    clsDeposits deposit;
-    deposit.setResNum(t.BookingNum());
-    deposit.setInvNum(in.State().LastDocumentNumber());
-    deposit.Save();
     clear(in);
     in.Step();
     return Flow::Next;
@@ -557,6 +564,7 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
     m_postingDate = m_endDateCell ? ShiftSupport::ShiftEndDate(shiftNumber, *m_endDateCell)
                                   : ShiftQueries::GetShiftEndDate(shiftNumber);
     m_endDateCell.reset();
+    m_state.PostingDate = m_postingDate;
 
     const std::shared_ptr<collTransactions> transactions = ShiftQueries::GetShiftTransactionsToCashUp(shiftNumber);
     m_state.StartShift(ShiftQueries::GetShiftUserId(shiftNumber));

@@ -1,8 +1,8 @@
 #pragma once
 // The cash-up checks' questions answered by the linked package through the accounting link:
-// items through the package's stock item, customers through its customer, cost codes through
-// the package's records. Questions this workstation cannot put to its package yet raise an
-// error the cash-up shows, rather than an answer it would trust.
+// items through the package's stock item, customers through its customer, the Pastel Partner
+// stock over all stores and the cost codes through the package's records. A package that cannot
+// be reached raises an error the cash-up shows, rather than an answer it would trust.
 
 #include "shifts/CashUpPackage.h"
 

@@ -17,6 +17,17 @@ void ShiftPostingState::ResetJournalBatchReferences()
     m_batchReferenceCount = 0;
 }
 
+void ShiftPostingState::AddJournalBatchReference(const QString& reference, std::int32_t batchNumber)
+{
+    // The list keeps one blank entry while empty, which the first reference fills.
+    const auto at = static_cast<std::size_t>(m_batchReferenceCount);
+    if (at < m_batchReferences.size())
+        m_batchReferences[at] = JournalBatchReference{reference, batchNumber};
+    else
+        m_batchReferences.push_back(JournalBatchReference{reference, batchNumber});
+    ++m_batchReferenceCount;
+}
+
 void ShiftPostingState::ClearImportResults()
 {
     m_importResults.assign(1, ImportResult{});

@@ -4,6 +4,7 @@
 // posting at a time owns it, on the window's thread.
 
 #include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
 #include "shifts/ShiftWindowState.h"
 
 #include <QString>
@@ -47,6 +48,7 @@ public:
     QString PostingShiftNumber;
     QString PostingShiftUserName;
     std::int16_t ShiftUserId = 0;
+    DateTime PostingDate;   // the list's invoice date of the shift, else its end
 
     // The document in hand.
     std::int32_t CurrentTransactionId = 0;
@@ -72,6 +74,9 @@ public:
     const std::vector<JournalBatchReference>& JournalBatchReferences() const { return m_batchReferences; }
     std::int16_t JournalBatchReferenceCount() const { return m_batchReferenceCount; }
     void ResetJournalBatchReferences();
+    void AddJournalBatchReference(const QString& reference, std::int32_t batchNumber);
+    // The batch line the first part of a split receipt was given.
+    std::int32_t LastJournalBatchId = 0;
 
     // The charge a document poster loads for the line in hand.
     clsRate& WorkRate() { return *m_workRate; }

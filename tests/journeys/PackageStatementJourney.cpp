@@ -7,6 +7,7 @@
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
+#include "journeys/PackageLink.h"
 #include "journeys/ProgramUnderTest.h"
 #include "journeys/ViewerPage.h"
 
@@ -138,18 +139,7 @@ QString pdfText(const QString& pdf)
 
 TEST(Journeys, PackageStatement)
 {
-    // The accounting-link library beside the program, as the installation puts it.
-    const QString library = QString::fromLatin1(ledgerlink::LedgerlinkFileName);
-    ASSERT_TRUE(QFile::copy(QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(library),
-                            QDir(test::programFolder()).filePath(library)));
-    // The data dictionaries the package's lists are read through at sign-in, as the installation
-    // puts them.
-    const QDir built(QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(QStringLiteral("DDF")));
-    for (const QString& version : built.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString to = QDir(test::programFolder()).filePath(QStringLiteral("DDF/") + version);
-        QDir().mkpath(to);
-        QFile::copy(built.filePath(version + QStringLiteral("/File.DDF")), to + QStringLiteral("/File.DDF"));
-    }
+    installLedgerlinkBesideProgram();
     ProgramUnderTest program;
     Journey j(QStringLiteral("package-statement"));
     auto& prompts = test::prompts();

@@ -12,6 +12,7 @@
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
+#include "journeys/PackageLink.h"
 #include "journeys/ProgramUnderTest.h"
 
 #include "ledgerlink/RecordBytes.h"
@@ -266,28 +267,6 @@ void queueSignInAgain(Journey& j, const QString& what, bool openSetUp = true)
 // that entry type holds its two lines.
 void queueManualJournal(Journey& j, const QString& folder, const std::shared_ptr<QString>& code)
 {
-    // The lines of the package user's batch of an entry type: kind, account, reference and amount.
-    const auto batchLines = [](const QString& companyFolder, std::int16_t entryType, std::int16_t user) {
-        namespace lib = ledgerlink::lib;
-        QStringList lines;
-        lib::clsBtrvAPI client;
-        client.OpenConnection(lib::JournalBatchFile(companyFolder, entryType, user), QString());
-        if (!client.Status())
-            return lines;
-        for (client.GetFirst(0); !client.Eof(); client.GetNext()) {
-            lib::RecordStructure s(lib::jb::Count);
-            lib::RecordAlignment::RowToStruct(client.Record(), lib::JournalBatchTable(Version), s);
-            const auto text = [&s](std::size_t f) {
-                const auto* v = std::get_if<QString>(&s.at(f));
-                return v ? v->trimmed() : QString();
-            };
-            const auto* amount = std::get_if<double>(&s.at(lib::jb::Money1));
-            lines << text(lib::jb::GDC) + u' ' + text(lib::jb::AccountNumber) + u' ' + text(lib::jb::Reference) +
-                         u' ' + QString::number(amount ? *amount : 0.0, 'f', 2);
-        }
-        client.CloseConnection();
-        return lines;
-    };
     // Equipment hire offers no journals: the company is run as vehicle hire for them, and given
     // back its own business at the end.
     const auto runAs = [&j](std::int32_t business, const QString& what) {
@@ -349,7 +328,7 @@ void queueManualJournal(Journey& j, const QString& folder, const std::shared_ptr
         j.screenshot(w, QStringLiteral("journal filled"));
         j.click(w, QStringLiteral("Update"));
     });
-    j.when(QStringLiteral("frmProcessingJournals"), QStringLiteral("journal posted"), [&j, folder, code, batchLines](QWidget& w) {
+    j.when(QStringLiteral("frmProcessingJournals"), QStringLiteral("journal posted"), [&j, folder, code](QWidget& w) {
         // Cleared for the next journal; the entry type stays.
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtEntryType"))), QStringLiteral("5 - Receipts"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtAccount(0)"))), QString());
@@ -360,7 +339,7 @@ void queueManualJournal(Journey& j, const QString& folder, const std::shared_ptr
                                               "CAccountReference = 2 AND Amount = 100")).toInt32(), 1);
         const auto user = static_cast<std::int16_t>(
             companyValue(QStringLiteral("SELECT PasCustUserId FROM Users WHERE UserName = 'anna'")).toInt32());
-        EXPECT_EQ(batchLines(folder, 5, user),
+        EXPECT_EQ(journalBatchLines(folder, Version, 5, user),
                   (QStringList{QStringLiteral("G 8400000 RAZ00001 100.00"), QStringLiteral("D ") + *code +
                                                                                  QStringLiteral(" RAZ00002 -100.00")}));
         j.screenshot(w, QStringLiteral("cleared for the next"));
@@ -645,17 +624,7 @@ void queueSynchronisation(Journey& j, const QString& folder, const std::shared_p
 
 TEST(Journeys, PastelSetUp)
 {
-    // The accounting-link library beside the program, as the installation puts it.
-    const QString library = QString::fromLatin1(ledgerlink::LedgerlinkFileName);
-    ASSERT_TRUE(QFile::copy(QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(library),
-                            QDir(test::programFolder()).filePath(library)));
-    // The data dictionaries the package's tables are read through, as the installation puts them.
-    const QDir built(QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(QStringLiteral("DDF")));
-    for (const QString& version : built.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString to = QDir(test::programFolder()).filePath(QStringLiteral("DDF/") + version);
-        QDir().mkpath(to);
-        QFile::copy(built.filePath(version + QStringLiteral("/File.DDF")), to + QStringLiteral("/File.DDF"));
-    }
+    installLedgerlinkBesideProgram();
     ProgramUnderTest program;
     Journey j(QStringLiteral("pastel-set-up"));
     auto& prompts = test::prompts();

@@ -60,6 +60,46 @@ TEST_F(StockChecksTest, PastelStockCoversWhatTheOpenShiftsSold)
     EXPECT_TRUE(page.contains(u"<table border='1' width='850' cellpadding='2' cellspacing='0'>"_s));
 }
 
+TEST_F(StockChecksTest, SoldQuantitiesCountClosedShiftsNotYetCashedUpInPackageUnits)
+{
+    charge(u"DOZEN"_s, u"EGG"_s, "True", "False", "12");
+    charge(u"SINGLE"_s, u"EGG"_s);                        // a second charge of the same item
+    charge(u"BLANK"_s, u"EGG"_s, "True", "False", "Null"); // no package units given
+    line(closedShift(u"CLOSED"_s), u"DOZEN"_s, "3");
+    shift(u"OPEN"_s, 7, true);
+    const std::int32_t open = document(u"OPEN"_s, 1, 1, "0");
+    line(open, u"DOZEN"_s, "2");
+    line(open, u"DOZEN"_s, "5", u"W2"_s);
+    const std::int32_t other = closedShift(u"OTHER"_s);
+    line(other, u"SINGLE"_s, "4", u"W2"_s);
+    line(other, u"SINGLE"_s, "Null");
+    line(other, u"BLANK"_s, "7");
+    shift(u"CASHED"_s, 7, false, "0", true);
+    line(document(u"CASHED"_s, 1, 1, "0"), u"DOZEN"_s, "10");
+    // Taken by the supervisor already, though its shift is not cashed up.
+    line(document(u"CLOSED"_s, 1, 1, "0", "0", u", SupervisorCashupStatus"_s, u", True"_s), u"SINGLE"_s, "100");
+
+    struct Case {
+        const char* what;
+        Currency sold;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"closed shifts", StockChecks::QtySoldNotCashedUp(u"EGG"_s), "40"},
+        {"closed shifts in W1", StockChecks::QtySoldNotCashedUpInStore(u"EGG"_s, u"W1"_s), "36"},
+        {"closed shifts in W2", StockChecks::QtySoldNotCashedUpInStore(u"EGG"_s, u"W2"_s), "4"},
+        {"the open shift in W1", StockChecks::QtySoldInShiftStore(u"EGG"_s, u"W1"_s, u"OPEN"_s), "24"},
+        {"the open shift in W2", StockChecks::QtySoldInShiftStore(u"EGG"_s, u"W2"_s, u"OPEN"_s), "60"},
+        {"the cashed-up shift", StockChecks::QtySoldInShiftStore(u"EGG"_s, u"W1"_s, u"CASHED"_s), "120"},
+        {"an item nothing sold", StockChecks::QtySoldNotCashedUp(u"HAM"_s), "0"},
+        {"an apostrophe", StockChecks::QtySoldNotCashedUp(u"E'G"_s), "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.sold, money(c.expected));
+    }
+}
+
 TEST_F(StockChecksTest, PastelNegativeOnHandFailsWhateverWasReturned)
 {
     charge(u"COLA"_s, u"P-COLA"_s);

@@ -1,0 +1,152 @@
+#include "shifts/PosterSupport.h"
+
+#include "accounting/PastelDocumentHeader.h"
+#include "core/AccountingWorkstation.h"
+#include "core/RecordFields.h"
+#include "core/clsParameters.h"
+#include "core/clsPastelParameter.h"
+#include "core/clsUser.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/CustomerCurrency.h"
+#include "core/modGeneral/PermissionTable.h"
+#include "core/modGeneral/TaxArithmetic.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Error.h"
+#include "shifts/ShiftPostingState.h"
+#include "shifts/ShiftSupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qb::postersupport {
+
+std::int16_t PackageTaxCode(std::int16_t taxCode, bool packageTaxType)
+{
+    if (!packageTaxType)
+        return taxCode;
+    if (taxCode < 0 || taxCode >= TaxTypeCount)
+        throw Error(err::SubscriptOutOfRange, u"Subscript out of range"_s);
+    return TaxTypes()[static_cast<std::size_t>(taxCode)].TaxIndex.trimmed().toShort();
+}
+
+QString StoreOrDefault(const QString& store)
+{
+    if (!store.isEmpty())
+        return store;
+    if (EvolutionInterface())
+        return PastelParameters() ? PastelParameters()->MultiStoreDefault() : QString();
+    return u"001"_s;
+}
+
+QString PackageCustomerCode(const QString& customerCode)
+{
+    if (!EvolutionInterface())
+        return customerCode;
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT Number, EvoLinkCode FROM CustomerMaster WHERE Number = ?"_s,
+                             {Variant(customerCode)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    QString code = customerCode;
+    if (!rs->eof()) {
+        const QString link = fields::readText(rs->field(u"EvoLinkCode"_s).value());
+        code = link.isEmpty() ? fields::readText(rs->field(u"Number"_s).value()) : link;
+    }
+    rs->close();
+    return code;
+}
+
+DateTime DatePart(const DateTime& value) { return DateTime::fromDate(value.date()); }
+
+Currency Absolute(Currency amount) { return amount < Currency() ? -amount : amount; }
+
+Currency UnitPrice(Currency amount, Currency qty)
+{
+    if (qty == Currency())
+        return Currency();
+    return Currency::fromDouble(amount.toDouble() / qty.toDouble());
+}
+
+ForeignCurrency CustomerForeignCurrency(const QString& packageCustomer, const DateTime& date,
+                                        const QString& reference)
+{
+    ForeignCurrency fc;
+    if (!EvolutionInterface())
+        return fc;
+    const bool hasCode = GetCustomerCurrencyCode(packageCustomer);
+    if (!Parameters() || !Parameters()->UseLocalFC()) {
+        fc.AmountsInForeignCurrency = hasCode;
+        return fc;
+    }
+    if (!hasCode)
+        return fc;
+    if (CustomerHasForeignCurrency(packageCustomer))
+        fc.Rate = GetCustomerExchangeRate(packageCustomer, date, reference);
+    else
+        fc.AmountsInForeignCurrency = true;
+    return fc;
+}
+
+bool HandBack(ShiftPostingState& state, const PastelDocumentHeader& header, const QString& number,
+              const QString& kind, Currency total)
+{
+    if (!header.ErrorDescription().isEmpty() || number.trimmed().isEmpty()) {
+        state.DocumentError = !header.ErrorDescription().isEmpty()
+                                  ? header.ErrorDescription()
+                                  : u"The accounting package filed the document under no number."_s;
+        state.setLastDocumentNumber(QString());
+        return false;
+    }
+    state.setLastDocumentNumber(number);
+    state.AddImportResult(kind, number, 1, total);
+    return true;
+}
+
+namespace {
+
+QString firstText(const QString& sql, const Variant& key)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(sql, {key}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString text = rs->eof() ? QString() : fields::readText(rs->field(0).value()).trimmed();
+    rs->close();
+    return text;
+}
+
+} // namespace
+
+QString PackageCustomerCode(std::int32_t transactionId)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT BookingNum, GroupNum, ContractNum, CustCode FROM TransactionHeader WHERE Id = ?"_s,
+        {Variant(transactionId)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (rs->eof()) {
+        rs->close();
+        return QString();
+    }
+    const std::int32_t booking = fields::readInt32(rs->field(u"BookingNum"_s).value());
+    const std::int32_t group = fields::readInt32(rs->field(u"GroupNum"_s).value());
+    const std::int32_t contract = fields::readInt32(rs->field(u"ContractNum"_s).value());
+    QString customer = fields::readText(rs->field(u"CustCode"_s).value()).trimmed();
+    rs->close();
+    if (booking != 0)
+        customer = firstText(u"SELECT ClientCode FROM Bookings WHERE BookingNumber = ?"_s, Variant(booking));
+    else if (group != 0)
+        customer = firstText(u"SELECT ClientCode FROM Groups WHERE Number = ?"_s, Variant(group));
+    else if (contract != 0)
+        customer = firstText(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s, Variant(contract));
+    return PackageCustomerCode(customer);
+}
+
+QString JobCodeForShiftUser(const ShiftPostingState& state)
+{
+    clsUser user;
+    user.setId(state.ShiftUserId);
+    // Restaurant, bar, shop, then the two fronts that carry no job code.
+    static constexpr std::size_t rights[] = {10, 11, 9, 13, 12};
+    const ShiftPostingSettings& s = state.Settings;
+    const QString codes[] = {s.RestCostCode, s.BarCostCode, s.POSCostCode, QString(), QString()};
+    for (std::size_t i = 0; i < 5; ++i)
+        if (user.CheckPermission(PermissionTable()[rights[i]].Bit))
+            return codes[i];
+    return s.RestCostCode;
+}
+
+} // namespace qb::postersupport
