@@ -1,5 +1,5 @@
 // Importing every customer of a Pastel Partner company folder into an empty customer table:
-// 20,000 customers (QB_BENCH_IMPORT_CUSTOMERS sets another count), each with a default delivery
+// 20,000 customers (QB_BENCH_IMPORT_CUSTOMERS sets another count) and four times that, each with a default delivery
 // address, through the accounting-link library as the program runs it.
 //
 // BM_CustomerImportOverBareWrites: CustomerImport::CopyCustomersFromPastel (the package's list
@@ -10,7 +10,7 @@
 // of the same columns, in one transaction. Both sides start by emptying CustomerMaster with the
 // same statement. bare_each_ms is the least again with one
 // transaction per customer, as two workstations importing at once need; run_ms, bare_ms and
-// ratio are the medians.
+// ratio are the medians; growth and bare_growth the growth per doubling of the customers.
 
 #include "core/AccountingLink.h"
 #include "core/CompanyConnection.h"
@@ -46,6 +46,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -59,6 +61,8 @@ constexpr std::uint16_t CustomerLength = 1096;
 constexpr std::uint16_t AddressLength = 288;
 
 int customerCount() { return benchCount("QB_BENCH_IMPORT_CUSTOMERS", 20000); }
+// The customers of the package this run imports.
+int Customers = 0;
 
 void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v)
 {
@@ -109,14 +113,19 @@ QByteArray codeOf(int i)
 // telephone and a fax.
 const QString& packageFolder()
 {
-    static QTemporaryDir dir;
-    static const QString folder = [] {
-        const QString f = dir.path();
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dirs;
+    static std::map<int, QString> folders;
+    if (const auto it = folders.find(Customers); it != folders.end())
+        return it->second;
+    auto& dir = dirs[Customers];
+    dir = std::make_unique<QTemporaryDir>();
+    const QString folder = [&] {
+        const QString f = dir->path();
         QFile marker(QDir(f).filePath(u"accgaap.dat"_s));
         marker.open(QIODevice::WriteOnly);
         std::vector<std::vector<std::uint8_t>> customers;
         std::vector<std::vector<std::uint8_t>> addresses;
-        for (int i = 1; i <= customerCount(); ++i) {
+        for (int i = 1; i <= Customers; ++i) {
             const QByteArray code = codeOf(i);
             const QByteArray name = "Customer " + QByteArray::number(i);
             std::vector<std::uint8_t> c(CustomerLength, ' ');
@@ -133,7 +142,7 @@ const QString& packageFolder()
         writeFile(f + u"\\accdeliv.dat"_s, AddressLength, {{1, 9, 0x0002}, {7, 3, 0x0003}, {1, 6, 0x0003}}, addresses);
         return f;
     }();
-    return folder;
+    return folders.emplace(Customers, folder).first->second;
 }
 
 const CompanyFile& company()
@@ -275,6 +284,7 @@ void BM_CustomerImportOverBareWrites(benchmark::State& state)
     f.customers = [] { return std::make_unique<ledgerlink::lib::CollCustomers>(); };
     f.customer = [] { return std::make_unique<ledgerlink::lib::Customer>(); };
     ledgerlink::setFactory(std::move(f));
+    Customers = static_cast<int>(state.range(0));
     PastelPath() = packageFolder();
     const CompanyFile& c = company();
     CompanyConnection() = db::openFileDatabase(c.path, Password);
@@ -297,7 +307,8 @@ void BM_CustomerImportOverBareWrites(benchmark::State& state)
     t = std::chrono::steady_clock::now();
     const std::int64_t each = bare.import(true);
     state.counters["bare_each_ms"] = msSince(t);
-    state.counters["customers"] = customerCount();
+    reportGrowth(state, "customer_import", Customers);
+    state.counters["customers"] = Customers;
     state.counters["imported"] = static_cast<double>(imported);
     state.counters["bare_rows"] = static_cast<double>(each);
     PastelPath().clear();
@@ -305,6 +316,6 @@ void BM_CustomerImportOverBareWrites(benchmark::State& state)
     CompanyConnection()->close();
     CompanyConnection().reset();
 }
-BENCHMARK(BM_CustomerImportOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerImportOverBareWrites)->Arg(customerCount())->Arg(4 * customerCount())->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
 // The selling-price update from the package's store records on a big company: 20,000 store
 // records (QB_BENCH_STORE_RECORDS sets another count) of four stores over 5,000 items, and 5,000
-// counter charges, one per item; no stores are used, so the records of store "001" take part and
+// counter charges, one per item (and the same at four times the records, items and charges); no stores are used, so the records of store "001" take part and
 // every charge takes its item's price. The store records stand in the company database's table of
 // the package's name, which the package reader reads when no package file is opened.
 //
@@ -9,7 +9,7 @@
 // one prepared read of the item's counter charges per record of the store, one prepared update by
 // key per changed charge, each charge saved on its own as the run saves it. The two sides run in turn, each taking the other
 // price set than the side before it, so that both change every charge. run_ms, bare_ms and ratio
-// are the medians.
+// are the medians; growth and bare_growth the growth per doubling.
 
 #include "accounting/PriceUpdateRules.h"
 #include "accounting/SellingPriceUpdate.h"
@@ -37,6 +37,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <algorithm>
 
 using namespace qb;
@@ -45,21 +47,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Items = 5000;
+constexpr int BaseItems = 5000;
 
-int recordCount() { return benchCount("QB_BENCH_STORE_RECORDS", 20000); }
+int baseRecords() { return benchCount("QB_BENCH_STORE_RECORDS", 20000); }
 
 QString itemCode(int i) { return u"ITEM%1"_s.arg(i, 5, 10, QLatin1Char('0')); }
 
-const CompanyFile& company()
+const CompanyFile& company(int scale)
 {
-    static const auto c = makeCompanyFile({u"Rates"_s, u"KestraTax"_s}, [](db::Connection& db) {
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[scale];
+    if (c)
+        return *c;
+    const int Items = scale * BaseItems;
+    const int records = scale * baseRecords();
+    c = makeCompanyFile({u"Rates"_s, u"KestraTax"_s}, [=](db::Connection& db) {
         db.execute(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (1, 'VAT', 15, 1)"_s);
         db.execute(u"CREATE TABLE MultiStoreTrn (StoreCode TEXT, ItemCode TEXT, SellIncl01 CURRENCY, SellExcl01 CURRENCY, "
                    "SellIncl02 CURRENCY, SellExcl02 CURRENCY)"_s);
-        const int stores = std::max(1, recordCount() / Items);
+        const int stores = std::max(1, records / Items);
         for (int s = 1; s <= stores; ++s)
-            for (int i = 1; i <= Items && (s - 1) * Items + i <= recordCount(); ++i) {
+            for (int i = 1; i <= Items && (s - 1) * Items + i <= records; ++i) {
                 const double excl = 10 + i % 90;
                 db.execute(u"INSERT INTO MultiStoreTrn VALUES (?, ?, ?, ?, ?, ?)"_s,
                            {Variant(u"%1"_s.arg(s, 3, 10, QLatin1Char('0'))), Variant(itemCode(i)),
@@ -134,7 +142,8 @@ struct Bare {
 void BM_SellingPricesOverBareWrites(benchmark::State& state)
 {
     ui::setPrompts(std::make_shared<CountingPrompts>());
-    const CompanyFile& c = company();
+    const int scale = static_cast<int>(state.range(0));
+    const CompanyFile& c = company(scale);
     CompanyConnection() = db::openFileDatabase(c.path, Password);
     PastelTax() = std::make_unique<clsPastelTax>();
     UsePastelInterface() = false;
@@ -151,13 +160,14 @@ void BM_SellingPricesOverBareWrites(benchmark::State& state)
             set = 1 - set;
             return bare.run(set);
         });
-    state.counters["store_records"] = recordCount();
-    state.counters["charges"] = Items;
+    reportGrowth(state, "selling_prices", scale * BaseItems);
+    state.counters["store_records"] = scale * baseRecords();
+    state.counters["charges"] = scale * BaseItems;
     state.counters["written"] = written;
     PastelTax().reset();
     CompanyConnection()->close();
     CompanyConnection().reset();
 }
-BENCHMARK(BM_SellingPricesOverBareWrites)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SellingPricesOverBareWrites)->Arg(1)->Arg(4)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

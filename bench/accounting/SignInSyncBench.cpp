@@ -1,5 +1,5 @@
 // The synchronisation after a sign-in with Pastel Partner linked, on a large company: 5,000
-// customers changed since they were sent (QB_BENCH_SYNC_CUSTOMERS sets another count), 1,000 new
+// customers changed since they were sent (QB_BENCH_SYNC_CUSTOMERS sets another count; and four times that), 1,000 new
 // suppliers (a fifth of them under a code the package holds already, so renumbered), and the
 // package's code lists of a large company: 500 sales agents, 200 inventory and 200 customer
 // categories, 13 periods, 99 tax types, 30 cash books, 2,000 cost codes, 40 currencies and 30
@@ -7,7 +7,8 @@
 //
 // BM_SignInSyncOverBareWrites: the code-list steps and the customer and supplier steps in the
 // window's order, against the rows they wrote replayed by prepared statements in the run's own
-// transactions (support/BareReplay).
+// transactions (support/BareReplay); growth and bare_growth the growth per doubling of the
+// customers.
 #include "accounting/CodeListSync.h"
 #include "accounting/PackageListReader.h"
 #include "accounting/SyncFailureList.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Prompts.h"
 #include "statements/CustomerSupplierSync.h"
 
+#include "support/BareReads.h"
 #include "support/BareReplay.h"
 #include "support/CompanyFile.h"
 
@@ -184,10 +186,14 @@ void installPackage()
     PastelFields().reset();
 }
 
-const CompanyFile& company()
+const CompanyFile& company(int customers)
 {
-    static const auto c = makeCompanyFile({u"CustomerMaster"_s, u"SupplierMaster"_s}, [](db::Connection& db) {
-        for (int i = 1; i <= customerCount(); ++i)
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[customers];
+    if (c)
+        return *c;
+    c = makeCompanyFile({u"CustomerMaster"_s, u"SupplierMaster"_s}, [customers](db::Connection& db) {
+        for (int i = 1; i <= customers; ++i)
             db.execute(u"INSERT INTO CustomerMaster ([Number], Description, Category, Address1, Telephone, email, "
                        u"CreditLimit, OpenItem, CurrencyCode, ToPastel, UpdatePastel) VALUES (?, ?, '3', ?, "
                        u"'021 555 0100', 'accounts@example.test', 5000, True, 0, True, False)"_s,
@@ -251,11 +257,13 @@ RunTurn syncRun(const QString& path)
 
 void BM_SignInSyncOverBareWrites(benchmark::State& state)
 {
-    runBesideWrites(state, company().path, syncRun);
-    state.counters["customers"] = customerCount();
+    const int customers = static_cast<int>(state.range(0));
+    runBesideWrites(state, company(customers).path, syncRun);
+    reportGrowth(state, "sign_in_sync", customers);
+    state.counters["customers"] = customers;
     state.counters["suppliers"] = SupplierCount;
     state.counters["records_sent"] = sent;
 }
-BENCHMARK(BM_SignInSyncOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SignInSyncOverBareWrites)->Arg(customerCount())->Arg(4 * customerCount())->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

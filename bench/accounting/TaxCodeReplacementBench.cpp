@@ -1,5 +1,5 @@
 // The running-business step of the tax code replacement on a big company: 10,000 open bookings
-// (QB_BENCH_TAX_BOOKINGS sets another count) with 3 additional costs each, of 2,000 charges, all
+// (QB_BENCH_TAX_BOOKINGS sets another count; and four times that) with 3 additional costs each, of 2,000 charges, all
 // on code 1 (15 %), moved to code 2 (10 %): the bookings recoded and stamped, every cost priced
 // again from its charge, in one transaction.
 //
@@ -8,7 +8,8 @@
 // transaction: one update of the bookings, one read of the charges, one read of the costs and one
 // prepared update by key per cost. The two sides run in turn, each moving the rows from the code the
 // other left them on to the other code, so that both do the same work on the same
-// rows. run_ms, bare_ms and ratio are the medians.
+// rows. run_ms, bare_ms and ratio are the medians; growth and bare_growth the growth per doubling
+// of the bookings.
 
 #include "accounting/TaxCodeReplacement.h"
 #include "core/CompanyConnection.h"
@@ -48,10 +49,14 @@ constexpr int CostsPerBooking = 3;
 
 int bookingCount() { return benchCount("QB_BENCH_TAX_BOOKINGS", 10000); }
 
-const CompanyFile& company()
+const CompanyFile& company(int bookings)
 {
-    static const auto c = makeCompanyFile(
-        {u"Bookings"_s, u"ReservationAdditionalCosts"_s, u"Rates"_s, u"KestraTax"_s}, [](db::Connection& db) {
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[bookings];
+    if (c)
+        return *c;
+    c = makeCompanyFile(
+        {u"Bookings"_s, u"ReservationAdditionalCosts"_s, u"Rates"_s, u"KestraTax"_s}, [bookings](db::Connection& db) {
             db.execute(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (1, 'VAT', 15, 1)"_s);
             db.execute(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (2, 'Low', 10, 2)"_s);
             for (int i = 1; i <= Charges; ++i)
@@ -59,7 +64,7 @@ const CompanyFile& company()
                            {Variant(u"C%1"_s.arg(i, 4, 10, QLatin1Char('0'))), Variant(u"Charge %1"_s.arg(i)),
                             Variant(Currency::fromInt(10 + i % 200))});
             const QString statuses[] = {u"P"_s, u"D"_s, u"L"_s};
-            for (int b = 1; b <= bookingCount(); ++b) {
+            for (int b = 1; b <= bookings; ++b) {
                 db.execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, Status, TaxCode, TaxPerc) VALUES (?, 'TRL1', ?, 1, 15)"_s,
                            {Variant(std::int32_t{b}), Variant(statuses[b % 3])});
                 for (int k = 0; k < CostsPerBooking; ++k)
@@ -145,7 +150,8 @@ struct Bare {
 void BM_RunningBusinessOverBareWrites(benchmark::State& state)
 {
     ui::setPrompts(std::make_shared<CountingPrompts>());
-    const CompanyFile& c = company();
+    const int bookings = static_cast<int>(state.range(0));
+    const CompanyFile& c = company(bookings);
     CompanyConnection() = db::openFileDatabase(c.path, Password);
     PastelTax() = std::make_unique<clsPastelTax>();
     Bare bare(c.path);
@@ -167,14 +173,15 @@ void BM_RunningBusinessOverBareWrites(benchmark::State& state)
             code = to;
             return n;
         });
-    state.counters["bookings"] = bookingCount();
-    state.counters["costs"] = bookingCount() * CostsPerBooking;
+    reportGrowth(state, "tax_running_business", bookings);
+    state.counters["bookings"] = bookings;
+    state.counters["costs"] = bookings * CostsPerBooking;
     state.counters["unpriced"] = static_cast<double>(unpriced);
     PastelTax().reset();
     CompanyConnection()->close();
     CompanyConnection().reset();
 }
-BENCHMARK(BM_RunningBusinessOverBareWrites)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunningBusinessOverBareWrites)->Arg(bookingCount())->Arg(4 * bookingCount())->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

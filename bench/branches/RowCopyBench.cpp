@@ -1,8 +1,10 @@
 // The keyed copy of the synchronisation's pulls: 10,000 item rows from the central file into the
 // branch file, each row in a transaction of its own, beside the same rows upserted by prepared
 // statements straight on SQLite, also a transaction per row. The branch's items are emptied before
-// each side, so both add every row. run_ms, bare_ms and ratio are the medians.
+// each side, so both add every row; at 10,000 items and four times that. run_ms, bare_ms and ratio
+// are the medians; growth and bare_growth the growth per doubling of the items.
 
+#include "support/BareReads.h"
 #include "support/BareReplay.h"
 #include "support/CompanyFile.h"
 
@@ -25,24 +27,21 @@ namespace qb::bench {
 namespace {
 
 int itemCount() { return benchCount("QB_BENCH_SYNC_ITEMS", 10000); }
+// The items of this run: the count above or four times it.
+int Items = 0;
 
 void fillItems(db::Connection& db)
 {
-    for (int i = 0; i < itemCount(); ++i)
+    for (int i = 0; i < Items; ++i)
         db.execute(u"INSERT INTO Item (Code, Description, Type, Branch, HomeBranch, Disposed, IsLinkCode, CostPrice, "
                    u"DateOfPurchase) VALUES (?, ?, 'Serial', 100, 100, False, False, ?, ?)"_s,
                    {Variant(u"IT"_s + QString::number(i).rightJustified(6, u'0')), Variant(u"Item "_s + QString::number(i)),
                     Variant(12.5 + i), Variant(DateTime::fromOle(45000 + i % 365))});
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void BM_KeyedCopyOfItemsOverPreparedUpserts(benchmark::State& state)
 {
+    Items = static_cast<int>(state.range(0));
     const auto central = makeCompanyFile({u"Item"_s}, fillItems);
     const auto branch = makeCompanyFile({u"Item"_s}, [](db::Connection&) {});
     CompanyConnection() = db::openFileDatabase(branch->path, Password);
@@ -100,6 +99,7 @@ void BM_KeyedCopyOfItemsOverPreparedUpserts(benchmark::State& state)
     state.counters["run_ms"] = run;
     state.counters["bare_ms"] = bare;
     state.counters["ratio"] = bare > 0 ? run / bare : 0;
+    reportGrowth(state, "keyed_copy_items", Items);
 
     sqlite3_finalize(select);
     sqlite3_finalize(upsert);
@@ -108,7 +108,7 @@ void BM_KeyedCopyOfItemsOverPreparedUpserts(benchmark::State& state)
     closeAndRelease(SyncConnection());
     CompanyConnection().reset();
 }
-BENCHMARK(BM_KeyedCopyOfItemsOverPreparedUpserts)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_KeyedCopyOfItemsOverPreparedUpserts)->Arg(itemCount())->Arg(4 * itemCount())->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace qb::bench

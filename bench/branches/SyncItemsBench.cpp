@@ -4,9 +4,12 @@
 // by prepared statements straight on SQLite in the same transactions: per item the target's row
 // looked up and written, the details and each cost looked up on both sides and written, and on the
 // push the mark cleared. The targets are emptied (and the marks set again) before each side.
-// run_ms, bare_ms and ratio are the medians. The second run gives both files an index of the fixed
-// costs by item and charge (the schema has none), which every cost's look-up on both sides uses.
+// At 10,000 items and four times that. in_/out_run_ms, in_/out_bare_ms and their ratios are the
+// medians, run_ms and bare_ms their sums, growth and bare_growth the growth per doubling. The
+// second run gives both files an index of the fixed costs by item and charge (the schema has
+// none), which every cost's look-up on both sides uses.
 
+#include "support/BareReads.h"
 #include "support/BareReplay.h"
 #include "support/CompanyFile.h"
 
@@ -28,12 +31,14 @@ namespace qb::bench {
 namespace {
 
 int itemCount() { return benchCount("QB_BENCH_SYNC_ITEMS", 10000); }
+// The items of this run: the count above or four times it.
+int Items = 0;
 
 const QStringList kTables{u"Item"_s, u"ItemDetailsVehicle"_s, u"ItemFixedAdditionalCosts"_s};
 
 void fillItems(db::Connection& db, bool marked)
 {
-    for (int i = 0; i < itemCount(); ++i) {
+    for (int i = 0; i < Items; ++i) {
         const QString code = u"IT"_s + QString::number(i).rightJustified(6, u'0');
         db.execute(u"INSERT INTO Item (Code, Description, Type, Branch, HomeBranch, Disposed, IsLinkCode, CostPrice, "
                    u"InStock, OnRent, Available, ToSyncMaster, ChangeTimeStamp) VALUES (?, ?, 'Serial', 100, 100, False, "
@@ -44,12 +49,6 @@ void fillItems(db::Connection& db, bool marked)
             db.execute(u"INSERT INTO ItemFixedAdditionalCosts (ItemCode, RateCode, Qty, IsRecurring) VALUES (?, ?, 1, False)"_s,
                        {Variant(code), Variant(QString::fromLatin1(rate))});
     }
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 sqlite3* bareOpen(const QString& path)
@@ -173,6 +172,7 @@ void empty(db::Connection& db)
 
 void BM_ItemsInAndOutOverPreparedStatements(benchmark::State& state)
 {
+    Items = static_cast<int>(state.range(0));
     const auto central = makeCompanyFile(kTables, [](db::Connection& db) { fillItems(db, false); });
     const auto branch = makeCompanyFile(kTables, [](db::Connection& db) { fillItems(db, true); });
     CompanyConnection() = db::openFileDatabase(branch->path, Password);
@@ -239,7 +239,7 @@ void BM_ItemsInAndOutOverPreparedStatements(benchmark::State& state)
             c.commit();
         }
     }
-    state.counters["items"] = itemCount();
+    state.counters["items"] = Items;
     state.counters["costs_pulled"] = pulled;
     state.counters["in_run_ms"] = median(inRuns);
     state.counters["in_bare_ms"] = median(inBares);
@@ -247,13 +247,18 @@ void BM_ItemsInAndOutOverPreparedStatements(benchmark::State& state)
     state.counters["out_run_ms"] = median(outRuns);
     state.counters["out_bare_ms"] = median(outBares);
     state.counters["out_ratio"] = median(outBares) > 0 ? median(outRuns) / median(outBares) : 0;
+    // Both ways together, for their growth.
+    state.counters["run_ms"] = median(inRuns) + median(outRuns);
+    state.counters["bare_ms"] = median(inBares) + median(outBares);
+    state.counters["ratio"] = state.counters["run_ms"] / std::max(double(state.counters["bare_ms"]), 1e-9);
+    reportGrowth(state, "items_in_and_out", Items);
 
     sqlite3_close(bareBranch);
     sqlite3_close(bareCentral);
     closeAndRelease(SyncConnection());
     CompanyConnection().reset();
 }
-BENCHMARK(BM_ItemsInAndOutOverPreparedStatements)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ItemsInAndOutOverPreparedStatements)->Arg(itemCount())->Arg(4 * itemCount())->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace qb::bench

@@ -1,5 +1,5 @@
-// The month end on a big company: 10,000 running contracts (QB_BENCH_CONTRACTS sets another
-// count) of all kinds, each with its deposit container line, a serial line, a bulk line with its
+// The month end on a big company at two sizes: 1,000 and 4,000 running contracts
+// (QB_BENCH_CONTRACTS sets the smaller count) of all kinds, each with its deposit container line, a serial line, a bulk line with its
 // bulk record and a return on the run's date; every third with a sub-hire, every second with a
 // deposit holding money, every fifth with a rain day; a public holiday on the first continued day.
 // Date pinned at 31 March 2024, the billing date of every contract.
@@ -21,6 +21,9 @@
 //
 // BM_DailyExtensionOverBareWrites: the increment on an ordinary day (the customers billed on the
 // 25th): every line extended by the day, against the rows it wrote replayed.
+//
+// Each prints the growth per doubling of contracts of the run and of its replay (growth,
+// bare_growth).
 
 #include "bookings/clsReservation.h"
 #include "contracts/MonthEnd/MonthEndContinuation.h"
@@ -76,7 +79,7 @@ namespace {
 int contractCount()
 {
     const QByteArray v = qgetenv("QB_BENCH_CONTRACTS");
-    return v.isEmpty() ? 10000 : v.toInt();
+    return v.isEmpty() ? 1000 : v.toInt();
 }
 
 DateTime march(int d) { return DateTime::fromDate(QDate(2024, 3, d)); }
@@ -87,17 +90,21 @@ struct Company {
     std::vector<std::int32_t> containers;
 };
 
+// The size the benchmark under way runs at.
+int contracts = 0;
+
 // Booking numbers: contract c (1-based) has lines 10c (container), 10c+1 (serial), 10c+2 (bulk).
 const Company& company()
 {
-    static std::unique_ptr<Company> c;
+    static std::map<int, std::unique_ptr<Company>> made;
+    std::unique_ptr<Company>& c = made[contracts];
     if (c)
         return *c;
     c = std::make_unique<Company>();
     c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
     schema::createCompanyDatabase(c->path, Password);
     auto db = db::openFileDatabase(c->path, Password);
-    const int n = contractCount();
+    const int n = contracts;
     db::TransactionGuard guard(*db);
     db->execute(u"INSERT INTO Users (UserId, UserName) VALUES (7, 'Ann')"_s);
     db->execute(u"INSERT INTO Item (Code, Description, Type, TaxCode, Price1, Price3) VALUES "
@@ -254,8 +261,10 @@ RunResult incrementAll(const QString& path)
 const QString& monthlyCompany()
 {
     static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = QDir(dir.path()).filePath(u"monthly.mdb"_s);
+    static std::map<int, QString> made;
+    QString& path = made[contracts];
+    if (path.isEmpty()) {
+        const QString p = QDir(dir.path()).filePath(u"monthly%1.mdb"_s.arg(contracts));
         db::copyDatabase(company().path, p, Password);
         auto db = db::openFileDatabase(p, Password);
         db::TransactionGuard guard(*db);
@@ -269,8 +278,8 @@ const QString& monthlyCompany()
                         {u"C%1"_s.arg(k, 4, 10, QLatin1Char('0'))});
         guard.commit();
         db->close();
-        return p;
-    }();
+        path = p;
+    }
     return path;
 }
 
@@ -299,51 +308,67 @@ RunResult monthlyRun(const QString& path)
     return r;
 }
 
-// One benchmark's loop on a company, through the shared run-beside-the-replay loop; the failures
-// counted are the first, untimed run's.
-void timeAgainstBareWrites(benchmark::State& state, const QString& base, RunResult (*run)(const QString&))
+// One benchmark's loop on the company of its size, through the shared run-beside-the-replay loop;
+// the failures counted are the first, untimed run's.
+void timeAgainstBareWrites(benchmark::State& state, const std::string& key, const QString& (*base)(),
+                           RunResult (*run)(const QString&))
 {
+    contracts = static_cast<int>(state.range(0));
     std::optional<int> firstFailures;
-    runBesideWrites(state, base, [&](const QString& path) {
+    runBesideWrites(state, base(), [&](const QString& path) {
         const RunResult r = run(path);
         if (!firstFailures)
             firstFailures = r.failures;
         return RunTurn{r.ms, r.pages};
     });
-    state.counters["contracts"] = contractCount();
+    reportGrowth(state, key, contracts);
+    state.counters["contracts"] = contracts;
     state.counters["failures"] = firstFailures.value_or(0);
 }
 
-void BM_ContinuationOverBareInserts(benchmark::State& state) { timeAgainstBareWrites(state, company().path, continueAll); }
-BENCHMARK(BM_ContinuationOverBareInserts)->Iterations(3)->Unit(benchmark::kMillisecond);
+const QString& companyPath() { return company().path; }
 
-void BM_IncrementOverBareWrites(benchmark::State& state) { timeAgainstBareWrites(state, company().path, incrementAll); }
-BENCHMARK(BM_IncrementOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+void BM_ContinuationOverBareInserts(benchmark::State& state)
+{
+    timeAgainstBareWrites(state, "continuation", companyPath, continueAll);
+}
+BENCHMARK(BM_ContinuationOverBareInserts)->Arg(contractCount())->Arg(4 * contractCount())->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_MonthlyRunOverBareWrites(benchmark::State& state) { timeAgainstBareWrites(state, monthlyCompany(), monthlyRun); }
-BENCHMARK(BM_MonthlyRunOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+void BM_IncrementOverBareWrites(benchmark::State& state)
+{
+    timeAgainstBareWrites(state, "increment", companyPath, incrementAll);
+}
+BENCHMARK(BM_IncrementOverBareWrites)->Arg(contractCount())->Arg(4 * contractCount())->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_MonthlyRunOverBareWrites(benchmark::State& state)
+{
+    timeAgainstBareWrites(state, "monthly_run", monthlyCompany, monthlyRun);
+}
+BENCHMARK(BM_MonthlyRunOverBareWrites)->Arg(contractCount())->Arg(4 * contractCount())->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The same company on an ordinary day: its customers billed on the 25th, so the increment of
 // 31 March extends every line by the day instead of continuing it into its next period.
 const QString& ordinaryDayCompany()
 {
     static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = QDir(dir.path()).filePath(u"ordinary.mdb"_s);
+    static std::map<int, QString> made;
+    QString& path = made[contracts];
+    if (path.isEmpty()) {
+        const QString p = QDir(dir.path()).filePath(u"ordinary%1.mdb"_s.arg(contracts));
         db::copyDatabase(company().path, p, Password);
         auto db = db::openFileDatabase(p, Password);
         db->execute(u"UPDATE CustomerMaster SET BillingInterval = 25"_s);
         db->close();
-        return p;
-    }();
+        path = p;
+    }
     return path;
 }
 
 void BM_DailyExtensionOverBareWrites(benchmark::State& state)
 {
-    timeAgainstBareWrites(state, ordinaryDayCompany(), incrementAll);
+    timeAgainstBareWrites(state, "daily_extension", ordinaryDayCompany, incrementAll);
 }
-BENCHMARK(BM_DailyExtensionOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyExtensionOverBareWrites)->Arg(contractCount())->Arg(4 * contractCount())->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,11 +1,12 @@
 // The contract invoice export of the bulk export window over 500 invoiced contracts
-// (QB_BENCH_BULK_CONTRACTS sets another count), encrypted: the selection, each contract loaded
+// (QB_BENCH_BULK_CONTRACTS sets another count) and four times that, encrypted: the selection, each contract loaded
 // and its invoice laid out by the standard layout, the PDF rendering left out; against the bare
 // reads of the same rows by prepared statements straight on SQLite: the selection, then per
 // contract its Groups row, its customer, its hire lines with their items, its costs and its rain
 // days.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
+// and bare_growth the growth per doubling of the contracts.
 
 #include "bookings/ChartSettings.h"
 #include "contracts/ContractDocumentFactory.h"
@@ -30,6 +31,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 using namespace qb;
@@ -44,14 +46,20 @@ struct Company {
     int contracts = 0;
 };
 
-const Company& exportCompany()
+int contractCount()
 {
-    static std::unique_ptr<Company> c;
+    const char* text = std::getenv("QB_BENCH_BULK_CONTRACTS");
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 500;
+}
+
+const Company& exportCompany(int contracts)
+{
+    static std::map<int, std::unique_ptr<Company>> made;
+    std::unique_ptr<Company>& c = made[contracts];
     if (c)
         return *c;
     c = std::make_unique<Company>();
-    const char* text = std::getenv("QB_BENCH_BULK_CONTRACTS");
-    c->contracts = text && std::atoi(text) > 0 ? std::atoi(text) : 500;
+    c->contracts = contracts;
     c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
     schema::createCompanyDatabase(c->path, Password);
     db::ConnectionPtr db = db::openFileDatabase(c->path, Password);
@@ -84,7 +92,7 @@ const Company& exportCompany()
 
 void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
 {
-    const Company& company = exportCompany();
+    const Company& company = exportCompany(static_cast<int>(state.range(0)));
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     Parameters() = std::make_shared<clsParameters>();
     Captions() = std::make_unique<clsCaptions>();
@@ -136,6 +144,7 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
+    reportGrowth(state, "contract_invoice_export", company.contracts);
     state.counters["contracts"] = produced;
 
     for (sqlite3_stmt* st : {selection, group, customer, lines, item, costs, rain})
@@ -150,7 +159,7 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ContractInvoiceExportOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ContractInvoiceExportOverBareReads)->Arg(contractCount())->Arg(4 * contractCount())->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {

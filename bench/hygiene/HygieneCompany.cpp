@@ -33,19 +33,22 @@ struct Company {
 QString customer(int i) { return u"C%1"_s.arg(i, 5, 10, QChar(u'0')); }
 
 // The service-history row r: which line, and in which state.
-QString historyRow(int r, int lines)
+QString historyRow(int r, int lines, int scale)
 {
+    const int sites = scale * Sites;
+    const int due = scale * Due;
+    const int onService = scale * OnService;
     const int line = r % lines;
-    const int branch = line < Sites ? 1 : 2 + line % 2;
-    const QString values = u"'%1', %2, '%3', %4"_s.arg(itemCode(line)).arg(line + 1).arg(site(line % Sites)).arg(branch);
+    const int branch = line < sites ? 1 : 2 + line % 2;
+    const QString values = u"'%1', %2, '%3', %4"_s.arg(itemCode(line)).arg(line + 1).arg(site(line % sites)).arg(branch);
     const QString columns = u"ItemCode, BookingNumber, SiteNumber, BranchID, ServiceType, ServiceDate, ServiceDueDate, "
                             u"IsNextService, OnService, ServiceOverDue, ServiceAgent, CapturedUserID, DocumentNumber"_s;
     QString state;
     if (r < lines) {
         state = u"#00:00:00#, #15 January 2024#, True, False, False, '', Null, ''"_s;
-    } else if (r < lines + Due) {
+    } else if (r < lines + due) {
         state = u"#00:00:00#, #%1 January 2024#, False, False, False, '', Null, ''"_s.arg(8 + r % 12);
-    } else if (r < lines + Due + OnService) {
+    } else if (r < lines + due + onService) {
         state = u"#10 January 2024#, #%1 January 2024#, False, True, False, 'AG%2', %3, 'D%4'"_s.arg(9 + r % 2)
                     .arg(r % 5)
                     .arg(r % 2 == 0 ? u"7"_s : u"Null"_s)
@@ -62,11 +65,15 @@ QString historyRow(int r, int lines)
 QString site(int i) { return customer(i) + u"/1"_s; }
 QString itemCode(int i) { return u"H%1"_s.arg(i, 5, 10, QChar(u'0')); }
 
-const QString& hygieneCompany()
+const QString& hygieneCompany(int scale)
 {
-    static std::unique_ptr<Company> c;
+    static std::map<int, std::unique_ptr<Company>> made;
+    std::unique_ptr<Company>& c = made[scale];
     if (c)
         return c->path;
+    const int sites = scale * Sites;
+    const int due = scale * Due;
+    const int onService = scale * OnService;
     c = std::make_unique<Company>();
     c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
     schema::createCompanyDatabase(c->path, Password);
@@ -80,11 +87,11 @@ const QString& hygieneCompany()
     for (int k = 0; k < 8; ++k)
         db->execute(u"INSERT INTO HygieneConsumables (Code, Description, Abbreviation) VALUES ('CON%1', "
                     u"'Consumable %1', 'C%1')"_s.arg(k));
-    const int lines = Sites + OtherBranchLines;
+    const int lines = sites + scale * OtherBranchLines;
     for (int i = 0; i < lines; ++i) {
-        const int s = i % Sites;
-        const int branch = i < Sites ? 1 : 2 + i % 2;
-        if (i < Sites) {
+        const int s = i % sites;
+        const int branch = i < sites ? 1 : 2 + i % 2;
+        if (i < sites) {
             db->execute(u"INSERT INTO CustomerMaster ([Number], Description) VALUES ('%1', 'Customer %2')"_s
                             .arg(customer(s))
                             .arg(s));
@@ -116,35 +123,37 @@ const QString& hygieneCompany()
                 .arg(customer(s)));
     }
     // The rows' ids are their order here, so the consumables can name the services they were used on.
-    for (int r = 0; r < HistoryRows; ++r) {
-        db->execute(historyRow(r, lines));
-        if (r >= lines + Due && r < lines + Due + OnService)
+    for (int r = 0; r < scale * HistoryRows; ++r) {
+        db->execute(historyRow(r, lines, scale));
+        if (r >= lines + due && r < lines + due + onService)
             for (int k = 0; k < 3; ++k)
                 db->execute(u"INSERT INTO HygieneTransactions (IDMain, TransactionDate, Code, QTY, SiteNumber) VALUES "
                             u"(%1, #10 January 2024#, 'CON%2', %3, '%4')"_s.arg(r + 1)
                                 .arg((r + k) % 8)
                                 .arg(1 + k)
-                                .arg(site(r % lines % Sites)));
+                                .arg(site(r % lines % sites)));
     }
     guard.commit();
     db->close();
     return c->path;
 }
 
-const QString& hygieneCompanyWith(const QString& fileName, const std::function<void(db::Connection&)>& seed)
+const QString& hygieneCompanyWith(const QString& fileName, const std::function<void(db::Connection&)>& seed,
+                                  int scale)
 {
     static QTemporaryDir dir;
     static std::map<QString, QString> made;
-    if (const auto it = made.find(fileName); it != made.end())
+    const QString name = u"%1-%2"_s.arg(scale).arg(fileName);
+    if (const auto it = made.find(name); it != made.end())
         return it->second;
-    const QString path = QDir(dir.path()).filePath(fileName);
-    db::copyDatabase(hygieneCompany(), path, Password);
+    const QString path = QDir(dir.path()).filePath(name);
+    db::copyDatabase(hygieneCompany(scale), path, Password);
     auto db = db::openFileDatabase(path, Password);
     db::TransactionGuard guard(*db);
     seed(*db);
     guard.commit();
     db->close();
-    return made.emplace(fileName, path).first->second;
+    return made.emplace(name, path).first->second;
 }
 
 void setUpHygieneGlobals()

@@ -5,7 +5,7 @@
 // service-history rows over these lines: a next-service row each, 4,000 visits due (8 to 19
 // January), 3,000 out on service (half of them captured) with three consumables used on each, the
 // rest done visits; two drivers' visits a site; 8 consumables. The date is pinned at 12 January
-// 2024.
+// 2024. Each count times a scale (1 or 4) where a benchmark runs at two sizes.
 
 #include "platform/db/Connection.h"
 
@@ -31,11 +31,12 @@ constexpr int HistoryRows = 20000;
 QString site(int i);
 QString itemCode(int i);
 
-// The company file, made on the first call.
-const QString& hygieneCompany();
+// The company file at that scale, made on the first call.
+const QString& hygieneCompany(int scale = 1);
 // A copy of the company with a benchmark's own rows added by seed in one transaction, made on the
-// first call for that file name.
-const QString& hygieneCompanyWith(const QString& fileName, const std::function<void(db::Connection&)>& seed);
+// first call for that file name and scale.
+const QString& hygieneCompanyWith(const QString& fileName, const std::function<void(db::Connection&)>& seed,
+                                  int scale = 1);
 // The clock, the parameters, the captions and the signed-in user (of branch 1).
 void setUpHygieneGlobals();
 

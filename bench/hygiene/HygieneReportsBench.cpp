@@ -9,6 +9,7 @@
 //
 // Both sides read the same rows by prepared statements in the same run, in turn, on a warm cache
 // (writing the page is left out of neither); run_ms, bare_ms and ratio are the medians.
+// On the company and on four times it; growth and bare_growth the growth per doubling.
 
 #include "HygieneCompany.h"
 
@@ -29,20 +30,23 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <map>
+
 using namespace qb;
 using namespace qb::bench;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString& invoicedCompany()
+const QString& invoicedCompany(int scale)
 {
     static QTemporaryDir dir;
-    static QString path;
+    static std::map<int, QString> made;
+    QString& path = made[scale];
     if (!path.isEmpty())
         return path;
-    path = QDir(dir.path()).filePath(u"invoiced.mdb"_s);
-    db::copyDatabase(hygieneCompany(), path, Password);
+    path = QDir(dir.path()).filePath(u"invoiced-%1.mdb"_s.arg(scale));
+    db::copyDatabase(hygieneCompany(scale), path, Password);
     auto db = db::openFileDatabase(path, Password);
     db->execute(u"UPDATE HygieneServiceHistory SET InvoiceNum = 'INV1', ServiceAmount = 12.5 WHERE OnService = False "
                 "AND DocumentNumber <> ''"_s);
@@ -110,13 +114,15 @@ std::int64_t bareReads(sqlite3* db, const QString& rowsQuery, bool perRow)
 }
 
 template <class Write>
-void compare(benchmark::State& state, Write write, const QString& rowsQuery, bool perRow)
+void compare(benchmark::State& state, const char* key, Write write, const QString& rowsQuery, bool perRow)
 {
-    CompanyConnection() = db::openFileDatabase(invoicedCompany(), Password);
+    const int scale = static_cast<int>(state.range(0));
+    CompanyConnection() = db::openFileDatabase(invoicedCompany(scale), Password);
     setUpHygieneGlobals();
     setDocumentOpener([](const QString&) {});
-    sqlite3* db = openBareReader(invoicedCompany());
+    sqlite3* db = openBareReader(invoicedCompany(scale));
     runBeside(state, [&] { return write().size(); }, [&] { return bareReads(db, rowsQuery, perRow); });
+    reportGrowth(state, key, scale * HistoryRows);
     sqlite3_close(db);
     setDocumentOpener(nullptr);
     CompanyConnection()->close();
@@ -133,18 +139,18 @@ void BM_ServiceHistoryOverBareReads(benchmark::State& state)
     QString query = u"SELECT h.* FROM HygieneServiceHistory h "_s + w.Text + u" ORDER BY h.ServiceAgent"_s;
     query.replace(u"h.ServiceDate >= ?"_s, u"h.ServiceDate >= #1 January 2023#"_s)
         .replace(u"h.ServiceDate < ?"_s, u"h.ServiceDate < #1 January 2024#"_s);
-    compare(state, [&] { return ServiceHistoryReportLines(o); }, query, false);
+    compare(state, "service_history", [&] { return ServiceHistoryReportLines(o); }, query, false);
 }
-BENCHMARK(BM_ServiceHistoryOverBareReads)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServiceHistoryOverBareReads)->Arg(1)->Arg(4)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_RouteSheetOverBareReads(benchmark::State& state)
 {
     HygieneReportOptions o;
     o.SetReportKind(1);
-    compare(state, [&] { return RouteSheetReportLines(o); },
+    compare(state, "route_sheet", [&] { return RouteSheetReportLines(o); },
             u"SELECT h.* FROM HygieneServiceHistory h WHERE "_s + RouteSheetReportCondition() + u" ORDER BY h.SiteNumber"_s,
             true);
 }
-BENCHMARK(BM_RouteSheetOverBareReads)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RouteSheetOverBareReads)->Arg(1)->Arg(4)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,7 +5,8 @@
 // date and the item's schedule saved, one transaction per line), against the least writes of the
 // same rows by prepared statements straight on SQLite (the history row, the line's date, the
 // item's details; one transaction per line); in turn, each on a fresh copy of the company.
-// run_ms, bare_ms and ratio are the medians.
+// run_ms, bare_ms and ratio are the medians. On the company and on four times it; growth and
+// bare_growth the growth per doubling.
 
 #include "HygieneCompany.h"
 
@@ -46,15 +47,15 @@ struct RunResult {
     int failures = 0;
 };
 
-RunResult scheduleRun(const QString& path)
+RunResult scheduleRun(const QString& path, int sites)
 {
     CompanyConnection() = db::openFileDatabase(path, Password);
     setUpHygieneGlobals();
-    QStringList sites;
-    for (int s = 0; s < Sites; ++s)
-        sites << site(s);
+    QStringList codes;
+    for (int s = 0; s < sites; ++s)
+        codes << site(s);
     const auto start = std::chrono::steady_clock::now();
-    const RescheduleFailures failures = RescheduleBySite(sites, 1, application());
+    const RescheduleFailures failures = RescheduleBySite(codes, 1, application());
     RunResult r;
     r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     r.failures = static_cast<int>(failures.size());
@@ -65,7 +66,7 @@ RunResult scheduleRun(const QString& path)
 
 // The same rows by hand: per line its next-service row, its next service date and its item's
 // details, in one transaction.
-double leastWrites(const QString& path)
+double leastWrites(const QString& path, int sites)
 {
     CompanyConnection() = db::openFileDatabase(path, Password);
     sqlite3* db = dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle();
@@ -79,7 +80,7 @@ double leastWrites(const QString& path)
                        &details, nullptr);
     const double date = 45313.0;  // 22 January 2024
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < Sites; ++i) {
+    for (int i = 0; i < sites; ++i) {
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_bind_double(history, 1, date);
         sqlite3_bind_int(history, 2, i + 1);
@@ -107,18 +108,21 @@ double leastWrites(const QString& path)
 
 void BM_RescheduleBySiteOverLeastWrites(benchmark::State& state)
 {
+    const int scale = static_cast<int>(state.range(0));
+    const int sites = scale * Sites;
     RunResult timed;
     writesBeside(
-        state, hygieneCompany(),
+        state, hygieneCompany(scale),
         [&](const QString& path) {
-            timed = scheduleRun(path);
+            timed = scheduleRun(path, sites);
             return timed.ms;
         },
-        leastWrites);
-    state.counters["lines"] = Sites;
+        [&](const QString& path) { return leastWrites(path, sites); });
+    reportGrowth(state, "reschedule_by_site", sites);
+    state.counters["lines"] = sites;
     state.counters["failures"] = timed.failures;
 }
-BENCHMARK(BM_RescheduleBySiteOverLeastWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RescheduleBySiteOverLeastWrites)->Arg(1)->Arg(4)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 // prepared statements straight on SQLite (the visit, the contract's stamp, its four charge lines
 // added to or inserted, the remark inserted and the item, one transaction per visit); in turn,
 // each on a fresh copy of the company. run_ms, bare_ms and ratio are the medians.
+// On the company and on four times it; growth and bare_growth the growth per doubling.
 
 #include "HygieneCompany.h"
 
@@ -33,14 +34,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Visits = 1000;
-constexpr int Contracts = 200;
+constexpr int BaseVisits = 1000;
+constexpr int BaseContracts = 200;
 const QString Captured = u"OnService = True AND CapturedUserID = 7"_s;
 
 // The hygiene company with the first 1,000 captured visits' lines on 200 contracts, made once.
-const QString& completionCompany()
+const QString& completionCompany(int scale)
 {
-    return hygieneCompanyWith(u"captured.mdb"_s, [](db::Connection& db) {
+    const int Visits = scale * BaseVisits;
+    const int Contracts = scale * BaseContracts;
+    return hygieneCompanyWith(u"captured.mdb"_s, [=](db::Connection& db) {
         db.execute(u"INSERT INTO Rates (Code, Description, Rate, TaxCode, AllowTax) VALUES ('HYG', 'Service', 0, 0, "
                    "True)"_s);
         for (int k = 0; k < 8; ++k)
@@ -63,10 +66,10 @@ const QString& completionCompany()
                            .arg(rs->value(u"BookingNumber"_s).toInt32()));
         }
         rs->close();
-    });
+    }, scale);
 }
 
-std::vector<CompletionRow> capturedRows(const QString& path)
+std::vector<CompletionRow> capturedRows(const QString& path, int scale)
 {
     auto db = db::openFileDatabase(path, Password);
     const auto rs = db->openRecordset(u"SELECT ItemCode, ID, BookingNumber, ServiceDate, SlipNumber FROM "
@@ -74,7 +77,7 @@ std::vector<CompletionRow> capturedRows(const QString& path)
                                           Captured + u" ORDER BY ID"_s,
                                       db::CursorType::Static, db::LockType::ReadOnly);
     std::vector<CompletionRow> rows;
-    for (; !rs->eof() && rows.size() < Visits; rs->moveNext())
+    for (; !rs->eof() && rows.size() < static_cast<std::size_t>(scale * BaseVisits); rs->moveNext())
         rows.push_back({rs->value(u"ItemCode"_s).toString(), rs->value(u"ID"_s).toInt32(),
                         rs->value(u"BookingNumber"_s).toInt32(), rs->value(u"ServiceDate"_s).toDate(),
                         rs->value(u"SlipNumber"_s).toString()});
@@ -189,18 +192,20 @@ double leastWrites(const QString& path, const std::vector<CompletionRow>& rows)
 
 void BM_CompleteOverLeastWrites(benchmark::State& state)
 {
-    const std::vector<CompletionRow> rows = capturedRows(completionCompany());
+    const int scale = static_cast<int>(state.range(0));
+    const std::vector<CompletionRow> rows = capturedRows(completionCompany(scale), scale);
     RunResult timed;
     writesBeside(
-        state, completionCompany(),
+        state, completionCompany(scale),
         [&](const QString& path) {
             timed = completeRun(path, rows);
             return timed.ms;
         },
         [&](const QString& path) { return leastWrites(path, rows); });
+    reportGrowth(state, "complete_visits", double(rows.size()));
     state.counters["visits"] = double(rows.size());
     state.counters["completed"] = double(timed.completed);
 }
-BENCHMARK(BM_CompleteOverLeastWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompleteOverLeastWrites)->Arg(1)->Arg(4)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,7 +5,8 @@
 // (each slip: its numbers drawn, a driver row, its five visits put on service, one transaction per
 // slip), against the least writes of the same rows by prepared statements straight on SQLite (a
 // driver row and five updates by id, one transaction per site); in turn, each on a fresh copy of
-// the company. run_ms, bare_ms and ratio are the medians.
+// the company. run_ms, bare_ms and ratio are the medians. On the company and on four times it;
+// growth and bare_growth the growth per doubling.
 
 #include "HygieneCompany.h"
 
@@ -33,15 +34,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int IssuedSites = 1000;
+constexpr int BaseIssuedSites = 1000;
 constexpr int VisitsPerSite = 5;
 const QDate DueDay(2024, 1, 25);
 
 // The hygiene company with the day's visits added, made once.
-const QString& dueCompany()
+const QString& dueCompany(int scale)
 {
-    return hygieneCompanyWith(u"due.mdb"_s, [](db::Connection& db) {
-        for (int s = 0; s < IssuedSites; ++s)
+    return hygieneCompanyWith(u"due.mdb"_s, [scale](db::Connection& db) {
+        for (int s = 0; s < scale * BaseIssuedSites; ++s)
             for (int v = 0; v < VisitsPerSite; ++v)
                 db.execute(u"INSERT INTO HygieneServiceHistory (ItemCode, BookingNumber, SiteNumber, BranchID, "
                            u"ServiceType, ServiceDate, ServiceDueDate, IsNextService, OnService, ServiceOverDue, "
@@ -49,14 +50,14 @@ const QString& dueCompany()
                            u"#25 January 2024#, False, False, False, '', '')"_s.arg(itemCode(s))
                                .arg(s + 1)
                                .arg(site(s)));
-    });
+    }, scale);
 }
 
-std::vector<DueRowValues> dueRows()
+std::vector<DueRowValues> dueRows(int sites)
 {
     std::vector<DueRowValues> rows;
     const QString due = Variant(DateTime::fromDate(DueDay)).toString();
-    for (int s = 0; s < IssuedSites; ++s) {
+    for (int s = 0; s < sites; ++s) {
         QStringList texts(13);
         texts[0] = site(s);
         texts[8] = due;
@@ -88,18 +89,18 @@ RunResult issueRun(const QString& path, const std::vector<DueRowValues>& rows)
 }
 
 // The same rows by hand: per site a driver row and its visits put on service by id.
-double leastWrites(const QString& path)
+double leastWrites(const QString& path, int sites)
 {
     CompanyConnection() = db::openFileDatabase(path, Password);
     sqlite3* db = dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle();
-    std::vector<std::vector<sqlite3_int64>> ids(IssuedSites);
+    std::vector<std::vector<sqlite3_int64>> ids(sites);
     {
         sqlite3_stmt* find = nullptr;
         sqlite3_prepare_v2(db, "SELECT ID, SiteNumber FROM HygieneServiceHistory WHERE ServiceDueDate = ?", -1, &find,
                            nullptr);
         sqlite3_bind_double(find, 1, 45316.0);  // 25 January 2024
         QHash<QString, int> index;
-        for (int s = 0; s < IssuedSites; ++s)
+        for (int s = 0; s < sites; ++s)
             index.insert(site(s), s);
         while (sqlite3_step(find) == SQLITE_ROW) {
             const QString siteId = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(find, 1)));
@@ -116,7 +117,7 @@ double leastWrites(const QString& path)
                            "= ?, OnService = 1, BatchNumber = 1, BatchDate = ? WHERE ID = ?", -1, &visit, nullptr);
     const double today = 45303.0;  // 12 January 2024
     const auto start = std::chrono::steady_clock::now();
-    for (int s = 0; s < IssuedSites; ++s) {
+    for (int s = 0; s < sites; ++s) {
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         const QByteArray siteId = site(s).toUtf8();
         sqlite3_bind_double(driver, 1, today);
@@ -144,18 +145,21 @@ double leastWrites(const QString& path)
 
 void BM_IssueBySiteOverLeastWrites(benchmark::State& state)
 {
-    const std::vector<DueRowValues> rows = dueRows();
+    const int scale = static_cast<int>(state.range(0));
+    const int sites = scale * BaseIssuedSites;
+    const std::vector<DueRowValues> rows = dueRows(sites);
     RunResult timed;
     writesBeside(
-        state, dueCompany(),
+        state, dueCompany(scale),
         [&](const QString& path) {
             timed = issueRun(path, rows);
             return timed.ms;
         },
-        leastWrites);
-    state.counters["sites"] = IssuedSites;
+        [&](const QString& path) { return leastWrites(path, sites); });
+    reportGrowth(state, "issue_by_site", sites);
+    state.counters["sites"] = sites;
     state.counters["slips"] = double(timed.slips);
 }
-BENCHMARK(BM_IssueBySiteOverLeastWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IssueBySiteOverLeastWrites)->Arg(1)->Arg(4)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

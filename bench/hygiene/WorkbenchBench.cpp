@@ -7,8 +7,9 @@
 //
 // each beside the bare reads it needs, straight on SQLite: the rows' query, then each site the
 // rows name read once by its key (for the consumables also what was used on each service, by its
-// id). Both sides run in turn in every iteration, on a warm cache; run_ms, bare_ms and ratio are
-// the medians.
+// id). Each on the company and on four times it (the second argument). Both sides run in turn in
+// every iteration, on a warm cache; run_ms, bare_ms and ratio are the medians; growth and
+// bare_growth the growth per doubling of the service history.
 
 #include "HygieneCompany.h"
 
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 using namespace qb;
@@ -102,12 +104,14 @@ std::int64_t bareReads(sqlite3* db, const QString& condition, const QString& ord
 
 // The list's fill with fresh facts beside the bare reads of its statement, in turn.
 template <class Rows>
-void compare(benchmark::State& state, Rows rows, const QString& condition, const QString& order, bool consumables)
+void compare(benchmark::State& state, const std::string& key, Rows rows, const QString& condition, const QString& order,
+             bool consumables)
 {
     const WorkbenchFilter f = filter(state);
-    CompanyConnection() = db::openFileDatabase(hygieneCompany(), Password);
+    const int scale = static_cast<int>(state.range(1));
+    CompanyConnection() = db::openFileDatabase(hygieneCompany(scale), Password);
     setUpHygieneGlobals();
-    sqlite3* db = openBareReader(hygieneCompany());
+    sqlite3* db = openBareReader(hygieneCompany(scale));
     const auto run = [&] {
         WorkbenchFacts facts;
         return rows(f, facts).size();
@@ -131,29 +135,31 @@ void compare(benchmark::State& state, Rows rows, const QString& condition, const
     state.counters["run_ms"] = median(runs);
     state.counters["bare_ms"] = median(bares);
     state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
+    reportGrowth(state, key + (state.range(0) == 1 ? "_area" : "_all"), scale * HistoryRows);
 }
 
 void BM_DueBySiteOverBareReads(benchmark::State& state)
 {
     compare(
-        state, [](const WorkbenchFilter& f, WorkbenchFacts& facts) { return DueSiteRows(CollectDueSites(f, facts), facts); },
+        state, "due_by_site",
+        [](const WorkbenchFilter& f, WorkbenchFacts& facts) { return DueSiteRows(CollectDueSites(f, facts), facts); },
         DueServiceCondition(), u"SiteNumber"_s, false);
 }
-BENCHMARK(BM_DueBySiteOverBareReads)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DueBySiteOverBareReads)->ArgsProduct({{0, 1}, {1, 4}})->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_DueByItemOverBareReads(benchmark::State& state)
 {
-    compare(state, DueItemRows, DueServiceCondition(), u"SiteNumber, ItemCode, ServiceDueDate"_s, false);
+    compare(state, "due_by_item", DueItemRows, DueServiceCondition(), u"SiteNumber, ItemCode, ServiceDueDate"_s, false);
 }
-BENCHMARK(BM_DueByItemOverBareReads)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DueByItemOverBareReads)->ArgsProduct({{0, 1}, {1, 4}})->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_ConsumablesBySiteOverBareReads(benchmark::State& state)
 {
     compare(
-        state,
+        state, "consumables_by_site",
         [](const WorkbenchFilter& f, WorkbenchFacts& facts) { return ConsumableSiteRows(CollectConsumableSites(f, facts)); },
         OnServiceCondition(false), u"SiteNumber, ServiceDueDate"_s, true);
 }
-BENCHMARK(BM_ConsumablesBySiteOverBareReads)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsumablesBySiteOverBareReads)->ArgsProduct({{0, 1}, {1, 4}})->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

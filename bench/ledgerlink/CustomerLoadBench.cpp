@@ -2,13 +2,16 @@
 // (extended gets of whole records, a Customer each, the default delivery addresses merged),
 // against the least a reader by hand needs for the same records: one prepared statement over the
 // customers and one over the addresses on the same storage, in key order, each record's bytes
-// copied out. Both in the same run, and their ratio.
+// copied out. Both in the same run, and their ratio, at 10,000 customers and four times that with
+// the growth per doubling (run_ms and bare_ms the two sides' means).
 
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "ledgerlink/Collections.h"
 #include "ledgerlink/pastel/records/AnsiText.h"
 #include "ledgerlink/pastel/records/RecordManager.h"
 #include "platform/system/RegistryStore.h"
+
+#include "support/BareReads.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +22,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <memory>
 
 using namespace qb;
 using namespace qb::ledgerlink;
@@ -26,7 +31,9 @@ using namespace qb::ledgerlink::lib;
 
 namespace {
 
-constexpr int kCustomers = 10000;
+constexpr int kBaseCustomers = 10000;
+// 1 or 4: the company's size.
+int Scale = 1;
 constexpr std::uint16_t kLength = 1096;
 constexpr std::uint16_t kAddressLength = 288;
 
@@ -72,14 +79,19 @@ void writeFile(const QString& path, std::uint16_t length, const std::vector<Segm
 // each with one other address.
 const QString& company()
 {
-    static QTemporaryDir dir;
-    static const QString folder = [] {
-        const QString f = dir.path();
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dirs;
+    static std::map<int, QString> folders;
+    if (const auto it = folders.find(Scale); it != folders.end())
+        return it->second;
+    auto& dir = dirs[Scale];
+    dir = std::make_unique<QTemporaryDir>();
+    const QString folder = [&] {
+        const QString f = dir->path();
         QFile marker(QDir(f).filePath(QStringLiteral("accgaap.dat")));
         marker.open(QIODevice::WriteOnly);
         std::vector<std::vector<std::uint8_t>> customers;
         std::vector<std::vector<std::uint8_t>> addresses;
-        for (int i = 0; i < kCustomers; ++i) {
+        for (int i = 0; i < Scale * kBaseCustomers; ++i) {
             const QByteArray code = QByteArray::number(100000 + (i * 7919) % 900000);
             std::vector<std::uint8_t> c(kLength, ' ');
             std::memcpy(c.data() + 2, code.constData(), 6);
@@ -99,7 +111,7 @@ const QString& company()
                   addresses);
         return f;
     }();
-    return folder;
+    return folders.emplace(Scale, folder).first->second;
 }
 
 int loadCollection()
@@ -154,6 +166,7 @@ struct ByHand {
 void BM_LoadAllCustomersOverByHand(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
+    Scale = static_cast<int>(state.range(0));
     // The link's registry values in a home of the run's own, never the user's.
     QTemporaryDir home;
     qputenv("QUELLBAY_HOME", home.path().toUtf8());
@@ -179,7 +192,10 @@ void BM_LoadAllCustomersOverByHand(benchmark::State& state)
     state.counters["load_ms"] = run / n;
     state.counters["by_hand_ms"] = byHand / n;
     state.counters["ratio"] = byHand > 0 ? run / byHand : 0;
+    state.counters["run_ms"] = run / n;
+    state.counters["bare_ms"] = byHand / n;
+    bench::reportGrowth(state, "load_all_customers", Scale * kBaseCustomers);
 }
-BENCHMARK(BM_LoadAllCustomersOverByHand)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadAllCustomersOverByHand)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,11 +1,14 @@
 // A year's statement of one customer with 5,000 transactions among 100,000 of the company, as
 // the program asks for it, against the least reads of the same rows by hand: one prepared range
 // statement over the transaction file's key on the same storage, the fields of a line copied out.
-// Both in the same run, and their ratio.
+// Both in the same run, and their ratio; at that size and four times it (20,000 of 400,000), with
+// the growth per doubling (run_ms and bare_ms the two sides' means).
 
 #include "ledgerlink/pastel/records/AnsiText.h"
 #include "ledgerlink/pastel/records/RecordManager.h"
 #include "ledgerlink/pastel/statements/CustomerStatement.h"
+
+#include "support/BareReads.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +19,17 @@
 
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <memory>
 
 using namespace qb;
 using namespace qb::ledgerlink::lib;
 
 namespace {
 
-constexpr int kTransactions = 100000;
+constexpr int kBaseTransactions = 100000;
+// 1 or 4: the transaction file's size.
+int Scale = 1;
 constexpr int kCustomers = 20;
 constexpr std::uint16_t kLength = 136;
 
@@ -41,9 +48,14 @@ QByteArray codeOf(int customer)
 // the kind and code, then the period value.
 const QString& company()
 {
-    static QTemporaryDir dir;
-    static const QString folder = [] {
-        const QString f = dir.path();
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dirs;
+    static std::map<int, QString> folders;
+    if (const auto it = folders.find(Scale); it != folders.end())
+        return it->second;
+    auto& dir = dirs[Scale];
+    dir = std::make_unique<QTemporaryDir>();
+    const QString folder = [&] {
+        const QString f = dir->path();
         std::vector<std::uint8_t> spec(16 + 32, 0);
         put16(spec, 0, kLength);
         put16(spec, 2, 4096);
@@ -63,7 +75,7 @@ const QString& company()
         BTRCALL(btr::Open, block, nullptr, &n, name.data(), 0, 0);
         BTRCALL(btr::BeginTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
         std::uint8_t key[256] = {};
-        for (int i = 0; i < kTransactions; ++i) {
+        for (int i = 0; i < Scale * kBaseTransactions; ++i) {
             std::vector<std::uint8_t> r(kLength, ' ');
             r[0] = 'D';
             const QByteArray code = codeOf(i % kCustomers);
@@ -83,7 +95,7 @@ const QString& company()
         BTRCALL(btr::Close, block, nullptr, &n, key, 0, 0);
         return f;
     }();
-    return folder;
+    return folders.emplace(Scale, folder).first->second;
 }
 
 std::size_t statement()
@@ -132,6 +144,7 @@ struct ByHand {
 void BM_CustomerStatementOverByHand(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
+    Scale = static_cast<int>(state.range(0));
     std::vector<std::uint8_t> sink(kLength);
     company();
     ByHand hand;
@@ -154,7 +167,10 @@ void BM_CustomerStatementOverByHand(benchmark::State& state)
     state.counters["statement_ms"] = run / n;
     state.counters["by_hand_ms"] = byHand / n;
     state.counters["ratio"] = byHand > 0 ? run / byHand : 0;
+    state.counters["run_ms"] = run / n;
+    state.counters["bare_ms"] = byHand / n;
+    bench::reportGrowth(state, "customer_statement", Scale * kBaseTransactions);
 }
-BENCHMARK(BM_CustomerStatementOverByHand)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CustomerStatementOverByHand)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

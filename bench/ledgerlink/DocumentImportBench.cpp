@@ -1,8 +1,9 @@
-// A 500-line invoice imported into a package company's history as the program imports it (the
-// checks of the header and of every line, the number drawn, the lines and the header written in
-// one transaction), against the least a writer by hand needs for the same records: the rows the
-// import wrote, inserted by prepared statements on the same storage in one transaction. Both in
-// the same run, and their ratio.
+// An invoice of 500 and of 2,000 lines imported into a package company's history as the program
+// imports it (the checks of the header and of every line, the number drawn, the lines and the
+// header written in one transaction), against the least a writer by hand needs for the same
+// records: the rows the import wrote, inserted by prepared statements on the same storage in one
+// transaction. Both in the same run, their ratio, and the growth per doubling of lines (growth,
+// bare_growth).
 
 #include "ledgerlink/support/CompanyFolder.h"
 
@@ -12,6 +13,8 @@
 #include "ledgerlink/pastel/documents/InvoiceImport.h"
 #include "ledgerlink/pastel/records/AnsiText.h"
 #include "ledgerlink/pastel/records/RecordManager.h"
+
+#include "support/BareReads.h"
 
 #include <QDate>
 #include <QDir>
@@ -33,7 +36,6 @@ using namespace qb::ledgerlink;
 
 namespace {
 
-constexpr int kLines = 500;
 // The items the lines name in turn: a hire invoice repeats its items, one line a period.
 constexpr int kItems = 25;
 
@@ -118,7 +120,7 @@ QString company(const QString& folder)
     return folder;
 }
 
-void importInvoice(const QString& folder)
+void importInvoice(const QString& folder, int lines)
 {
     lib::clsInvoiceHeaderVer14 d;
     d.SetDataPath(folder);
@@ -126,7 +128,7 @@ void importInvoice(const QString& folder)
     d.setpDate(lib::DateToPastelDate(QDate(2024, 4, 15)));
     d.setpLinesSearchType(4);
     d.setpLinesTaxType(1);
-    for (int i = 0; i < kLines; ++i) {
+    for (int i = 0; i < lines; ++i) {
         d.setpLinesProductCode(u"TOOL%1"_s.arg(i % kItems, 2, 10, QChar(u'0')));
         d.setpLinesDescription(u"Hammer drill, day %1"_s.arg(i));
         d.setpLinesQty(1 + i % 3);
@@ -231,6 +233,7 @@ double writeByHand(const QString& folder, const Rows& lines, const Rows& headers
 // by hand (goal: at most 3).
 void BM_DocumentImportOverByHand(benchmark::State& state)
 {
+    const int lineCount = static_cast<int>(state.range(0));
     QTemporaryDir home;
     qputenv("QUELLBAY_HOME", home.path().toUtf8());
     std::vector<double> runs, bares;
@@ -240,17 +243,19 @@ void BM_DocumentImportOverByHand(benchmark::State& state)
         const QString run = company(QDir(dir.path()).filePath(u"run%1"_s.arg(n)));
         const QString bare = company(QDir(dir.path()).filePath(u"bare%1"_s.arg(n++)));
         auto t = std::chrono::steady_clock::now();
-        importInvoice(run);
+        importInvoice(run, lineCount);
         runs.push_back(msSince(t));
         const Rows lines = readRows(run + u"/acchistl.dat"_s, 1);
-        if (lines.rows.size() != static_cast<std::size_t>(kLines))
+        if (lines.rows.size() != static_cast<std::size_t>(lineCount))
             std::abort();
         bares.push_back(writeByHand(bare, lines, readRows(run + u"/acchisth.dat"_s, 5), readRows(run + u"/accuser.dat"_s, 2)));
     }
     state.counters["run_ms"] = median(runs);
     state.counters["bare_ms"] = median(bares);
     state.counters["ratio"] = median(runs) / std::max(median(bares), 1e-9);
+    qb::bench::reportGrowth(state, "document_import", lineCount);
+    state.counters["lines"] = lineCount;
 }
-BENCHMARK(BM_DocumentImportOverByHand)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DocumentImportOverByHand)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,11 +1,14 @@
 // A company file read whole by extended gets, as the collections read the customers, against the
 // least a reader by hand needs: one prepared statement on the same storage, in key order, each
-// record's bytes copied out. Both in the same run, and their ratio.
+// record's bytes copied out. Both in the same run, their ratio, and (at 20,000 and 80,000
+// records) the growth per doubling of records.
 
 #include "ledgerlink/pastel/records/AnsiText.h"
 #include "ledgerlink/pastel/records/RecordManager.h"
 #include "ledgerlink/pastel/records/clsBtrvAPI.h"
 #include "ledgerlink/pastel/records/clsByteArrayBuilder.h"
+
+#include "support/BareReads.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,6 +18,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <map>
 
 using namespace qb::ledgerlink;
 using namespace qb::ledgerlink::lib;
@@ -31,12 +35,14 @@ void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v)
     b[at + 1] = static_cast<std::uint8_t>(v >> 8);
 }
 
-// The customer file: key 0 the six-character code at offset 1.
-const QString& customerFile()
+// The customer file of that many records: key 0 the six-character code at offset 1.
+const QString& customerFile(int records = kRecords)
 {
     static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = QDir(dir.path()).filePath(QStringLiteral("accmasd.dat"));
+    static std::map<int, QString> made;
+    QString& path = made[records];
+    if (path.isEmpty()) {
+        const QString p = QDir(dir.path()).filePath(QStringLiteral("accmasd%1.dat").arg(records));
         std::vector<std::uint8_t> spec(32, 0);
         put16(spec, 0, kLength);
         put16(spec, 2, 4096);
@@ -52,7 +58,7 @@ const QString& customerFile()
         BTRCALL(btr::BeginTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
         std::vector<std::uint8_t> record(kLength, ' ');
         std::uint8_t key[256] = {};
-        for (int i = 0; i < kRecords; ++i) {
+        for (int i = 0; i < records; ++i) {
             const QByteArray code = QByteArray::number(100000 + (i * 7919) % 900000);
             std::memcpy(record.data() + 1, code.constData(), 6);
             record[kLength - 1] = static_cast<std::uint8_t>(i);
@@ -61,8 +67,8 @@ const QString& customerFile()
         }
         BTRCALL(btr::EndTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
         BTRCALL(btr::Close, block, nullptr, &length, key, 0, 0);
-        return p;
-    }();
+        path = p;
+    }
     return path;
 }
 
@@ -83,10 +89,10 @@ ByteArray request(bool first)
 }
 
 // Every record by extended gets; the bytes of each copied out as a caller takes them.
-int readByExtendedGets(std::vector<std::uint8_t>& sink)
+int readByExtendedGets(std::vector<std::uint8_t>& sink, const QString& file = customerFile())
 {
     clsBtrvAPI api;
-    api.OpenConnection(customerFile(), QString());
+    api.OpenConnection(file, QString());
     api.GetFirst(0);
     int count = 0;
     bool first = true;
@@ -108,9 +114,9 @@ int readByExtendedGets(std::vector<std::uint8_t>& sink)
 struct ByHand {
     sqlite3* db = nullptr;
     sqlite3_stmt* st = nullptr;
-    ByHand()
+    explicit ByHand(const QString& file = customerFile())
     {
-        sqlite3_open_v2(QFile::encodeName(customerFile()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_prepare_v2(db, "SELECT data FROM btrieve_record ORDER BY k0, id", -1, &st, nullptr);
     }
     ~ByHand()
@@ -156,13 +162,15 @@ BENCHMARK(BM_ByHandPrepared)->Unit(benchmark::kMillisecond);
 void BM_ExtendedOverByHand(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
+    const int records = static_cast<int>(state.range(0));
+    const QString& file = customerFile(records);
     std::vector<std::uint8_t> sink(kLength);
-    ByHand hand;
+    ByHand hand(file);
     double extended = 0;
     double byHand = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(readByExtendedGets(sink));
+        benchmark::DoNotOptimize(readByExtendedGets(sink, file));
         const auto t1 = Clock::now();
         benchmark::DoNotOptimize(hand.read(sink));
         const auto t2 = Clock::now();
@@ -170,11 +178,13 @@ void BM_ExtendedOverByHand(benchmark::State& state)
         byHand += std::chrono::duration<double, std::milli>(t2 - t1).count();
     }
     const auto n = static_cast<double>(state.iterations());
-    state.counters["extended_ms"] = extended / n;
-    state.counters["by_hand_ms"] = byHand / n;
+    state.counters["run_ms"] = extended / n;
+    state.counters["bare_ms"] = byHand / n;
     state.counters["ratio"] = byHand > 0 ? extended / byHand : 0;
+    qb::bench::reportGrowth(state, "extended_gets", records);
+    state.counters["records"] = records;
 }
-BENCHMARK(BM_ExtendedOverByHand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtendedOverByHand)->Arg(kRecords)->Arg(4 * kRecords)->Unit(benchmark::kMillisecond);
 
 // An open and close of the unchanged file, as every record load makes one: the open asks the
 // file's statistics for its record length, and with them for its record count.

@@ -1,7 +1,9 @@
 // The updater with a package of about 137 MB (QB_BENCH_PACKAGE_MB sets another size) in four
 // files of random, incompressible bytes: start-up (the package found in the updater's file, its
 // copy in the temporary folder, the record read) and the installation of every file. Reports the
-// peak resident memory the run added (`peak_mb`) beside the package's size (`package_mb`).
+// peak resident memory the run added (`peak_mb`) beside the package's size (`package_mb`), at that
+// size and four times it, with the growth per doubling of the package of the run's time (`growth`)
+// and of its peak (`peak_growth`): a run that streams its files keeps its peak near 1.
 
 #include "packrun/PackageInstall.h"
 #include "packrun/UpdaterRun.h"
@@ -17,6 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -113,10 +118,15 @@ struct NoPages : UpdaterPages {
     void showWelcome() override {}
 };
 
-void BM_InstallPackage(benchmark::State& state)
+qint64 packageMb()
 {
     const char* text = std::getenv("QB_BENCH_PACKAGE_MB");
-    const qint64 totalMb = text && std::atoi(text) > 0 ? std::atoi(text) : 137;
+    return text && std::atoi(text) > 0 ? std::atoi(text) : 137;
+}
+
+void BM_InstallPackage(benchmark::State& state)
+{
+    const qint64 totalMb = state.range(0);
     QTemporaryDir dir;
     const QString root = dir.path();
     const QString programFiles = root + QStringLiteral("/Program Files");
@@ -135,7 +145,9 @@ void BM_InstallPackage(benchmark::State& state)
     writeUpdaterFile(updaterFile, files);
 
     double peakMb = 0;
+    double runMs = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         updater() = UpdaterState{};
         updater().ownFile = updaterFile;
         updater().entryPauseMs = 0;
@@ -149,6 +161,7 @@ void BM_InstallPackage(benchmark::State& state)
             state.SkipWithError("the installation did not run");
         const qint64 peak = statusKb("VmHWM");
         peakMb = std::max(peakMb, static_cast<double>(peak - before) / 1024.0);
+        runMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         updater() = UpdaterState{};
     }
     for (const auto& [name, size] : files)
@@ -156,8 +169,19 @@ void BM_InstallPackage(benchmark::State& state)
             state.SkipWithError("a file was not written whole");
     state.counters["peak_mb"] = peakMb;
     state.counters["package_mb"] = static_cast<double>(QFileInfo(updaterFile).size()) / kMB;
+    state.counters["run_ms"] = runMs;
+    // Against the smallest package measured before in this process.
+    static double firstMb = 0, firstMs = 0, firstPeak = 0;
+    if (firstMb == 0 || totalMb < firstMb) {
+        firstMb = static_cast<double>(totalMb);
+        firstMs = runMs;
+        firstPeak = peakMb;
+    } else if (const double doublings = std::log2(static_cast<double>(totalMb) / firstMb); doublings > 0) {
+        state.counters["growth"] = std::pow(runMs / std::max(firstMs, 1e-9), 1 / doublings);
+        state.counters["peak_growth"] = std::pow(peakMb / std::max(firstPeak, 1e-9), 1 / doublings);
+    }
 }
-BENCHMARK(BM_InstallPackage)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_InstallPackage)->Arg(packageMb())->Arg(4 * packageMb())->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,12 +1,12 @@
 // Importing a bank statement on a big property company: 20,000 invoiced lettings, each of its own
 // flat, and 1,000 received payments (QB_BENCH_STATEMENT_LINES sets another count) each naming one
-// flat in its description.
+// flat in its description; and the same at four times both counts.
 //
 // BM_StatementImportOverBareReads: the statement's lines read and each line's candidates collected
 // (the candidate query once, the matching lettings loaded with their totals), against the bare
 // reads it needs straight on SQLite: the candidate query once, and for each letting that matches
 // its booking row, its charge lines and the sum of its receipts. run_ms, bare_ms and ratio are the
-// medians.
+// medians; growth and bare_growth the growth per doubling.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 using namespace qb;
@@ -35,21 +36,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Lettings = 20000;
+constexpr int BaseLettings = 20000;
+// The size of the run: 1 or 4 times the lettings and the statement's lines.
+int Scale = 1;
+int lettings() { return Scale * BaseLettings; }
 
 int lineCount()
 {
     const QByteArray v = qgetenv("QB_BENCH_STATEMENT_LINES");
-    return v.isEmpty() ? 1000 : v.toInt();
+    return Scale * (v.isEmpty() ? 1000 : v.toInt());
 }
 
 QString flat(int n) { return u"FLAT%1"_s.arg(n, 5, 10, QLatin1Char('0')); }
 // The letting paid by line k, spread over the company.
-int lettingOfLine(int k) { return 1 + (k * 19) % Lettings; }
+int lettingOfLine(int k) { return 1 + (k * 19) % lettings(); }
 
 const CompanyFile& company()
 {
-    static const auto c = makeCompanyFile({}, [](db::Connection& db) {
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[Scale];
+    if (c)
+        return *c;
+    const int Lettings = lettings();
+    c = makeCompanyFile({}, [Lettings](db::Connection& db) {
         for (int b = 1; b <= Lettings; ++b) {
             db.execute(u"INSERT INTO Item (Code, Description, AllowTax) VALUES (?, ?, False)"_s, {flat(b), u"Flat %1"_s.arg(b)});
             db.execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, HourTotalAmount, TaxCode, ReceiptTotal, "
@@ -119,6 +128,7 @@ std::int64_t bareReads(sqlite3* db)
 
 void BM_StatementImportOverBareReads(benchmark::State& state)
 {
+    Scale = static_cast<int>(state.range(0));
     openCompany(company().path);
     ui::setPrompts(std::make_shared<CountingPrompts>());
     BusinessType() = business::PropertyManagement;
@@ -129,12 +139,13 @@ void BM_StatementImportOverBareReads(benchmark::State& state)
     sqlite3* bare = openBareReader(company().path);
     const QStringList lines = statementLines();
     runBeside(state, [&] { importRun(lines); }, [&] { return bareReads(bare); });
+    reportGrowth(state, "bank_statement_import", lineCount());
     sqlite3_close(bare);
     CompanyConnection()->close();
     CompanyConnection().reset();
     state.counters["lines"] = lineCount();
     state.counters["candidates"] = candidates;
 }
-BENCHMARK(BM_StatementImportOverBareReads)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementImportOverBareReads)->Arg(1)->Arg(4)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,5 @@
 // The clearing run of the customer receipt history on a big company: 20,000 returned bookings
-// (QB_BENCH_CLEARING sets another count) of 2,000 customers that left in February 2024, each
+// (QB_BENCH_CLEARING sets another count), and four times that, of 2,000 customers that left in February 2024, each
 // invoiced at 300 with a charge line of 50 and paid 100 before by a receipt matched to it, so that
 // each gets a receipt of 250, its match, a charge payment and the paid status.
 //
@@ -7,7 +7,7 @@
 // per booking), against the rows it wrote (taken once from a first run) replayed by prepared
 // statements straight on SQLite, each row in the transaction of its booking, an update setting
 // only the columns that changed; in turn, each on a fresh copy of the company. run_ms, bare_ms and
-// ratio are the medians.
+// ratio are the medians; growth and bare_growth the growth per doubling of the bookings.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -32,6 +32,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -47,9 +48,13 @@ int bookingCount()
     return v.isEmpty() ? 20000 : v.toInt();
 }
 
-const CompanyFile& company()
+const CompanyFile& company(int n)
 {
-    static const auto c = makeCompanyFile({}, [](db::Connection& db) {
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[n];
+    if (c)
+        return *c;
+    c = makeCompanyFile({}, [n](db::Connection& db) {
         db.execute(u"INSERT INTO Users (UserId, UserName, BranchID) VALUES (7, 'Ann', 1)"_s);
         db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00002', 7, True)"_s);
         db.execute(u"INSERT INTO Rates (Code, Description, AllowTax, TaxCode) VALUES ('CLEAN', 'Cleaning', False, 0)"_s);
@@ -59,7 +64,6 @@ const CompanyFile& company()
         for (int i = 0; i < 2000; ++i)
             db.execute(u"INSERT INTO CustomerMaster ([Number], Description) VALUES (?, ?)"_s,
                        {u"C%1"_s.arg(i, 4, 10, QLatin1Char('0')), u"Customer %1"_s.arg(i)});
-        const int n = bookingCount();
         for (int b = 1; b <= n; ++b) {
             db.execute(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, HourTotalAmount, TaxCode, ReceiptTotal, "
                        u"DepositPaid, RefundTotal, ForfeitTotal, Status, ClientCode, ClientDescription, ArrivalDate, "
@@ -119,10 +123,12 @@ RunTurn clearingRun(const QString& path)
 
 void BM_ClearingRunOverBareWrites(benchmark::State& state)
 {
-    runBesideWrites(state, company().path, clearingRun);
-    state.counters["bookings"] = bookingCount();
+    const int n = static_cast<int>(state.range(0));
+    runBesideWrites(state, company(n).path, clearingRun);
+    reportGrowth(state, "receipt_clearing", n);
+    state.counters["bookings"] = n;
     state.counters["failures"] = failures;
 }
-BENCHMARK(BM_ClearingRunOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearingRunOverBareWrites)->Arg(bookingCount())->Arg(4 * bookingCount())->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,5 @@
 // The two pages of one big shift: 300,000 money documents over 200 cashed-up shifts; the shift
-// SFT00100 holds 3,000 of them over 20 cash-book entry types (two of them debit types), in every
+// SFT00100 holds 3,000 of them (and the same at four times both counts) over 20 cash-book entry types (two of them debit types), in every
 // tender, on account and paid, of which every twentieth is voided and its payment removed.
 //
 // BM_DailyTakingsOverBareRead: the daily takings page of the shift (its lines, as the button
@@ -7,18 +7,23 @@
 // statement straight on SQLite.
 // BM_ShiftSummaryOverBareRead: the own shift summary page of the shift, against the same bare read.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
+// and bare_growth the growth per doubling of the documents.
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "pos/ShiftSummaryReport.h"
 #include "pos/clsShiftCashTrnsReport.h"
 
+#include "support/BareReads.h"
 #include "support/ShiftPageBench.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
 
 using namespace qb;
 using namespace qb::bench;
@@ -27,17 +32,23 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Shifts = 200;
-constexpr int Documents = 300000;
-constexpr int BigShiftDocuments = 3000;
+constexpr int BaseDocuments = 300000;
+constexpr int BaseBigShiftDocuments = 3000;
 constexpr int EntryTypes = 20;
 const QString BigShift = u"SFT00100"_s;
 
-const QString& companyPath()
+const QString& companyPath(int scale)
 {
-    static const auto c = makeCompanyFile(
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[scale];
+    if (c)
+        return c->path;
+    const int Documents = scale * BaseDocuments;
+    const int BigShiftDocuments = scale * BaseBigShiftDocuments;
+    c = makeCompanyFile(
         {u"TransactionHeader"_s, u"TransactionShift"_s, u"TransactionDeletedPayments"_s, u"Users"_s,
          u"CashbookEntryType"_s},
-        [](db::Connection& db) {
+        [&](db::Connection& db) {
             for (int e = 1; e <= EntryTypes; ++e)
                 db.execute(u"INSERT INTO CashbookEntryType (EntryType, Description, DC) VALUES (?, ?, ?)"_s,
                             {e, u"Entry type %1"_s.arg(e), e % 10 == 0 ? u"D"_s : u"C"_s});
@@ -78,17 +89,21 @@ const QStringList kBareRead = {u"SELECT * FROM TransactionHeader WHERE ShiftNumb
 
 void BM_DailyTakingsOverBareRead(benchmark::State& state)
 {
-    shiftPageBeside(state, companyPath(), BigShift, kBareRead,
+    const int scale = static_cast<int>(state.range(0));
+    shiftPageBeside(state, companyPath(scale), BigShift, kBareRead,
                     [] { return clsShiftCashTrnsReport().ReportLines(BigShift); });
+    reportGrowth(state, "daily_takings", scale * BaseBigShiftDocuments);
 }
-BENCHMARK(BM_DailyTakingsOverBareRead)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailyTakingsOverBareRead)->Arg(1)->Arg(4)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 void BM_ShiftSummaryOverBareRead(benchmark::State& state)
 {
-    shiftPageBeside(state, companyPath(), BigShift, kBareRead,
+    const int scale = static_cast<int>(state.range(0));
+    shiftPageBeside(state, companyPath(scale), BigShift, kBareRead,
                     [] { return ShiftSummaryReport::ShiftSummaryLines(BigShift); });
+    reportGrowth(state, "shift_summary", scale * BaseBigShiftDocuments);
 }
-BENCHMARK(BM_ShiftSummaryOverBareRead)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShiftSummaryOverBareRead)->Arg(1)->Arg(4)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

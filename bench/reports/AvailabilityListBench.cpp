@@ -1,8 +1,9 @@
 // The list of availability of March 2024 for a branch of 500 items over 100,000 bookings
-// (QB_BENCH_AVAILABILITY_BOOKINGS sets another count), encrypted: the booked lines of the month
+// (QB_BENCH_AVAILABILITY_BOOKINGS sets another count) and over four times that, encrypted: the booked lines of the month
 // and the branch's items read and the page written; against the bare reads of the same rows by
 // prepared statements straight on SQLite. Each side runs in turn in the same iteration; run_ms,
-// bare_ms and ratio are the medians. The program's main comes with the day-to-day benchmark.
+// bare_ms and ratio are the medians,
+// growth and bare_growth the growth per doubling of the bookings. The program's main comes with the day-to-day benchmark.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -23,6 +24,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -41,12 +43,12 @@ QString code(int i) { return u"%1%2"_s.arg(10001 + i / 50).arg(i % 50, 3, 10, QL
 
 // Each item's bookings follow one another from January 2022, one to ten days long with a few
 // days between; one item in twelve lies at another branch.
-const CompanyFile& availabilityCompany()
+const CompanyFile& availabilityCompany(int bookings)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[bookings];
     if (c)
         return *c;
-    const int bookings = bookingCount();
     c = makeCompanyFile({u"Bookings"_s, u"Item"_s}, [&](db::Connection& db) {
         for (int i = 0; i < Items; ++i)
             db.execute(u"INSERT INTO Item (Code, Description, Type, Branch, SubhireItem, ShowOnGrid, IsLinkCode, "
@@ -73,7 +75,8 @@ const CompanyFile& availabilityCompany()
 
 void BM_AvailabilityListOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = availabilityCompany();
+    const int bookings = static_cast<int>(state.range(0));
+    const CompanyFile& company = availabilityCompany(bookings);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     Parameters() = std::make_shared<clsParameters>();
     Captions() = std::make_unique<clsCaptions>();
@@ -104,7 +107,8 @@ void BM_AvailabilityListOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
-    state.counters["bookings"] = bookingCount();
+    reportGrowth(state, "availability_list", bookings);
+    state.counters["bookings"] = bookings;
     state.counters["lines"] = static_cast<double>(lines);
 
     sqlite3_close(bare);
@@ -115,4 +119,4 @@ void BM_AvailabilityListOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_AvailabilityListOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AvailabilityListOverBareReads)->Arg(bookingCount())->Arg(4 * bookingCount())->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,9 +1,10 @@
 // The point-of-sale sales history of 2023, daily detailed and daily summary, over 200,000
-// transactions of the year (QB_BENCH_POS_TRANSACTIONS sets another count) on 40 shifts of five
+// transactions of the year (QB_BENCH_POS_TRANSACTIONS sets another count), and four times that, on 40 shifts of five
 // cashiers, encrypted; against the least reads of the same rows by prepared statements straight
 // on SQLite: one statement per report, bound per day, and the five cashiers' rights.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
+// and bare_growth the growth per doubling of the transactions.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -26,6 +27,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 using namespace qb;
@@ -38,13 +40,13 @@ constexpr int Shifts = 40;
 
 int transactionCount() { return benchCount("QB_BENCH_POS_TRANSACTIONS", 200000); }
 
-const CompanyFile& posCompany()
+const CompanyFile& posCompany(int count)
 {
-    static std::unique_ptr<CompanyFile> c;
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[count];
     if (c)
         return *c;
     BuildPermissionTable();
-    const int count = transactionCount();
     c = makeCompanyFile({u"TransactionHeader"_s, u"TransactionShift"_s}, [&](db::Connection& db) {
         static constexpr std::size_t rights[] = {10, 11, 9, 13, 12};
         for (int u = 0; u < 5; ++u)
@@ -69,7 +71,8 @@ const CompanyFile& posCompany()
 
 void BM_PosSalesHistoryOverBareReads(benchmark::State& state)
 {
-    const CompanyFile& company = posCompany();
+    const int count = static_cast<int>(state.range(0));
+    const CompanyFile& company = posCompany(count);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     Parameters() = std::make_shared<clsParameters>();
     Captions() = std::make_unique<clsCaptions>();
@@ -113,7 +116,8 @@ void BM_PosSalesHistoryOverBareReads(benchmark::State& state)
         }
     };
     runBeside(state, run, bareRun);
-    state.counters["transactions"] = transactionCount();
+    reportGrowth(state, "pos_sales_history", count);
+    state.counters["transactions"] = count;
     state.counters["detailed_rows"] = detailRows;
     state.counters["summary_rows"] = summaryRows;
 
@@ -128,4 +132,4 @@ void BM_PosSalesHistoryOverBareReads(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_PosSalesHistoryOverBareReads)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PosSalesHistoryOverBareReads)->Arg(transactionCount())->Arg(4 * transactionCount())->Unit(benchmark::kMillisecond)->Iterations(3);

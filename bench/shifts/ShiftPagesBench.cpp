@@ -7,7 +7,9 @@
 // reads of the shift's headers, lines and voids by prepared statements straight on SQLite.
 // BM_ReconciliationOverBareReads: the reconciliation page against the same bare reads.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each at two sizes, the second with four times the documents of the first, the big shift's among
+// them. Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians;
+// growth and bare_growth the growth per doubling of the documents.
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -15,11 +17,15 @@
 #include "shifts/modPrintTransactions/ShiftPreImportSummary.h"
 #include "shifts/modPrintTransactions/ShiftReconciliation.h"
 
+#include "support/BareReads.h"
 #include "support/ShiftPageBench.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
 
 using namespace qb;
 using namespace qb::bench;
@@ -28,8 +34,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Shifts = 200;
-constexpr int Documents = 300000;
-constexpr int BigShiftDocuments = 3000;
+constexpr int BaseDocuments = 300000;
+constexpr int BaseBigShiftDocuments = 3000;
 constexpr int Charges = 200;
 const QString BigShift = u"SFT00100"_s;
 
@@ -58,12 +64,18 @@ void seedParties(db::Connection& db, int shifts, int itemsPerContract)
     }
 }
 
-const QString& companyPath()
+const QString& companyPath(int scale)
 {
-    static const auto c = makeCompanyFile(
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[scale];
+    if (c)
+        return c->path;
+    const int Documents = scale * BaseDocuments;
+    const int BigShiftDocuments = scale * BaseBigShiftDocuments;
+    c = makeCompanyFile(
         {u"TransactionHeader"_s, u"TransactionLines"_s, u"TransactionShift"_s, u"TransactionDeletedPayments"_s,
          u"Users"_s, u"Rates"_s, u"Bookings"_s, u"Contracts"_s, u"ContractItems"_s},
-        [](db::Connection& db) {
+        [&](db::Connection& db) {
             seedParties(db, Shifts, 2);
             const int types[] = {0, 2, 1, 8, 0, 7, 2, 16, 12, 10};
             for (int k = 0; k < Documents; ++k) {
@@ -96,29 +108,39 @@ const QStringList kBareReads = {
 
 void BM_PreImportSummaryOverBareReads(benchmark::State& state)
 {
-    shiftPageBeside(state, companyPath(), BigShift, kBareReads,
+    const int scale = static_cast<int>(state.range(0));
+    shiftPageBeside(state, companyPath(scale), BigShift, kBareReads,
                     [] { return ShiftPreImportSummary::ShiftPreImportSummaryLines(BigShift); });
+    reportGrowth(state, "pre_import_summary", scale * BaseBigShiftDocuments);
 }
-BENCHMARK(BM_PreImportSummaryOverBareReads)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreImportSummaryOverBareReads)->Arg(1)->Arg(4)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 void BM_ReconciliationOverBareReads(benchmark::State& state)
 {
-    shiftPageBeside(state, companyPath(), BigShift, kBareReads,
+    const int scale = static_cast<int>(state.range(0));
+    shiftPageBeside(state, companyPath(scale), BigShift, kBareReads,
                     [] { return ShiftReconciliation::ShiftReconciliationLines(BigShift); });
+    reportGrowth(state, "reconciliation", scale * BaseBigShiftDocuments);
 }
-BENCHMARK(BM_ReconciliationOverBareReads)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReconciliationOverBareReads)->Arg(1)->Arg(4)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // The detailed summary's shift: 5,000 documents with four lines each under two entry types, among
 // 100,000 documents of 100 shifts.
-const QString& detailedCompanyPath()
+constexpr int DetailBaseBigShiftDocuments = 5000;
+
+const QString& detailedCompanyPath(int scale)
 {
-    static const auto c = makeCompanyFile(
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[scale];
+    if (c)
+        return c->path;
+    c = makeCompanyFile(
         {u"TransactionHeader"_s, u"TransactionLines"_s, u"TransactionShift"_s, u"TransactionDeletedPayments"_s,
          u"Users"_s, u"Rates"_s, u"Bookings"_s, u"Contracts"_s, u"CashbookEntryType"_s},
-        [](db::Connection& db) {
+        [&](db::Connection& db) {
             constexpr int DetailShifts = 100;
-            constexpr int DetailDocuments = 100000;
-            constexpr int DetailBigShiftDocuments = 5000;
+            const int DetailDocuments = scale * 100000;
+            const int DetailBigShiftDocuments = scale * DetailBaseBigShiftDocuments;
             for (int e = 1; e <= 3; ++e)
                 db.execute(u"INSERT INTO CashbookEntryType (EntryType, Description, DC) VALUES (?, ?, ?)"_s,
                            {e, u"Entry type %1"_s.arg(e), e == 3 ? u"D"_s : u"C"_s});
@@ -148,14 +170,16 @@ const QString& detailedCompanyPath()
 
 void BM_DetailedSummaryOverBareReads(benchmark::State& state)
 {
-    shiftPageBeside(state, detailedCompanyPath(), BigShift, kBareReads, [] {
+    const int scale = static_cast<int>(state.range(0));
+    shiftPageBeside(state, detailedCompanyPath(scale), BigShift, kBareReads, [] {
         QStringList all;
         for (const QStringList& page : DetailedShiftSummary::Pages(BigShift))
             all << page;
         return all;
     });
+    reportGrowth(state, "detailed_summary", scale * DetailBaseBigShiftDocuments);
 }
-BENCHMARK(BM_DetailedSummaryOverBareReads)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailedSummaryOverBareReads)->Arg(1)->Arg(4)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

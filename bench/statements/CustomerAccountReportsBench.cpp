@@ -16,7 +16,9 @@
 // run is the report's rows and its report data, against the customers, every money document, the
 // contracts on rent and their lines and costs read straight on SQLite.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each at that count of customers and four times it. Each side runs in turn in the same iteration;
+// run_ms, bare_ms and ratio are the medians; growth and bare_growth the growth per doubling of the
+// customers.
 
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
@@ -38,6 +40,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 using namespace qb;
@@ -90,14 +93,14 @@ void cost(db::Connection& db, int group, const QString& rate, double incl)
                {group, rate, incl, incl / 1.15});
 }
 
-const Company& invoiceCompany()
+const Company& invoiceCompany(int customers)
 {
-    static std::unique_ptr<Company> c;
+    static std::map<int, std::unique_ptr<Company>> made;
+    std::unique_ptr<Company>& c = made[customers];
     if (c)
         return *c;
     db::ConnectionPtr db;
     c = emptyCompany(db);
-    const int customers = countFrom("QB_BENCH_CUSTOMERS", 2000);
     db::TransactionGuard guard(*db);
     for (int i = 0; i < 500; ++i)
         db->execute(u"INSERT INTO Item (Code, Description, Type, AllowTax, TaxCode) VALUES (?, ?, 'Serial', ?, 1)"_s,
@@ -147,14 +150,14 @@ const Company& invoiceCompany()
     return *c;
 }
 
-const Company& creditCompany()
+const Company& creditCompany(int customers)
 {
-    static std::unique_ptr<Company> c;
+    static std::map<int, std::unique_ptr<Company>> made;
+    std::unique_ptr<Company>& c = made[customers];
     if (c)
         return *c;
     db::ConnectionPtr db;
     c = emptyCompany(db);
-    const int customers = countFrom("QB_BENCH_CREDIT_CUSTOMERS", 5000);
     db::TransactionGuard guard(*db);
     const DateTime march = DateTime::fromDate(QDate(2024, 3, 1));
     const int types[] = {14, 1, 3, 10};
@@ -195,8 +198,9 @@ void setUp(const QString& path)
 
 void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
 {
-    setUp(invoiceCompany().path);
-    sqlite3* db = openBareReader(invoiceCompany().path);
+    const int customers = static_cast<int>(state.range(0));
+    setUp(invoiceCompany(customers).path);
+    sqlite3* db = openBareReader(invoiceCompany(customers).path);
     const ReportMonth month{3, 2024};
     const QString lines = u"FROM Bookings WHERE DepartureDate BETWEEN #1 March 2024# AND #31 March 2024# AND Invoiced = True"_s;
     const QStringList queries = {
@@ -221,17 +225,20 @@ void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
             }
     };
     runBeside(state, run, [&] { return readEach(db, queries); });
+    reportGrowth(state, "consolidated_invoice", customers);
     sqlite3_close(db);
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["page_rows"] = static_cast<double>(rows);
     CompanyConnection().reset();
 }
-BENCHMARK(BM_ConsolidatedInvoiceOverBareReads)->Iterations(5)->Unit(benchmark::kMillisecond);
+int invoiceCustomers() { return countFrom("QB_BENCH_CUSTOMERS", 2000); }
+BENCHMARK(BM_ConsolidatedInvoiceOverBareReads)->Arg(invoiceCustomers())->Arg(4 * invoiceCustomers())->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_CreditLimitOverBareReads(benchmark::State& state)
 {
-    setUp(creditCompany().path);
-    sqlite3* db = openBareReader(creditCompany().path);
+    const int customers = static_cast<int>(state.range(0));
+    setUp(creditCompany(customers).path);
+    sqlite3* db = openBareReader(creditCompany(customers).path);
     const QString onRent = u"SELECT [Number] FROM Groups WHERE Status = 'L' AND InvoiceNum = ''"_s;
     const QStringList queries = {
         u"SELECT * FROM CustomerMaster"_s,
@@ -246,10 +253,12 @@ void BM_CreditLimitOverBareReads(benchmark::State& state)
         listed = data->recordCount();
     };
     runBeside(state, run, [&] { return readEach(db, queries); });
+    reportGrowth(state, "credit_limit", customers);
     sqlite3_close(db);
     state.counters["listed"] = static_cast<double>(listed);
     CompanyConnection().reset();
 }
-BENCHMARK(BM_CreditLimitOverBareReads)->Iterations(5)->Unit(benchmark::kMillisecond);
+int creditCustomers() { return countFrom("QB_BENCH_CREDIT_CUSTOMERS", 5000); }
+BENCHMARK(BM_CreditLimitOverBareReads)->Arg(creditCustomers())->Arg(4 * creditCustomers())->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

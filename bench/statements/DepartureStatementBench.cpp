@@ -10,7 +10,9 @@
 // items, its cost lines, its customer, its money documents, their voids, the shifts and users
 // that took them, the lines' customers, the off-hire days and the recovery rows.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// At two sizes: the second with four times the contract's lines, its documents and in-house sales
+// and the other contracts' documents. Each side runs in turn in the same iteration; run_ms,
+// bare_ms and ratio are the medians; growth and bare_growth the growth per doubling.
 
 #include "contracts/clsGroupReservation.h"
 #include "core/CompanyConnection.h"
@@ -38,6 +40,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,10 +51,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Contract = 1;
-constexpr int Lines = 500;
-constexpr int Documents = 2000;
-constexpr int Voids = 200;
-constexpr int Sales = 300;
+constexpr int BaseLines = 500;
+constexpr int BaseDocuments = 2000;
+constexpr int BaseSales = 300;
 
 struct Company {
     QTemporaryDir dir;
@@ -60,11 +62,15 @@ struct Company {
 
 QString itemCode(int i) { return u"ITM%1"_s.arg(i % 50, 5, 10, QLatin1Char('0')); }
 
-const Company& company()
+const Company& company(int scale)
 {
-    static std::unique_ptr<Company> c;
+    static std::map<int, std::unique_ptr<Company>> made;
+    std::unique_ptr<Company>& c = made[scale];
     if (c)
         return *c;
+    const int Lines = scale * BaseLines;
+    const int Documents = scale * BaseDocuments;
+    const int Sales = scale * BaseSales;
     c = std::make_unique<Company>();
     c->path = QDir(c->dir.path()).filePath(u"Quellbay.mdb"_s);
     schema::createCompanyDatabase(c->path, Password);
@@ -119,7 +125,7 @@ const Company& company()
     for (int i = 0; i < 30; ++i, ++k)
         money(Contract, k, 15, 5, 0, u"SFT%1"_s.arg(1 + i % 12, 5, 10, QLatin1Char('0')));
     for (int g = Contract + 1; g <= Contract + 40; ++g)
-        for (int i = 0; i < 500; ++i, ++k)
+        for (int i = 0; i < scale * 500; ++i, ++k)
             money(g, k, types[i % 8], i % 5 == 0 ? 3 : 1, 0, u"SFT00002"_s);
     // Every tenth of the contract's documents voided.
     db->execute(u"INSERT INTO TransactionDeletedPayments (TransId, Amount) SELECT Id, Price1 FROM TransactionHeader "
@@ -129,10 +135,10 @@ const Company& company()
     return *c;
 }
 
-void setUp()
+void setUp(int scale)
 {
     clock::pin(DateTime::fromDate(QDate(2024, 4, 2), QTime(9, 0)));
-    CompanyConnection() = db::openFileDatabase(company().path, Password);
+    CompanyConnection() = db::openFileDatabase(company(scale).path, Password);
     Parameters() = std::make_shared<clsParameters>();
     Parameters()->setShowRainDays(true);
     BuildPermissionTable();
@@ -162,8 +168,9 @@ std::int64_t bareStatement(sqlite3* db)
 
 void BM_StatementOverBareReads(benchmark::State& state)
 {
-    setUp();
-    sqlite3* db = openBareReader(company().path);
+    const int scale = static_cast<int>(state.range(0));
+    setUp(scale);
+    sqlite3* db = openBareReader(company(scale).path);
     std::int32_t lines = 0, payments = 0, store = 0;
     const auto run = [&] {
         clsGroupReservation contract;
@@ -175,13 +182,14 @@ void BM_StatementOverBareReads(benchmark::State& state)
         store = statement.StoreRecordset()->recordCount() + statement.RestaurantRecordset()->recordCount();
     };
     runBeside(state, run, [db] { return bareStatement(db); });
+    reportGrowth(state, "departure_statement", scale * BaseLines);
     sqlite3_close(db);
     state.counters["line_rows"] = lines;
     state.counters["payment_rows"] = payments;
     state.counters["in_house_rows"] = store;
     CompanyConnection().reset();
 }
-BENCHMARK(BM_StatementOverBareReads)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementOverBareReads)->Arg(1)->Arg(4)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,5 @@
 // The daily invoicing of work orders invoiced in parts on a big company: 10,000 "Workshop" work
-// orders with several job cards (QB_BENCH_INVOICING sets another count), each with 5 lines not yet
+// orders with several job cards (QB_BENCH_INVOICING sets another count, and four times it), each with 5 lines not yet
 // invoiced, half of them internal work orders of a branch with a store of its own (so that each
 // gives an internal-maintenance document and its internal payment), the others customer work
 // orders of one of 2,000 customers, in a company that keeps several stores. Date pinned at 20 May
@@ -9,7 +9,8 @@
 // ticked, Run: one transaction per work order under the run's lock), against the rows it wrote
 // (taken once from a first run) replayed by prepared statements straight on SQLite, each row in
 // the transaction of its work order, an update setting only the columns that changed; in turn,
-// each on a fresh copy of the company. run_ms, bare_ms and ratio are the medians.
+// each on a fresh copy of the company. run_ms, bare_ms and ratio are the medians; growth and
+// bare_growth the growth per doubling of the work orders.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -60,10 +61,13 @@ int workOrderCount()
     return v.isEmpty() ? 10000 : v.toInt();
 }
 
-const CompanyFile& company()
+const CompanyFile& company(int n)
 {
-    static const auto c = makeCompanyFile({}, [](db::Connection& db) {
-        const int n = workOrderCount();
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[n];
+    if (c)
+        return *c;
+    c = makeCompanyFile({}, [n](db::Connection& db) {
         db.execute(u"INSERT INTO Users (UserId, UserName, BranchID) VALUES (7, 'Ann', 1)"_s);
         db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00001', 7, True)"_s);
         db.execute(u"INSERT INTO Branch (Colour, MultiStoreCode, MultiStoreCode2, IsInvoiceUserBranch, IsCashierBranch, "
@@ -144,11 +148,13 @@ RunTurn batchRun(const QString& path)
 
 void BM_BatchInvoicingOverBareWrites(benchmark::State& state)
 {
-    runBesideWrites(state, company().path, batchRun);
-    state.counters["work_orders"] = workOrderCount();
+    const int n = static_cast<int>(state.range(0));
+    runBesideWrites(state, company(n).path, batchRun);
+    reportGrowth(state, "work_order_invoicing", n);
+    state.counters["work_orders"] = n;
     state.counters["invoiced"] = invoicedCount;
     state.counters["failures"] = failureCount;
 }
-BENCHMARK(BM_BatchInvoicingOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchInvoicingOverBareWrites)->Arg(workOrderCount())->Arg(4 * workOrderCount())->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,5 @@
 // The maintenance listing and the filtered work-order page on a big company: 10,000 invoiced work
-// orders of March 2024 (QB_BENCH_WORKORDERS sets another count) over 500 hire items, two money
+// orders of March 2024 (QB_BENCH_WORKORDERS sets another count; and four times it) over 500 hire items, two money
 // documents each; two in three for one of 2,000 customers, the others supplier work orders of one
 // of 50 suppliers; every tenth carries a transfer item. Date pinned at 2 April 2024.
 //
@@ -11,7 +11,8 @@
 // BM_PageOverBareReads: the page of every invoiced work order sorted by date (its lines, not
 // written to disk), against the headers and the active agents read by prepared statements.
 //
-// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians.
+// Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
+// and bare_growth the growth per doubling of the work orders.
 
 #include "core/CompanyConnection.h"
 #include "core/clsParameters.h"
@@ -40,6 +41,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -57,9 +59,13 @@ int workOrderCount()
     return v.isEmpty() ? 10000 : v.toInt();
 }
 
-const CompanyFile& company()
+const CompanyFile& company(int n)
 {
-    static const auto c = makeCompanyFile({}, [](db::Connection& db) {
+    static std::map<int, std::unique_ptr<CompanyFile>> made;
+    std::unique_ptr<CompanyFile>& c = made[n];
+    if (c)
+        return *c;
+    c = makeCompanyFile({}, [n](db::Connection& db) {
         for (const char* table : {"Item", "CustomerMaster", "SupplierMaster", "ServiceAgent", "WorkOrderHeader", "TransactionHeader"})
             db.execute(u"DELETE FROM "_s + QString::fromLatin1(table));
         for (int i = 0; i < 500; ++i)
@@ -74,7 +80,6 @@ const CompanyFile& company()
         for (int i = 0; i < 20; ++i)
             db.execute(u"INSERT INTO ServiceAgent (AgentCode, AgentName, IsActive) VALUES (?, ?, ?)"_s,
                        {u"T%1"_s.arg(i), u"Technician %1"_s.arg(i), i % 4 != 0});
-        const int n = workOrderCount();
         for (int k = 1; k <= n; ++k) {
             const bool supplier = k % 3 == 0;
             const DateTime date = DateTime::fromDate(QDate(2024, 3, 1 + k % 31), QTime(8 + k % 9, 0));
@@ -109,7 +114,7 @@ protected:
     std::optional<std::int32_t> showColour(std::int32_t) override { return std::nullopt; }
 };
 
-void setUp()
+void setUp(int workOrders)
 {
     static const bool installed = [] {
         ui::setPrompts(std::make_shared<SilentPrompts>());
@@ -117,7 +122,7 @@ void setUp()
     }();
     (void)installed;
     clock::pin(DateTime::fromDate(QDate(2024, 4, 2), QTime(9, 0)));
-    CompanyConnection() = db::openFileDatabase(company().path, Password);
+    CompanyConnection() = db::openFileDatabase(company(workOrders).path, Password);
     Parameters() = std::make_shared<clsParameters>();
 }
 
@@ -159,11 +164,13 @@ std::int64_t barePage(sqlite3* db)
     return seen;
 }
 
-template <class Run, class Bare> void compare(benchmark::State& state, Run run, Bare bare)
+template <class Run, class Bare> void compare(benchmark::State& state, const char* key, Run run, Bare bare)
 {
-    setUp();
-    sqlite3* db = openBareReader(company().path);
+    const int workOrders = static_cast<int>(state.range(0));
+    setUp(workOrders);
+    sqlite3* db = openBareReader(company(workOrders).path);
     runBeside(state, run, [&bare, db] { return bare(db); });
+    reportGrowth(state, key, workOrders);
     sqlite3_close(db);
     CompanyConnection().reset();
 }
@@ -174,7 +181,7 @@ void BM_ListingOverBareReads(benchmark::State& state)
     // The window's item list, made before the run as the window makes it on opening.
     std::shared_ptr<collItems> items;
     compare(
-        state,
+        state, "work_order_listing",
         [&rows, &items] {
             if (!items) {
                 items = std::make_shared<collItems>();
@@ -191,13 +198,13 @@ void BM_ListingOverBareReads(benchmark::State& state)
         bareListing);
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_ListingOverBareReads)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListingOverBareReads)->Arg(workOrderCount())->Arg(4 * workOrderCount())->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_PageOverBareReads(benchmark::State& state)
 {
     std::int32_t rows = 0;
     compare(
-        state,
+        state, "work_orders_page",
         [&rows] {
             WorksOrdersFilter f;
             f.applyStatus = true;
@@ -208,7 +215,7 @@ void BM_PageOverBareReads(benchmark::State& state)
         barePage);
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_PageOverBareReads)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageOverBareReads)->Arg(workOrderCount())->Arg(4 * workOrderCount())->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

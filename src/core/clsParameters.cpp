@@ -105,6 +105,18 @@ clsParameters::~clsParameters() = default;
 
 void clsParameters::Refresh() { LoadParameters(); }
 
+void clsParameters::RefreshServiceCharge()
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ServiceCharge, ServiceChargeCode, TaxOnServiceCharge FROM Parameter"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (!rs->eof()) {
+        readInto(m_ServiceChargePerc, rs->value(u"ServiceCharge"_s));
+        readInto(m_ServiceChargeCode, rs->value(u"ServiceChargeCode"_s));
+        readInto(m_TaxOnServiceCharge, rs->value(u"TaxOnServiceCharge"_s));
+    }
+    rs->close();
+}
+
 void clsParameters::LoadParameters()
 {
     const db::RecordsetPtr rs =

@@ -221,6 +221,10 @@ public:
 
     // Loads the row again. With no row in the table every member keeps its value.
     void Refresh();
+    // Loads again only the service-charge settings an order line is priced by (its percentage,
+    // code and tax flag): the one refresh an order takes at every line, so that a till does not
+    // read the whole row a press. With no row every member keeps its value.
+    void RefreshServiceCharge();
     // Adds the row when the table has none, then writes every written column of both statements
     // (no WHERE clause: a table of several rows has all of them updated). No transaction: when
     // the second statement fails, the first has already been written.

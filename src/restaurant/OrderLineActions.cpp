@@ -41,7 +41,7 @@ OrderLineActions::OrderLineActions(clsTransaction& order, collGroupTrnLines& gro
 void OrderLineActions::RefreshParameters() const
 {
     if (const auto& parameters = Parameters())
-        parameters->Refresh();
+        parameters->RefreshServiceCharge();
 }
 
 TransactionLinePtr OrderLineActions::AddOrderLine(const RatePtr& rate, Currency unitPrice)

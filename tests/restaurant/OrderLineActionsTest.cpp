@@ -131,6 +131,18 @@ TEST_F(OrderLineActionsTest, ARefusedChargeAddsNoLine)
     EXPECT_TRUE(grid.calls.isEmpty());
 }
 
+// Each press takes the service-charge settings as stored now, so a change made at another till in
+// the middle of an order prices the next line.
+TEST_F(OrderLineActionsTest, EachPressTakesTheStoredServiceChargeSettings)
+{
+    order.setDiscountPerc(Currency::fromInt(10));
+    EXPECT_EQ(actions->AddOrderLine(charge(u"CHIPS"_s, "23"), money("23"))->InclAmount(), money("20.70"));
+    ExecuteCompanySql(u"UPDATE Parameter SET ServiceChargeCode = 'CHIPS'"_s);
+    const auto line = actions->AddOrderLine(charge(u"CHIPS"_s, "23"), money("23"));
+    EXPECT_EQ(line->InclAmount(), money("23")) << "the service-charge charge is never discounted";
+    EXPECT_EQ(Parameters()->ServiceChargeCode(), u"CHIPS"_s);
+}
+
 TEST_F(OrderLineActionsTest, TakesTheStoreByProfileAndKindOfCharge)
 {
     struct Case {
