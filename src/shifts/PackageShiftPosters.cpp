@@ -3,7 +3,6 @@
 #include "shifts/CashSaleInvoices.h"
 #include "shifts/CreditNotePosters.h"
 #include "shifts/CustomerInvoicePosters.h"
-#include "shifts/DepositPosters.h"
 #include "shifts/RefundPosters.h"
 #include "shifts/SupplierDocumentPosters.h"
 #include "shifts/XeroEvolutionPosters.h"
@@ -96,15 +95,10 @@ void PackageShiftPosters::PostRefundChargeJournalPair(ShiftPostingState& state, 
 
 void PackageShiftPosters::PostDepositPaid(ShiftPostingState& state, clsTransaction& transaction)
 {
-    deposits::PostDepositPaid(state, transaction);
+    xeroevolution::PostDepositPaid(state, transaction);
 }
 
 // Evolution and Xero.
-
-void PackageShiftPosters::PostDepositPaid(ShiftPostingState& state, clsTransaction& transaction)
-{
-    xeroevolution::PostDepositPaid(state, transaction);
-}
 
 void PackageShiftPosters::PostDepositApplication(ShiftPostingState& state, clsTransaction& transaction)
 {

@@ -56,11 +56,10 @@ public:
     void PostRefundChargeJournal(ShiftPostingState& state, clsTransaction& transaction) override;
     void PostRefundChargeJournalPair(ShiftPostingState& state, clsTransaction& transaction) override;
 
-    // Deposits paid at the till.
+    // Deposits paid at the till, under every package.
     void PostDepositPaid(ShiftPostingState& state, clsTransaction& transaction) override;
 
     // Evolution and Xero.
-    void PostDepositPaid(ShiftPostingState& state, clsTransaction& transaction) override;
     void PostDepositApplication(ShiftPostingState& state, clsTransaction& transaction) override;
     void PostDepositRefund(ShiftPostingState& state, clsTransaction& transaction) override;
     void PostPayoutXero(ShiftPostingState& state, clsTransaction& transaction) override;
