@@ -371,7 +371,8 @@ TEST_F(XeroEvolutionPostersTest, AnEvolutionCashPayoutReachesTheCompanyUnderItsO
     SetRegistryValue(HKEY_CURRENT_USER, key, u"EvoVer"_s, u"7.0.100"_s);
     for (const char* sql : {"INSERT INTO Accounts (AccountLink, Account, Description) VALUES (5, '8400', 'Cash')",
                             "INSERT INTO Accounts (AccountLink, Account, Description) VALUES (6, '8500', 'POS control')",
-                            "INSERT INTO Client (DCLink, Account, Name, On_Hold) VALUES (1, 'OWN1', 'Own Hire', 0)",
+                            // A balance-forward client: its payout is a journal line alone.
+                            "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (1, 'OWN1', 'Own Hire', 0, 1)",
                             "INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (4, 'Ann')"})
         evo.company->execute(QString::fromLatin1(sql));
     PostingMakers makers;
