@@ -384,8 +384,8 @@ LinkCheckResult CheckChargeLinks(const QString& storeText, const ChargeRunStep& 
           << u"<font size='5' color='darkblue'><b>"_s + title + u"</b></font><br>"_s
           << u"<font color='darkblue'><b>Time and date report was printed: "_s +
                  QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + u"</b></font><br>"_s
-          << u"<table border='1' width = 100% cellpadding='2' cellspacing='0'>"_s << u"<tr>"_s << u"<td>&nbsp</td>"_s
-          << u"<td>&nbsp</td>"_s << u"</tr>"_s << u"<tr>"_s << heading(u"Code"_s) << heading(u"Description"_s)
+          << u"<table border='1' width = 100% cellpadding='2' cellspacing='0'>"_s << u"<tr>"_s << u"<td>&nbsp;</td>"_s
+          << u"<td>&nbsp;</td>"_s << u"</tr>"_s << u"<tr>"_s << heading(u"Code"_s) << heading(u"Description"_s)
           << heading(u"Link Code"_s) << heading(u"Status"_s) << heading(word) << u"</tr>"_s;
 
     step(progress, static_cast<std::int32_t>(charges.size()));

@@ -43,6 +43,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -648,6 +649,18 @@ bool packageHolds(const QString& path, std::uint16_t length, const QByteArray& s
     return found;
 }
 
+// The package's group for hired goods, unless an earlier step gave it one; its items take the
+// standard tax type for sales and purchases.
+void givePackageHireGroup(const QString& folder)
+{
+    const QString groups = folder + QStringLiteral("\\accgrp.dat");
+    if (packageHolds(groups, 86, QByteArrayLiteral("HIR")))
+        return;
+    RecordBytes group(86, ' ');
+    group.text(0, "HIR").text(3, "Hire items").int16(82, 1).int16(84, 1);
+    InsertRecords(groups, 86, {group.bytes()});
+}
+
 // From the chart: Modify > "Import Charges to Pastel", its "Items Not Linked List" and "Re-Generate
 // List" check every charge against the package and list the charges it lacks, each with its row
 // on the page. They are sent to it, under the branch's store and the package's hire group, and a
@@ -657,14 +670,7 @@ void queueChargesToPackage(Journey& j, const QString& folder)
     auto& prompts = test::prompts();
     auto pages = std::make_shared<QStringList>();
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the charges"), [&j, folder, pages](QWidget& w) {
-        // The package's group for hired goods, unless an earlier step gave it one.
-        const QString groups = folder + QStringLiteral("\\accgrp.dat");
-        if (!packageHolds(groups, 86, QByteArrayLiteral("HIR"))) {
-            RecordBytes group(86, ' ');
-            // Its items take the standard tax type for sales and purchases.
-            group.text(0, "HIR").text(3, "Hire items").int16(82, 1).int16(84, 1);
-            InsertRecords(groups, 86, {group.bytes()});
-        }
+        givePackageHireGroup(folder);
         setDocumentOpener([pages](const QString& path) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
@@ -754,6 +760,62 @@ void queueChargesToPackage(Journey& j, const QString& folder)
         j.click(w, QStringLiteral("Close"));
     });
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the charges"), [](QWidget&) {});
+}
+
+// Edit > Charges: a new charge "KEG" saved with "Create Item In Pastel" ticked opens "Import
+// Inventory Item" on its code; with the package's inventory group chosen and every store ticked,
+// Accept makes the package's item. Opened again, the charge shows its package code, and the
+// company folder holds the item under that code.
+void queueChargeToPackageItem(Journey& j, const QString& folder)
+{
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the new charge"), [&j, folder](QWidget& w) {
+        // The company's stores are already listed.
+        givePackageHireGroup(folder);
+        EXPECT_GE(companyValue(QStringLiteral("SELECT COUNT(*) FROM Warehouse")).toInt32(), 1);
+        j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Charges")});
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges before the keg"),
+           [&j](QWidget& w) { j.click(w, QStringLiteral("Add New")); });
+    j.when(QStringLiteral("frmAddRate"), QStringLiteral("keg charge"), [&j](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtCode")), QStringLiteral("KEG"));
+        j.typeInto(j.find(w, QStringLiteral("txtDescription")), QStringLiteral("Keg of lager"));
+        j.typeInto(j.find(w, QStringLiteral("txtCostPrice")), QStringLiteral("310"));
+        j.typeInto(j.find(w, QStringLiteral("txtRate")), QStringLiteral("460"));
+        EXPECT_TRUE(static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkCreatePastel"))).isChecked());
+        j.screenshot(w, QStringLiteral("charge for the package"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmPastelInvImport"), QStringLiteral("package item for the charge"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Code"))), QStringLiteral("KEG"));
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Description"))), QStringLiteral("Keg of lager"));
+        j.choose(j.find(w, QStringLiteral("cboInvGroup")), QStringLiteral("HIR   -   Hire items"));
+        j.screenshot(w, QStringLiteral("package item"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("keg listed"), [&j, folder](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT PastelCode FROM Rates WHERE Code = 'KEG'")).toString(),
+                  QStringLiteral("KEG"));
+        ledgerlink::lib::clsInventoryVer1216 item;
+        item.SetDataPath(folder);
+        item.LoadFromCode(QStringLiteral("KEG"));
+        EXPECT_EQ(item.Code(), QStringLiteral("KEG"));
+        EXPECT_EQ(item.Desc(), QStringLiteral("Keg of lager"));
+        // The group and the prices stand in the item's record for the store; the charge is not
+        // taxed, so its rate is its price without tax.
+        item.setStoreCode(companyValue(QStringLiteral("SELECT WHCode FROM Warehouse")).toString());
+        EXPECT_EQ(item.Group(), QStringLiteral("HIR"));
+        EXPECT_DOUBLE_EQ(item.SellExcl(0), 460.0);
+        EXPECT_DOUBLE_EQ(item.LastPurchAmount(), 310.0);
+        j.clickCell(w, QStringLiteral("KEG"), true);
+    });
+    j.when(QStringLiteral("frmAddRate"), QStringLiteral("keg linked"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblPastelInvCode"))), QStringLiteral("KEG"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblPastelInvDesc"))), QStringLiteral("Keg of lager"));
+        j.screenshot(w, QStringLiteral("charge linked"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges after the keg"),
+           [&j](QWidget& w) { j.click(w, QStringLiteral("Close")); });
 }
 
 TEST(Journeys, PastelSetUp)
@@ -878,6 +940,7 @@ TEST(Journeys, PastelSetUp)
     queuePackageImports(j);
     queueChargesToPackage(j, folder);
     queueGiveNotice(j, code, folder);
+    queueChargeToPackageItem(j, folder);
     program.start(j);
     syncWatch() = nullptr;
     EXPECT_FALSE(j.failed());

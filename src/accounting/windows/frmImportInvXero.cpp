@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -228,8 +227,7 @@ frmImportInvXero::frmImportInvXero(QWidget* parent) : QDialog(parent)
     connect(btnSearchInvAssetAccount, &QPushButton::clicked, this, [this] { btnSearchInvAssetAccount_Click(); });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { btnCancel->click(); });
+    // Escape is the dialog's own reject: the window hides and nothing is written, as with Cancel.
 
     // Load: the groups start off; Sell and Purchase checked and fixed until a record comes.
     cboSalesTaxRate->setEnabled(false);

@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -152,8 +151,7 @@ frmPastelInvImport::frmPastelInvImport(QWidget* parent) : QDialog(parent)
     connect(chkCreateCostCode, &QCheckBox::clicked, this, [this] { chkCreateCostCode_Click(); });
     connect(btnAccept, &QPushButton::clicked, this, [this] { btnAccept_Click(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { btnCancel->click(); });
+    // Escape is the dialog's own reject: the window hides and nothing is written, as with Cancel.
     SetFirstSize(*this);
 }
 
@@ -310,6 +308,8 @@ void frmPastelInvImport::FillFromImportObj()
     txtCCCode->setText(f.CCCode);
     txtCCDescription->setText(f.CCDescription);
     refreshAccept();
+    // Sized again to what the record shows: a charge has no cost-code controls to leave room for.
+    SetFirstSize(*this);
 }
 
 void frmPastelInvImport::refreshAccept()

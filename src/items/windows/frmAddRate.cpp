@@ -1,6 +1,7 @@
 #include "items/windows/frmAddRate.h"
 
 #include "accounting/ItemImportOpeners.h"
+#include "accounting/PackageLookups.h"
 #include "controls/ControlHelpers.h"
 #include "controls/ModalHook.h"
 #include "controls/Pictures.h"
@@ -838,9 +839,21 @@ bool frmAddRate::packageReachable(bool tell)
 
 void frmAddRate::showPastelInvDesc()
 {
-    // The package's own descriptions come with the accounting data access; until then a linked
-    // code reads as not visible.
-    lblPastelInvDesc->setText(lblPastelInvCode->text().isEmpty() ? QString() : u"Not found or visible in this mode!"_s);
+    const QString code = lblPastelInvCode->text();
+    if (code.isEmpty()) {
+        lblPastelInvDesc->clear();
+        return;
+    }
+    QString description;
+    if (UsePastelInterface() && packageReachable(false)) {
+        try {
+            description = GetInvDesc(code, true);
+        } catch (const std::exception&) {
+            // A package that cannot be read shows the code as not found; the charge still saves.
+        }
+    }
+    lblPastelInvDesc->setText(description.isEmpty() ? u"Not found or visible in this mode!"_s
+                                                    : EscapeAmpersand(description));
 }
 
 void frmAddRate::btnSearchPastelInvCode_Click()
