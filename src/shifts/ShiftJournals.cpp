@@ -437,6 +437,17 @@ void ShiftJournals::failureRow(const QString& description)
                          u"Journal not imported!"_s);
 }
 
+// A receipt whose journal failed is logged and left for the next import; one that went in is marked.
+void ShiftJournals::settleReceipt(bool failed, clsTransaction& transaction, const QString& failure)
+{
+    if (failed) {
+        failureRow(failure);
+        return;
+    }
+    PackageShiftPosting::MarkTransactionCashedUp(m_state, transaction);
+    ResetShiftPostingFlags(transaction.ShiftNumber());
+}
+
 void ShiftJournals::PostUnallocatedFundsJournal(clsTransaction& transaction)
 {
     if (transaction.IsVoid() || m_state.CurrentAmount <= Currency())
@@ -475,12 +486,7 @@ void ShiftJournals::PostAccountPaymentJournal(clsTransaction& transaction)
         ImportShiftJournal(0, transaction.CustCode(), transaction.PaymentDate(), Currency(),
                            transaction.SplitReceiptTotal(), transaction.IsSplitPayment(), transaction.CBEntryType());
     });
-    if (own.failed()) {
-        failureRow(u"Journal not imported - ttAcount"_s);
-        return;
-    }
-    PackageShiftPosting::MarkTransactionCashedUp(m_state, transaction);
-    ResetShiftPostingFlags(transaction.ShiftNumber());
+    settleReceipt(own.failed(), transaction, u"Journal not imported - ttAcount"_s);
 }
 
 void ShiftJournals::PostDepartureJournal(clsTransaction& transaction)
@@ -500,12 +506,7 @@ void ShiftJournals::PostDepartureJournal(clsTransaction& transaction)
             ImportShiftJournal(0, customer, transaction.PaymentDate(), unallocated, transaction.SplitReceiptTotal(),
                                transaction.IsSplitPayment(), transaction.CBEntryType());
     });
-    if (own.failed()) {
-        failureRow(u"Journal not imported - ttDeparture"_s);
-        return;
-    }
-    PackageShiftPosting::MarkTransactionCashedUp(m_state, transaction);
-    ResetShiftPostingFlags(transaction.ShiftNumber());
+    settleReceipt(own.failed(), transaction, u"Journal not imported - ttDeparture"_s);
 }
 
 namespace {
@@ -556,12 +557,7 @@ void ShiftJournals::PostAccountPaymentXero(clsTransaction& transaction)
         if (!answer.isEmpty())
             m_state.JournalError = answer;
     });
-    if (own.failed()) {
-        failureRow(u"Journal not imported - ttAcount"_s);
-        return;
-    }
-    PackageShiftPosting::MarkTransactionCashedUp(m_state, transaction);
-    ResetShiftPostingFlags(transaction.ShiftNumber());
+    settleReceipt(own.failed(), transaction, u"Journal not imported - ttAcount"_s);
 }
 
 void ShiftJournals::PostContractPaymentXero(clsTransaction& transaction)
@@ -594,12 +590,7 @@ void ShiftJournals::PostContractPaymentXero(clsTransaction& transaction)
         }
         helper->StartTallywayAppOnly();
     });
-    if (own.failed()) {
-        failureRow(u"Journal not imported - ttAcount"_s);
-        return;
-    }
-    PackageShiftPosting::MarkTransactionCashedUp(m_state, transaction);
-    ResetShiftPostingFlags(transaction.ShiftNumber());
+    settleReceipt(own.failed(), transaction, u"Journal not imported - ttAcount"_s);
 }
 
 // ---- Closing journals ----

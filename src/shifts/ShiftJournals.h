@@ -85,6 +85,7 @@ private:
     DateTime shiftPostingDate() const;
     QString shortOverDescription(const QString& firstName) const;
     void failureRow(const QString& description);
+    void settleReceipt(bool failed, clsTransaction& transaction, const QString& failure);
 
     ShiftPostingState& m_state;
     EvoPostingOverrides& m_evo;
