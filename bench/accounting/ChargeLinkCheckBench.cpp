@@ -123,25 +123,6 @@ const CompanyFile& company()
     return *c;
 }
 
-sqlite3_stmt* preparedOn(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "bare: %s: %s\n", sql, sqlite3_errmsg(db));
-        std::exit(2);
-    }
-    return st;
-}
-
-void done(sqlite3_stmt* st)
-{
-    if (sqlite3_step(st) != SQLITE_DONE) {
-        std::fprintf(stderr, "bare: %s\n", sqlite3_errmsg(sqlite3_db_handle(st)));
-        std::exit(2);
-    }
-    sqlite3_reset(st);
-}
-
 QString text(sqlite3_stmt* st, int column)
 {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, column)));
@@ -170,13 +151,13 @@ struct Bare {
         mark = prepare(db, u"UPDATE Rates SET NotLinkedToPastel = True, PastelCode = ? WHERE Code = ?"_s);
         sqlite3_open_v2(QFile::encodeName(QDir(packageFolder()).filePath(u"accprd.dat"_s)).constData(), &items,
                         SQLITE_OPEN_READONLY, nullptr);
-        item = preparedOn(items, "SELECT data FROM btrieve_record WHERE k0 = ?1");
+        item = prepareNative(items, "SELECT data FROM btrieve_record WHERE k0 = ?1");
     }
 
     std::int64_t run()
     {
-        done(clearFlags);
-        done(ownCodes);
+        stepDone(clearFlags);
+        stepDone(ownCodes);
         QStringList lines{u"<html>"_s, u"<body>"_s, u"<table>"_s};
         std::int64_t marked = 0;
         const int codeColumn = 0;
@@ -202,7 +183,7 @@ struct Bare {
             const QByteArray pastelCode = text(charges, pastel).toUtf8(), own = code.toUtf8();
             sqlite3_bind_text(mark, 1, pastelCode.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(mark, 2, own.constData(), -1, SQLITE_TRANSIENT);
-            done(mark);
+            stepDone(mark);
             ++marked;
         }
         sqlite3_reset(charges);

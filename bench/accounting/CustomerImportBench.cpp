@@ -151,25 +151,6 @@ const CompanyFile& company()
     return *c;
 }
 
-sqlite3_stmt* preparedOn(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "bare: %s: %s\n", sql, sqlite3_errmsg(db));
-        std::exit(2);
-    }
-    return st;
-}
-
-void done(sqlite3_stmt* st)
-{
-    if (sqlite3_step(st) != SQLITE_DONE) {
-        std::fprintf(stderr, "bare: %s\n", sqlite3_errmsg(sqlite3_db_handle(st)));
-        std::exit(2);
-    }
-    sqlite3_reset(st);
-}
-
 std::string trimmedText(const std::uint8_t* p, int n)
 {
     std::string s(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
@@ -210,8 +191,8 @@ struct Bare {
                         SQLITE_OPEN_READONLY, nullptr);
         sqlite3_open_v2(QFile::encodeName(QDir(dir).filePath(u"accdeliv.dat"_s)).constData(), &addresses,
                         SQLITE_OPEN_READONLY, nullptr);
-        readCustomers = preparedOn(customers, "SELECT data FROM btrieve_record ORDER BY k0, id");
-        readAddresses = preparedOn(addresses, "SELECT data FROM btrieve_record ORDER BY k0, id");
+        readCustomers = prepareNative(customers, "SELECT data FROM btrieve_record ORDER BY k0, id");
+        readAddresses = prepareNative(addresses, "SELECT data FROM btrieve_record ORDER BY k0, id");
     }
 
     std::int64_t import(bool transactionEach)
@@ -224,7 +205,7 @@ struct Bare {
                 contacts.emplace(trimmedText(p, 6), std::make_pair(trimmedText(p + 30, 16), trimmedText(p + 62, 16)));
         }
         sqlite3_reset(readAddresses);
-        done(clear);
+        stepDone(clear);
         const double stamp = qb::clock::now().toOle();
         if (!transactionEach)
             sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -251,7 +232,7 @@ struct Bare {
                 sqlite3_bind_int(insert, 7, -1);
                 sqlite3_bind_int(insert, 8, -1);
                 sqlite3_bind_double(insert, 9, stamp);
-                done(insert);
+                stepDone(insert);
                 ++n;
             }
             if (transactionEach)

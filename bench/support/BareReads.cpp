@@ -35,6 +35,25 @@ sqlite3_stmt* prepare(sqlite3* db, const QString& jet)
     return st;
 }
 
+sqlite3_stmt* prepareNative(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bare: %s: %s\n", sql, sqlite3_errmsg(db));
+        std::exit(2);
+    }
+    return st;
+}
+
+void stepDone(sqlite3_stmt* st)
+{
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        std::fprintf(stderr, "bare: %s\n", sqlite3_errmsg(sqlite3_db_handle(st)));
+        std::exit(2);
+    }
+    sqlite3_reset(st);
+}
+
 std::int64_t readAll(sqlite3_stmt* st)
 {
     std::int64_t seen = 0;

@@ -23,6 +23,10 @@ sqlite3* openBareReader(const QString& path);
 // The Jet statement translated and prepared; a failure ends the benchmark, since a statement left
 // out would make the bare side look cheaper than it is.
 sqlite3_stmt* prepare(sqlite3* db, const QString& jet);
+// A statement of SQLite's own dialect prepared; a failure ends the benchmark as above.
+sqlite3_stmt* prepareNative(sqlite3* db, const char* sql);
+// One step of a write that must finish; the statement reset for its next values.
+void stepDone(sqlite3_stmt* st);
 // Every column of every row, as a reader that keeps them would touch them; the statement reset.
 std::int64_t readAll(sqlite3_stmt* st);
 
