@@ -8,7 +8,8 @@
 // the two clearing updates, every charge read once, per charge one prepared look-up of its item by
 // key straight on the record manager's storage, per unlinked charge one prepared update by key,
 // and the same page written to the same file. Both sides leave the flags as they found them, so
-// every turn does the same work. run_ms, bare_ms and ratio are the medians.
+// every turn does the same work. run_ms, bare_ms and ratio are the medians; it runs at the count
+// and at four times it, with the growth per doubling of both sides.
 
 #include "accounting/ChargesToPackage.h"
 #include "core/AccountingLink/PackageLists.h"
@@ -38,9 +39,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 
 using namespace qb;
@@ -52,6 +53,9 @@ namespace {
 constexpr std::uint16_t ItemLength = 244;   // a version 9 stock item
 
 int chargeCount() { return benchCount("QB_BENCH_LINK_CHARGES", 5000); }
+
+// The size the present run measures: the package folder and the company are made once for each.
+int Charges = 0;
 
 QByteArray itemCode(int i) { return QByteArray("ITEM") + QByteArray::number(i).rightJustified(5, '0'); }
 
@@ -91,35 +95,40 @@ void writeFile(const QString& path, std::uint16_t length, std::uint16_t keyAt, s
 // A version 9 company holding the items of the even charges.
 const QString& packageFolder()
 {
-    static QTemporaryDir dir;
-    static const QString folder = [] {
-        const QString f = dir.path();
-        QFile marker(QDir(f).filePath(u"accgaap.dat"_s));
-        marker.open(QIODevice::WriteOnly);
-        std::vector<std::vector<std::uint8_t>> items;
-        for (int i = 2; i <= chargeCount(); i += 2) {
-            std::vector<std::uint8_t> r(ItemLength, ' ');
-            const QByteArray code = itemCode(i);
-            std::memcpy(r.data(), "001", 3);
-            std::memcpy(r.data() + 3, code.constData(), static_cast<std::size_t>(code.size()));
-            std::memcpy(r.data() + 18, "Package item", 12);
-            items.push_back(r);
-        }
-        writeFile(f + u"\\accprd.dat"_s, ItemLength, 4, 15, items);
-        return f;
-    }();
-    return folder;
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dirs;
+    static std::map<int, QString> folders;
+    if (const auto it = folders.find(Charges); it != folders.end())
+        return it->second;
+    auto& dir = dirs[Charges];
+    dir = std::make_unique<QTemporaryDir>();
+    const QString f = dir->path();
+    QFile marker(QDir(f).filePath(u"accgaap.dat"_s));
+    marker.open(QIODevice::WriteOnly);
+    std::vector<std::vector<std::uint8_t>> items;
+    for (int i = 2; i <= Charges; i += 2) {
+        std::vector<std::uint8_t> r(ItemLength, ' ');
+        const QByteArray code = itemCode(i);
+        std::memcpy(r.data(), "001", 3);
+        std::memcpy(r.data() + 3, code.constData(), static_cast<std::size_t>(code.size()));
+        std::memcpy(r.data() + 18, "Package item", 12);
+        items.push_back(r);
+    }
+    writeFile(f + u"\\accprd.dat"_s, ItemLength, 4, 15, items);
+    return folders.emplace(Charges, f).first->second;
 }
 
 const CompanyFile& company()
 {
-    static const auto c = makeCompanyFile({u"Rates"_s}, [](db::Connection& db) {
-        for (int i = 1; i <= chargeCount(); ++i)
-            db.execute(u"INSERT INTO Rates (Code, Description, PastelCode, Rate, TaxCode, NotLinkedToPastel) VALUES "
-                       "(?, ?, ?, 11.5, 1, False)"_s,
-                       {Variant(u"C%1"_s.arg(i, 5, 10, QLatin1Char('0'))), Variant(u"Charge %1"_s.arg(i)),
-                        Variant(QString::fromLatin1(itemCode(i)))});
-    });
+    static std::map<int, std::unique_ptr<CompanyFile>> files;
+    std::unique_ptr<CompanyFile>& c = files[Charges];
+    if (!c)
+        c = makeCompanyFile({u"Rates"_s}, [](db::Connection& db) {
+            for (int i = 1; i <= Charges; ++i)
+                db.execute(u"INSERT INTO Rates (Code, Description, PastelCode, Rate, TaxCode, NotLinkedToPastel) "
+                           u"VALUES (?, ?, ?, 11.5, 1, False)"_s,
+                           {Variant(u"C%1"_s.arg(i, 5, 10, QLatin1Char('0'))), Variant(u"Charge %1"_s.arg(i)),
+                            Variant(QString::fromLatin1(itemCode(i)))});
+        });
     return *c;
 }
 
@@ -203,6 +212,7 @@ void BM_LinkCheckOverBareWrites(benchmark::State& state)
         return std::unique_ptr<ledgerlink::Inventory>(std::make_unique<ledgerlink::lib::Inventory>());
     };
     setDocumentOpener([](const QString&) {});
+    Charges = static_cast<int>(state.range(0));
     PastelPath() = packageFolder();
     const CompanyFile& c = company();
     CompanyConnection() = db::openFileDatabase(c.path, Password);
@@ -214,7 +224,8 @@ void BM_LinkCheckOverBareWrites(benchmark::State& state)
     std::int64_t rows = 0;
     for (const QString& line : result.Lines)
         rows += line == u"<td>New</td>"_s ? 1 : 0;
-    state.counters["charges"] = chargeCount();
+    reportGrowth(state, "link_check", Charges);
+    state.counters["charges"] = Charges;
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["bare_rows"] = static_cast<double>(marked);
     PastelPath().clear();
@@ -223,6 +234,6 @@ void BM_LinkCheckOverBareWrites(benchmark::State& state)
     CompanyConnection()->close();
     CompanyConnection().reset();
 }
-BENCHMARK(BM_LinkCheckOverBareWrites)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinkCheckOverBareWrites)->Arg(chargeCount())->Arg(4 * chargeCount())->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -43,8 +43,6 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
