@@ -10,14 +10,15 @@
 // over the 50 shifts (no fault, so both walk every line), against their bare reads: each check's
 // read of the lines per shift, and the cost codes.
 //
-// BM_PackageCashUpOverBareWrites: 50 closed shifts of 400 documents (account payments, payment
-// reversals and cash sales) posted to a Pastel Partner company folder by the workstation's journal
-// posters, a journal line through the library for each payment and reversal and the shift's
-// cash-sales and receipts journals, each document marked as the package answers; against the same marks replayed by prepared statements
-// and the same batch lines inserted through the record manager, in the same run.
+// BM_PackageCashUpOverBareWrites: 50 closed shifts of 400 (and of 1,600) documents (account
+// payments, payment reversals and cash sales) posted to a Pastel Partner company folder by the
+// workstation's journal posters, a journal line through the library for each payment and reversal
+// and the shift's cash-sales and receipts journals, each document marked as the package answers;
+// against the same marks replayed by prepared statements and the same batch lines inserted through
+// the record manager, in the same run.
 //
-// run_ms, bare_ms and ratio are the medians; the cash-up's growth and bare_growth the growth per
-// doubling of documents.
+// run_ms, bare_ms and ratio are the medians; growth and bare_growth the growth per doubling of
+// documents of each bench.
 
 #include "core/AccountingLink.h"
 #include "core/AccountingWorkstation.h"
@@ -233,12 +234,17 @@ BENCHMARK(BM_CostCodeAndBlockedChargeChecksOverBareReads)->Iterations(5)->Unit(b
 
 using ledgerlink::ByteArray;
 
-constexpr int ShiftDocuments = 400;
+// The documents of each posted shift in the present run: 400, and four times as many.
+int ShiftDocuments = 400;
 constexpr std::int16_t Payments = 5;   // the account payments' entry type
 
 const CompanyFile& postingCompany()
 {
-    static const std::unique_ptr<CompanyFile> c = makeCompanyFile({}, [](db::Connection& db) {
+    static std::map<int, std::unique_ptr<CompanyFile>> files;
+    std::unique_ptr<CompanyFile>& c = files[ShiftDocuments];
+    if (c)
+        return *c;
+    c = makeCompanyFile({}, [](db::Connection& db) {
         db.execute(u"INSERT INTO Users (UserId, UserName, BranchID) VALUES (7, 'Ann', 1)"_s);
         for (int s = 1; s <= Shifts; ++s)
             db.execute(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, CashUpStatus, ShiftTotal, "
@@ -403,6 +409,7 @@ double postRun(const QString& path, const QString& folder)
 
 void BM_PackageCashUpOverBareWrites(benchmark::State& state)
 {
+    ShiftDocuments = static_cast<int>(state.range(0));
     QTemporaryDir dir;
     const QString base = postingCompany().path;
     const QString baseFolder = QDir(dir.path()).filePath(u"base_folder"_s);
@@ -451,7 +458,8 @@ void BM_PackageCashUpOverBareWrites(benchmark::State& state)
     state.counters["run_ms"] = median(runs);
     state.counters["bare_ms"] = median(bares);
     state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
+    reportGrowth(state, "package_cash_up", Shifts * ShiftDocuments);
 }
-BENCHMARK(BM_PackageCashUpOverBareWrites)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackageCashUpOverBareWrites)->Arg(400)->Arg(1600)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

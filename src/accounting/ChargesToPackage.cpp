@@ -57,12 +57,32 @@ bool readsPastelFiles()
 }
 QString likeKey(const QString& code) { return readsPastelFiles() ? SqlQuote(code) : SqlLikeKey(code); }
 
+// The Evolution and Xero sources rewrite "LC" and the table's name wherever they stand, quoted
+// values too: one letter of each occurrence in brackets still matches that letter.
+QString shielded(QString pattern, const QString& word)
+{
+    for (qsizetype at = pattern.indexOf(word); at >= 0; at = pattern.indexOf(word, at + 3)) {
+        pattern.insert(at + 1, u']');
+        pattern.insert(at, u'[');
+    }
+    return pattern;
+}
+
+// Whether the package table holds a row whose code column is the code itself. A Pastel Partner
+// file's filter drops every "%", so a code holding one names no record there.
 bool packageHas(const QString& column, const QString& table, const QString& code)
 {
+    if (column.isEmpty())
+        return false;
+    const bool pastelFiles = readsPastelFiles();
+    if (pastelFiles && code.contains(u'%'))
+        return false;
+    QString pattern = likeKey(code);
+    if (!pastelFiles && (EvolutionInterface() || XeroInterface()))
+        pattern = shielded(shielded(pattern, u"LC"_s), table);
     PastelRecordset rs;
     rs.setPastelInterface(UsePastelInterface());
-    rs.OpenRS(u"SELECT "_s + column + u" FROM "_s + table + u" WHERE "_s + column + u" LIKE '"_s + likeKey(code) +
-              u"'"_s);
+    rs.OpenRS(u"SELECT "_s + column + u" FROM "_s + table + u" WHERE "_s + column + u" LIKE '"_s + pattern + u"'"_s);
     const bool found = !rs.Eof();
     rs.CloseRS();
     return found;

@@ -1,6 +1,6 @@
 #include "accounting/PackageItemImport.h"
 
-#include "accounting/PastelRecordset.h"
+#include "accounting/ChargesToPackage.h"
 #include "core/AccountingLink/LedgerlinkEntry.h"
 #include "core/AccountingLink/PackageLists.h"
 #include "core/AccountingObjects.h"
@@ -22,53 +22,7 @@ namespace qb {
 
 namespace {
 
-const clsPastelFields& fields()
-{
-    if (!PastelFields())
-        PastelFields() = std::make_unique<clsPastelFields>();
-    return *PastelFields();
-}
-
 QString money(Currency value) { return vbFormat(Variant(value), u"0.00"_s); }
-
-// The package's own data files rather than a database.
-bool readsPastelFile(const PastelRecordset& rs)
-{
-    const std::shared_ptr<clsUser>& user = CurrentUser();
-    return rs.PastelInterface() && user && user->UsePastel() && PervasiveEngineAvailable();
-}
-
-// The Evolution and Xero sources rewrite "LC" and the table's name wherever they stand, quoted
-// values too: one letter of each occurrence in brackets still matches that letter.
-QString shielded(QString pattern, const QString& word)
-{
-    for (qsizetype at = pattern.indexOf(word); at >= 0; at = pattern.indexOf(word, at + 3)) {
-        pattern.insert(at + 1, u']');
-        pattern.insert(at, u'[');
-    }
-    return pattern;
-}
-
-// Whether the package table holds a row whose code column is the code itself. A Pastel Partner
-// file's filter compares the text as written and drops every "%", so a code holding one names no
-// record there.
-bool packageHolds(const QString& table, const QString& column, const QString& code)
-{
-    if (column.isEmpty())
-        return false;
-    PastelRecordset rs;
-    rs.setPastelInterface(UsePastelInterface());
-    const bool pastelFile = readsPastelFile(rs);
-    if (pastelFile && code.contains(u'%'))
-        return false;
-    QString pattern = pastelFile ? code : SqlLikeKey(code);
-    if (!pastelFile && (EvolutionInterface() || XeroInterface()))
-        pattern = shielded(shielded(pattern, u"LC"_s), table);
-    rs.OpenRS(u"SELECT "_s + column + u" FROM "_s + table + u" WHERE "_s + column + u" LIKE '"_s + pattern + u"'"_s);
-    const bool found = !rs.Eof();
-    rs.CloseRS();
-    return found;
-}
 
 std::unique_ptr<ledgerlink::Inventory> newInventory()
 {
@@ -177,15 +131,9 @@ std::int32_t PackageItemTaxType(const InvImportRecord& record, bool evolution)
     return TaxTypes()[static_cast<std::size_t>(record.TaxCode)].TaxIndex.toInt();
 }
 
-bool PackageItemChecks::InventoryCodeExists(const QString& invCode)
-{
-    return packageHolds(u"Inventory"_s, fields().InvCode(), invCode);
-}
+bool PackageItemChecks::InventoryCodeExists(const QString& invCode) { return qb::InventoryCodeExists(invCode); }
 
-bool PackageItemChecks::CostCodeExists(const QString& ccCode)
-{
-    return packageHolds(u"CostCodes"_s, fields().CostCodeCode(), ccCode);
-}
+bool PackageItemChecks::CostCodeExists(const QString& ccCode) { return qb::CostCodeExists(ccCode); }
 
 void CreatePackageItem(const PackageItemEntries& form, const InvImportRecord& record, bool isItem,
                        const QString& storeCode)

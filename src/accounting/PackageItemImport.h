@@ -80,8 +80,8 @@ struct PackageItemEntries {
 // that the tax table holds for the record's tax code; otherwise the tax code itself.
 std::int32_t PackageItemTaxType(const InvImportRecord& record, bool evolution);
 
-// The package's questions. The code matches itself only: none of its characters is a wildcard.
-// An inventory code is compared without the blanks the package fills its code field with.
+// The package's questions, asked as the charges' runs ask them (ChargesToPackage.h): the code
+// matches itself only, an inventory code without the blanks the package fills its field with.
 struct PackageItemChecks {
     static bool InventoryCodeExists(const QString& invCode);
     static bool CostCodeExists(const QString& ccCode);
