@@ -10,7 +10,7 @@
 // over the 50 shifts (no fault, so both walk every line), against their bare reads: each check's
 // read of the lines per shift, and the cost codes.
 //
-// BM_PackageCashUpOverBareWrites: 50 closed shifts of 400 (and of 1,600) documents (account
+// BM_PackageCashUpOverBareWrites: 50 closed shifts of 100 (and of 400) documents (account
 // payments, payment reversals and cash sales) posted to a Pastel Partner company folder by the
 // workstation's journal posters, a journal line through the library for each payment and reversal
 // and the shift's cash-sales and receipts journals, each document marked as the package answers;
@@ -234,8 +234,8 @@ BENCHMARK(BM_CostCodeAndBlockedChargeChecksOverBareReads)->Iterations(5)->Unit(b
 
 using ledgerlink::ByteArray;
 
-// The documents of each posted shift in the present run: 400, and four times as many.
-int ShiftDocuments = 400;
+// The documents of each posted shift in the present run: 100, and four times as many.
+int ShiftDocuments = 100;
 constexpr std::int16_t Payments = 5;   // the account payments' entry type
 
 const CompanyFile& postingCompany()
@@ -304,6 +304,15 @@ void makeFolder(const QString& folder)
     std::vector<std::uint8_t> user(717, ' ');
     user[8] = 1;
     insertRecord(c.file(u"accuser.dat"_s), user);
+    // The till's cash-on-hand and cash-sales account, a balance-sheet account of the ledger.
+    std::vector<std::uint8_t> cash(594, ' ');
+    std::memcpy(cash.data(), "1000000", 7);
+    std::memcpy(cash.data() + 7, "Cash on hand", 12);
+    cash[47] = 50;
+    cash[48] = 0;
+    cash[49] = 0;
+    cash[50] = 0;
+    insertRecord(c.file(u"accmas.dat"_s), cash);
     for (const QString& code : {u"C001"_s, u"CASH"_s}) {
         ledgerlink::lib::clsCustomerVer14 customer;
         customer.SetDataPath(folder);
@@ -356,7 +365,7 @@ void linkFolder(const QString& folder)
     CurrentUser()->setPasCustUserId(1);
     PastelParameters() = std::make_unique<clsPastelParameter>();
     PastelParameters()->setETAccPayments(Payments);
-    PastelParameters()->setCashOnHandAcc(u"CASH"_s);
+    PastelParameters()->setCashOnHandAcc(u"1000000"_s);
     PastelParameters()->setCashSalesAcc(u"CASH"_s);
     ledgerlink::Factory f;
     f.journal = [] { return std::make_unique<ledgerlink::lib::Journal>(); };
@@ -395,7 +404,13 @@ double postRun(const QString& path, const QString& folder)
     int ok = 0;
     {
         PackageShiftPosting posting(CashUpInterface::Pastel, std::make_shared<JournalPosters>());
-        CashUpPosting run(true, [&ok](const CashUpShiftResult& r) { ok += r.Succeeded; });
+        CashUpPosting run(true, [&ok](const CashUpShiftResult& r) {
+            ok += r.Succeeded;
+            // A refused shift would leave the run cheaper than the cash-up it stands for.
+            if (!r.Succeeded)
+                std::fprintf(stderr, "%s not posted: %s%s\n", qPrintable(r.ShiftNumber), qPrintable(r.Reason),
+                             qPrintable(r.Error));
+        });
         run.PostShiftsToPackage(postedShifts(), posting);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -460,6 +475,6 @@ void BM_PackageCashUpOverBareWrites(benchmark::State& state)
     state.counters["ratio"] = median(bares) > 0 ? median(runs) / median(bares) : 0.0;
     reportGrowth(state, "package_cash_up", Shifts * ShiftDocuments);
 }
-BENCHMARK(BM_PackageCashUpOverBareWrites)->Arg(400)->Arg(1600)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackageCashUpOverBareWrites)->Arg(100)->Arg(400)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
