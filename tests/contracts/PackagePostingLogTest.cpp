@@ -9,11 +9,19 @@
 #include "core/CompanyConnection.h"
 #include "core/LoadLedgerlink.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/SqlText.h"
 #include "ledgerlink/evolution/LibraryEvoCompany.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +95,59 @@ TEST_F(EvolutionPostingLogTest, AnInterruptedPostingFindsItsDocumentInTheCompany
         EXPECT_EQ(taken.has_value(), *c.found != 0);
         EXPECT_EQ(taken.value_or(QString()), QString::fromLatin1(c.found));
         EXPECT_EQ(stateOf(kind), *c.found ? u"2/"_s + QString::fromLatin1(c.found) : u"1/"_s);
+    }
+}
+
+// In a process of its own, as a second workstation's cash-up: it holds SFT00001 and ends without
+// letting go of it, as a cash-up cut short does.
+TEST(ShiftClaimHelper, HoldsTheShiftAndEndsWithoutReleasingIt)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the shift claim test";
+    CompanyConnection() =
+        db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
+    const QString barrier = qEnvironmentVariable("QB_TEST_BARRIER");
+    ASSERT_TRUE(PackagePostingLog::ClaimShift(u"SFT00001"_s));
+    ASSERT_TRUE(test::meetAt(barrier, u"claimed"_s, 2));
+    ASSERT_TRUE(test::meetAt(barrier, u"asked"_s, 2));
+    std::_Exit(0);
+}
+
+TEST(ShiftClaim, OneCashUpAtATimeHoldsAShiftAndAClaimLeftBehindIsTakenOver)
+{
+    const QString path = test::freshCompanyDatabase();
+    CompanyConnection() = db::openFileDatabase(path, test::companyDatabasePassword());
+    const QString barrier = test::scratchFolder();
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, path);
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, barrier);
+    test::HelperProcesses other(1, u"ShiftClaimHelper.*"_s, env);
+    ASSERT_TRUE(test::meetAt(barrier, u"claimed"_s, 2));
+    EXPECT_FALSE(PackagePostingLog::ClaimShift(u"SFT00001"_s));
+    EXPECT_TRUE(PackagePostingLog::ClaimShift(u"SFT00002"_s));
+    ASSERT_TRUE(test::meetAt(barrier, u"asked"_s, 2));
+    other.finish();
+    // Its process is gone: the shift is free again, and once released it can be claimed anew.
+    EXPECT_TRUE(PackagePostingLog::ClaimShift(u"SFT00001"_s));
+    PackagePostingLog::ReleaseShift(u"SFT00001"_s);
+    EXPECT_TRUE(PackagePostingLog::ClaimShift(u"SFT00001"_s));
+
+    // Another machine's claim cannot be looked up: it holds for two hours from its start.
+    struct Case {
+        const char* shift;
+        std::int64_t ageSeconds;
+        bool held;
+    };
+    for (const Case& c : {Case{"SFT00003", 60, true}, Case{"SFT00004", 3 * 60 * 60, false}}) {
+        const QString shift = QString::fromLatin1(c.shift);
+        SCOPED_TRACE(c.shift);
+        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DataPath, OrderNumber, StartedAt) "_s
+                          u"VALUES ('ShiftClaim', "_s +
+                          SqlNumber(PackagePostingLog::ShiftKey(shift)) + u", 1, 'other-"_s +
+                          QSysInfo::machineHostName() + u" 1', "_s + SqlString(shift) + u", "_s +
+                          SqlDateTime(DateTime::fromMsecs(clock::now().toMsecs() - c.ageSeconds * 1000)) + u")"_s);
+        EXPECT_EQ(PackagePostingLog::ClaimShift(shift), !c.held);
     }
 }
 
