@@ -149,11 +149,7 @@ struct Bare {
 
     explicit Bare(const QString& path)
     {
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        db::SqliteDriver::applyKey(db, Password);
-        sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
-        sqlite3_busy_timeout(db, 5000);
-        db::registerJetFunctions(db);
+        db = openBareWriter(path);
         clearFlags = prepare(db, u"UPDATE Rates SET NotLinkedToPastel = False WHERE NotLinkedToPastel = True"_s);
         ownCodes = prepare(db, u"UPDATE Rates SET PastelCode = Code WHERE PastelCode = ''"_s);
         charges = prepare(db, u"SELECT * FROM Rates"_s);

@@ -170,11 +170,7 @@ struct Bare {
 
     explicit Bare(const QString& path)
     {
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        db::SqliteDriver::applyKey(db, Password);
-        sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
-        sqlite3_busy_timeout(db, 5000);
-        db::registerJetFunctions(db);
+        db = openBareWriter(path);
         clear = prepare(db, u"DELETE FROM CustomerMaster"_s);
         find = prepare(db, u"SELECT * FROM CustomerMaster WHERE Number = ?"_s);
         insert = prepare(db, u"INSERT INTO CustomerMaster (Number, IsInactive, FCCode, EvoLinkCode, Description, "

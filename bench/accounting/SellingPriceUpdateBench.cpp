@@ -93,11 +93,7 @@ struct Bare {
 
     explicit Bare(const QString& path)
     {
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        db::SqliteDriver::applyKey(db, Password);
-        sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
-        sqlite3_busy_timeout(db, 5000);
-        db::registerJetFunctions(db);
+        db = openBareWriter(path);
         records[0] = prepare(db, u"SELECT StoreCode, ItemCode, SellIncl01, SellExcl01 FROM MultiStoreTrn"_s);
         records[1] = prepare(db, u"SELECT StoreCode, ItemCode, SellIncl02, SellExcl02 FROM MultiStoreTrn"_s);
         charges = prepare(db, u"SELECT Code, CostPrice, Rate FROM Rates WHERE PastelCode = ? AND "_s +

@@ -100,11 +100,7 @@ struct Bare {
 
     explicit Bare(const QString& path)
     {
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        db::SqliteDriver::applyKey(db, Password);
-        sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
-        sqlite3_busy_timeout(db, 5000);
-        db::registerJetFunctions(db);
+        db = openBareWriter(path);
         bookings = prepare(db, u"UPDATE Bookings SET TaxPerc = ?, TaxCode = ?, LastModified = ? WHERE "
                                 "Status IN ('P', 'D', 'L') AND TaxCode = ?"_s);
         charges = prepare(db, u"SELECT Code, Rate FROM Rates"_s);

@@ -58,18 +58,6 @@ const CompanyFile& stockCompany(int items)
     return *c;
 }
 
-// The company file open for writing straight on SQLite, as the program's connection opens it.
-sqlite3* openBareWriter(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    db::SqliteDriver::applyKey(db, Password);
-    for (const char* pragma : {"PRAGMA cache_size = -65536", "PRAGMA busy_timeout = 5000"})
-        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
-    db::registerJetFunctions(db);
-    return db;
-}
-
 void BM_StockTakeRecountOverBareWrites(benchmark::State& state)
 {
     const int benchSize = static_cast<int>(state.range(0));

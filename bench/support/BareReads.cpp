@@ -24,6 +24,17 @@ sqlite3* openBareReader(const QString& path)
     return db;
 }
 
+sqlite3* openBareWriter(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db::SqliteDriver::applyKey(db, Password);
+    sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    db::registerJetFunctions(db);
+    return db;
+}
+
 sqlite3_stmt* prepare(sqlite3* db, const QString& jet)
 {
     sqlite3_stmt* st = nullptr;

@@ -20,6 +20,8 @@ namespace qb::bench {
 
 // The company file read-only, with the program's cipher settings and Jet functions.
 sqlite3* openBareReader(const QString& path);
+// The company file open for writing, as the program's connection opens it (waiting on a lock).
+sqlite3* openBareWriter(const QString& path);
 // The Jet statement translated and prepared; a failure ends the benchmark, since a statement left
 // out would make the bare side look cheaper than it is.
 sqlite3_stmt* prepare(sqlite3* db, const QString& jet);
