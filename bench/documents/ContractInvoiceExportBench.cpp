@@ -112,24 +112,40 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
     sqlite3_stmt* item = prepare(bare, u"SELECT * FROM Item WHERE Code = ?"_s);
     sqlite3_stmt* costs = prepare(bare, u"SELECT * FROM GroupAdditionalCosts WHERE GroupNum = ?"_s);
     sqlite3_stmt* rain = prepare(bare, u"SELECT * FROM RainDayHistory WHERE GroupNumber = ?"_s);
+    std::int64_t bareRows = 0;
+    // Every column of the rows read, and the rows counted.
+    const auto rowsOf = [&](sqlite3_stmt* st) {
+        std::int64_t seen = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++bareRows;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                seen += sqlite3_column_type(st, c) == SQLITE_TEXT ? sqlite3_column_bytes(st, c)
+                                                                   : sqlite3_column_int64(st, c);
+        }
+        sqlite3_reset(st);
+        return seen;
+    };
     const auto bareRun = [&] {
+        bareRows = 0;
         std::int64_t seen = 0;
         std::vector<std::pair<int, QByteArray>> found;
-        while (sqlite3_step(selection) == SQLITE_ROW)
+        while (sqlite3_step(selection) == SQLITE_ROW) {
+            ++bareRows;
             found.emplace_back(sqlite3_column_int(selection, 1),
                                QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(selection, 0)),
                                           sqlite3_column_bytes(selection, 0)));
+        }
         sqlite3_reset(selection);
         for (const auto& [number, code] : found) {
             for (sqlite3_stmt* st : {group, lines, costs, rain}) {
                 sqlite3_bind_int(st, 1, number);
-                seen += readAll(st);
+                seen += rowsOf(st);
             }
             sqlite3_bind_text(customer, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-            seen += readAll(customer);
+            seen += rowsOf(customer);
             for (const char* code2 : {"TRL1", "BLK"}) {
                 sqlite3_bind_text(item, 1, code2, -1, SQLITE_STATIC);
-                seen += readAll(item);
+                seen += rowsOf(item);
             }
         }
         return seen;
@@ -146,6 +162,7 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
     runBeside(state, run, bareRun);
     reportGrowth(state, "contract_invoice_export", company.contracts);
     state.counters["contracts"] = produced;
+    state.counters["bare_rows"] = static_cast<double>(bareRows);
 
     for (sqlite3_stmt* st : {selection, group, customer, lines, item, costs, rain})
         sqlite3_finalize(st);

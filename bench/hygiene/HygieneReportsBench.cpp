@@ -64,10 +64,20 @@ int column(sqlite3_stmt* st, const char* name)
     return 0;
 }
 
+// The rows the bare side read, counted so that a change of its shape can be checked to read the same.
+std::int64_t bareRows = 0;
+
 std::int64_t byKey(sqlite3_stmt* st, const QByteArray& key)
 {
     sqlite3_bind_text(st, 1, key.constData(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    return readAll(st);
+    std::int64_t seen = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++bareRows;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            seen += sqlite3_column_type(st, c) == SQLITE_TEXT ? sqlite3_column_bytes(st, c) : sqlite3_column_int64(st, c);
+    }
+    sqlite3_reset(st);
+    return seen;
 }
 
 // The rows' query, then per site its row, customer and area once, and per row (or per distinct
@@ -83,8 +93,10 @@ std::int64_t bareReads(sqlite3* db, const QString& rowsQuery, bool perRow)
     const int siteColumn = column(rows, "SiteNumber");
     const int itemColumn = column(rows, "ItemCode");
     std::int64_t seen = 0;
+    bareRows = 0;
     QSet<QByteArray> sites, items;
     while (sqlite3_step(rows) == SQLITE_ROW) {
+        ++bareRows;
         for (int c = 0; c < sqlite3_column_count(rows); ++c)
             seen += sqlite3_column_bytes(rows, c);
         const QByteArray s = text(rows, siteColumn);
@@ -94,6 +106,7 @@ std::int64_t bareReads(sqlite3* db, const QString& rowsQuery, bool perRow)
             sqlite3_bind_text(site, 1, s.constData(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
             QByteArray client, areaCode;
             while (sqlite3_step(site) == SQLITE_ROW) {
+                ++bareRows;
                 client = text(site, column(site, "ClientCode"));
                 areaCode = text(site, column(site, "AreaCode"));
                 seen += sqlite3_column_bytes(site, 0);
@@ -123,6 +136,7 @@ void compare(benchmark::State& state, const char* key, Write write, const QStrin
     sqlite3* db = openBareReader(invoicedCompany(scale));
     runBeside(state, [&] { return write().size(); }, [&] { return bareReads(db, rowsQuery, perRow); });
     reportGrowth(state, key, scale * HistoryRows);
+    state.counters["bare_rows"] = static_cast<double>(bareRows);
     sqlite3_close(db);
     setDocumentOpener(nullptr);
     CompanyConnection()->close();
