@@ -3,8 +3,9 @@
 // and its invoice laid out by the standard layout, the PDF rendering left out; against the least
 // reads of the same rows by prepared statements straight on SQLite: the selection with every column
 // of its contracts and their customers, then each other table once for all contracts, joined to
-// the selection, on the indexes the rows need: the hire lines, the items they name, the costs and
-// the rain days, kept by contract and by item.
+// the selection, on the indexes the rows need: the hire lines, the items they name, the costs, the
+// rain days, the customers' tax references, monthly billing, details and default persons and the
+// invoices' dates, kept by contract, item, customer and invoice.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of the contracts.
@@ -123,6 +124,19 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
                                         u"GroupNumber"_s + contractsIn + u")"_s);
     sqlite3_stmt* costs = prepare(bare, u"SELECT * FROM GroupAdditionalCosts WHERE GroupNum"_s + contractsIn);
     sqlite3_stmt* rain = prepare(bare, u"SELECT * FROM RainDayHistory WHERE GroupNumber"_s + contractsIn);
+    // What the invoice takes besides, by customer and by invoice number: each statement gives its
+    // key first.
+    const QString customersIn = u" IN (SELECT Groups.ClientCode"_s + selected + u")"_s;
+    std::vector<sqlite3_stmt*> byCustomer;
+    for (const QString& sql : {u"SELECT Number, RefNum FROM CustomerTaxRef WHERE Number"_s + customersIn,
+                               u"SELECT Number FROM CustomerMonthlyBillingDetails WHERE Number"_s + customersIn,
+                               u"SELECT CustCode, AccessSuspended, PaymentReferenceNumber FROM CustomerDetails WHERE "
+                               u"CustCode"_s + customersIn,
+                               u"SELECT CustCode, * FROM Persons WHERE IsDefaultPerson = True AND CustCode"_s + customersIn})
+        byCustomer.push_back(prepare(bare, sql));
+    sqlite3_stmt* invoiceDates = prepare(bare, u"SELECT InvoiceNum, PaymentDate FROM TransactionHeader WHERE "
+                                               u"TransactionType = 14 AND InvoiceNum IN (SELECT Groups.InvoiceNum"_s +
+                                                   selected + u")"_s);
     const auto column = [](sqlite3_stmt* st, const char* name) {
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             if (qstricmp(sqlite3_column_name(st, c), name) == 0)
@@ -139,6 +153,8 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         return at;
     }();
     const int numberColumn = column(selection, "gn");
+    const int clientColumn = column(selection, "ClientCode");
+    const int invoiceColumn = column(selection, "InvoiceNum");
     const int lineContract = column(lines, "GroupNumber");
     const int lineItem = column(lines, "ItemCode");
     const int itemCode = column(items, "Code");
@@ -165,6 +181,16 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         sqlite3_reset(st);
         return rows;
     };
+    // The rows of a table kept by their key, the statement's first column: how many each has.
+    const auto byText = [&](sqlite3_stmt* st, std::int64_t& seen) {
+        QHash<QByteArray, std::int64_t> rows;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            seen += columnsOf(st);
+            ++rows[textOf(st, 0)];
+        }
+        sqlite3_reset(st);
+        return rows;
+    };
     std::int64_t bareRows = 0;
     const auto bareRun = [&] {
         bareRows = 0;
@@ -172,12 +198,14 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         struct Contract {
             int number;
             bool customer;
+            QByteArray client, invoice;
         };
         std::vector<Contract> found;
         while (sqlite3_step(selection) == SQLITE_ROW) {
             seen += columnsOf(selection);
             found.push_back({sqlite3_column_int(selection, numberColumn),
-                             sqlite3_column_type(selection, customerColumn) != SQLITE_NULL});
+                             sqlite3_column_type(selection, customerColumn) != SQLITE_NULL,
+                             textOf(selection, clientColumn), textOf(selection, invoiceColumn)});
         }
         sqlite3_reset(selection);
         std::unordered_map<int, std::vector<QByteArray>> itemsOfLines;
@@ -194,14 +222,22 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         sqlite3_reset(items);
         const std::unordered_map<int, std::int64_t> cost = byContract(costs, costContract, seen);
         const std::unordered_map<int, std::int64_t> rainDays = byContract(rain, rainContract, seen);
+        std::vector<QHash<QByteArray, std::int64_t>> ofCustomer;
+        for (sqlite3_stmt* st : byCustomer)
+            ofCustomer.push_back(byText(st, seen));
+        const QHash<QByteArray, std::int64_t> invoiceDate = byText(invoiceDates, seen);
         // Each contract's rows as the run takes them: its selection row and Groups row, its
-        // customer, each line with its item, its costs and its rain days.
+        // customer with the customer's other rows, each line with its item, its costs, its rain
+        // days and its invoice's date.
         const auto count = [](const std::unordered_map<int, std::int64_t>& rows, int number) {
             const auto it = rows.find(number);
             return it == rows.end() ? std::int64_t(0) : it->second;
         };
         for (const Contract& c : found) {
-            bareRows += 2 + (c.customer ? 1 : 0) + count(cost, c.number) + count(rainDays, c.number);
+            bareRows += 2 + (c.customer ? 1 : 0) + count(cost, c.number) + count(rainDays, c.number) +
+                        invoiceDate.value(c.invoice);
+            for (const QHash<QByteArray, std::int64_t>& rows : ofCustomer)
+                bareRows += rows.value(c.client);
             if (const auto it = itemsOfLines.find(c.number); it != itemsOfLines.end())
                 for (const QByteArray& code : it->second)
                     bareRows += 1 + item.value(code);
@@ -222,7 +258,9 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
     state.counters["contracts"] = produced;
     state.counters["bare_rows"] = static_cast<double>(bareRows);
 
-    for (sqlite3_stmt* st : {selection, lines, items, costs, rain})
+    for (sqlite3_stmt* st : {selection, lines, items, costs, rain, invoiceDates})
+        sqlite3_finalize(st);
+    for (sqlite3_stmt* st : byCustomer)
         sqlite3_finalize(st);
     sqlite3_close(bare);
     BulkDocumentWriter() = nullptr;
