@@ -1,9 +1,11 @@
 // The contract invoice export of the bulk export window over 500 invoiced contracts
 // (QB_BENCH_BULK_CONTRACTS sets another count) and four times that, encrypted: the selection, each contract loaded
-// and its invoice laid out by the standard layout, the PDF rendering left out; against the bare
-// reads of the same rows by prepared statements straight on SQLite: the selection, then per
-// contract its Groups row, its customer, its hire lines with their items, its costs and its rain
-// days.
+// and its invoice laid out by the standard layout, the PDF rendering left out; against the least
+// reads of the same rows by prepared statements straight on SQLite: the selection with every column
+// of its contracts and their customers, then each other table once for all contracts, joined to
+// the selection, on the indexes the rows need: the hire lines, the items they name, the costs, the
+// rain days, the customers' tax references, monthly billing, details and default persons and the
+// invoices' dates, kept by contract, item, customer and invoice.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of the contracts.
@@ -25,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,6 +36,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 using namespace qb;
 using namespace qb::bench;
@@ -105,32 +110,137 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
     choices.FirstMonth = choices.LastMonth = {2, u"2024"_s};
 
     sqlite3* bare = openBareReader(company.path);
-    sqlite3_stmt* selection = prepare(bare, ContractInvoicesSql(choices));
-    sqlite3_stmt* group = prepare(bare, u"SELECT * FROM Groups WHERE [Number] = ?"_s);
-    sqlite3_stmt* customer = prepare(bare, u"SELECT * FROM CustomerMaster WHERE [Number] = ?"_s);
-    sqlite3_stmt* lines = prepare(bare, u"SELECT * FROM Bookings WHERE GroupNumber = ?"_s);
-    sqlite3_stmt* item = prepare(bare, u"SELECT * FROM Item WHERE Code = ?"_s);
-    sqlite3_stmt* costs = prepare(bare, u"SELECT * FROM GroupAdditionalCosts WHERE GroupNum = ?"_s);
-    sqlite3_stmt* rain = prepare(bare, u"SELECT * FROM RainDayHistory WHERE GroupNumber = ?"_s);
-    const auto bareRun = [&] {
+    // The selection reads the contracts with their customers joined; with every column of both it
+    // is the one pass over Groups and CustomerMaster. The other tables are read once each, joined
+    // to the same selection.
+    const QString selectionSql = ContractInvoicesSql(choices);
+    const qsizetype fromAt = selectionSql.indexOf(u" FROM Groups "_s);
+    const QString selected = selectionSql.mid(fromAt, selectionSql.lastIndexOf(u" ORDER BY "_s) - fromAt);
+    const QString contractsIn = u" IN (SELECT Groups.[Number]"_s + selected + u")"_s;
+    sqlite3_stmt* selection =
+        prepare(bare, u"SELECT Groups.*, CustomerMaster.*, "_s + selectionSql.mid(qsizetype(7)));
+    sqlite3_stmt* lines = prepare(bare, u"SELECT * FROM Bookings WHERE GroupNumber"_s + contractsIn);
+    sqlite3_stmt* items = prepare(bare, u"SELECT * FROM Item WHERE Code IN (SELECT ItemCode FROM Bookings WHERE "
+                                        u"GroupNumber"_s + contractsIn + u")"_s);
+    sqlite3_stmt* costs = prepare(bare, u"SELECT * FROM GroupAdditionalCosts WHERE GroupNum"_s + contractsIn);
+    sqlite3_stmt* rain = prepare(bare, u"SELECT * FROM RainDayHistory WHERE GroupNumber"_s + contractsIn);
+    // What the invoice takes besides, by customer and by invoice number: each statement gives its
+    // key first.
+    const QString customersIn = u" IN (SELECT Groups.ClientCode"_s + selected + u")"_s;
+    std::vector<sqlite3_stmt*> byCustomer;
+    for (const QString& sql : {u"SELECT Number, RefNum FROM CustomerTaxRef WHERE Number"_s + customersIn,
+                               u"SELECT Number FROM CustomerMonthlyBillingDetails WHERE Number"_s + customersIn,
+                               u"SELECT CustCode, AccessSuspended, PaymentReferenceNumber FROM CustomerDetails WHERE "
+                               u"CustCode"_s + customersIn,
+                               u"SELECT CustCode, * FROM Persons WHERE IsDefaultPerson = True AND CustCode"_s + customersIn})
+        byCustomer.push_back(prepare(bare, sql));
+    sqlite3_stmt* invoiceDates = prepare(bare, u"SELECT InvoiceNum, PaymentDate FROM TransactionHeader WHERE "
+                                               u"TransactionType = 14 AND InvoiceNum IN (SELECT Groups.InvoiceNum"_s +
+                                                   selected + u")"_s);
+    const auto column = [](sqlite3_stmt* st, const char* name) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            if (qstricmp(sqlite3_column_name(st, c), name) == 0)
+                return c;
+        return 0;
+    };
+    // Where the customer's number falls in the selection's rows: after every Groups column.
+    const int customerColumn = [&] {
+        sqlite3_stmt* groups = prepare(bare, u"SELECT * FROM Groups"_s);
+        sqlite3_stmt* customers = prepare(bare, u"SELECT * FROM CustomerMaster"_s);
+        const int at = sqlite3_column_count(groups) + column(customers, "Number");
+        sqlite3_finalize(groups);
+        sqlite3_finalize(customers);
+        return at;
+    }();
+    const int numberColumn = column(selection, "gn");
+    const int clientColumn = column(selection, "ClientCode");
+    const int invoiceColumn = column(selection, "InvoiceNum");
+    const int lineContract = column(lines, "GroupNumber");
+    const int lineItem = column(lines, "ItemCode");
+    const int itemCode = column(items, "Code");
+    const int costContract = column(costs, "GroupNum");
+    const int rainContract = column(rain, "GroupNumber");
+    const auto textOf = [](sqlite3_stmt* st, int c) {
+        return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+    };
+    // Every column of the current row.
+    const auto columnsOf = [](sqlite3_stmt* st) {
         std::int64_t seen = 0;
-        std::vector<std::pair<int, QByteArray>> found;
-        while (sqlite3_step(selection) == SQLITE_ROW)
-            found.emplace_back(sqlite3_column_int(selection, 1),
-                               QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(selection, 0)),
-                                          sqlite3_column_bytes(selection, 0)));
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            seen += sqlite3_column_type(st, c) == SQLITE_TEXT ? sqlite3_column_bytes(st, c)
+                                                               : sqlite3_column_int64(st, c);
+        return seen;
+    };
+    // The rows of a table kept by contract: how many each has.
+    const auto byContract = [&](sqlite3_stmt* st, int key, std::int64_t& seen) {
+        std::unordered_map<int, std::int64_t> rows;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            seen += columnsOf(st);
+            ++rows[sqlite3_column_int(st, key)];
+        }
+        sqlite3_reset(st);
+        return rows;
+    };
+    // The rows of a table kept by their key, the statement's first column: how many each has.
+    const auto byText = [&](sqlite3_stmt* st, std::int64_t& seen) {
+        QHash<QByteArray, std::int64_t> rows;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            seen += columnsOf(st);
+            ++rows[textOf(st, 0)];
+        }
+        sqlite3_reset(st);
+        return rows;
+    };
+    std::int64_t bareRows = 0;
+    const auto bareRun = [&] {
+        bareRows = 0;
+        std::int64_t seen = 0;
+        struct Contract {
+            int number;
+            bool customer;
+            QByteArray client, invoice;
+        };
+        std::vector<Contract> found;
+        while (sqlite3_step(selection) == SQLITE_ROW) {
+            seen += columnsOf(selection);
+            found.push_back({sqlite3_column_int(selection, numberColumn),
+                             sqlite3_column_type(selection, customerColumn) != SQLITE_NULL,
+                             textOf(selection, clientColumn), textOf(selection, invoiceColumn)});
+        }
         sqlite3_reset(selection);
-        for (const auto& [number, code] : found) {
-            for (sqlite3_stmt* st : {group, lines, costs, rain}) {
-                sqlite3_bind_int(st, 1, number);
-                seen += readAll(st);
-            }
-            sqlite3_bind_text(customer, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-            seen += readAll(customer);
-            for (const char* code2 : {"TRL1", "BLK"}) {
-                sqlite3_bind_text(item, 1, code2, -1, SQLITE_STATIC);
-                seen += readAll(item);
-            }
+        std::unordered_map<int, std::vector<QByteArray>> itemsOfLines;
+        while (sqlite3_step(lines) == SQLITE_ROW) {
+            seen += columnsOf(lines);
+            itemsOfLines[sqlite3_column_int(lines, lineContract)].push_back(textOf(lines, lineItem));
+        }
+        sqlite3_reset(lines);
+        QHash<QByteArray, std::int64_t> item;
+        while (sqlite3_step(items) == SQLITE_ROW) {
+            seen += columnsOf(items);
+            ++item[textOf(items, itemCode)];
+        }
+        sqlite3_reset(items);
+        const std::unordered_map<int, std::int64_t> cost = byContract(costs, costContract, seen);
+        const std::unordered_map<int, std::int64_t> rainDays = byContract(rain, rainContract, seen);
+        std::vector<QHash<QByteArray, std::int64_t>> ofCustomer;
+        for (sqlite3_stmt* st : byCustomer)
+            ofCustomer.push_back(byText(st, seen));
+        const QHash<QByteArray, std::int64_t> invoiceDate = byText(invoiceDates, seen);
+        // Each contract's rows as the run takes them: its selection row and Groups row, its
+        // customer with the customer's other rows, each line with its item, its costs, its rain
+        // days and its invoice's date.
+        const auto count = [](const std::unordered_map<int, std::int64_t>& rows, int number) {
+            const auto it = rows.find(number);
+            return it == rows.end() ? std::int64_t(0) : it->second;
+        };
+        for (const Contract& c : found) {
+            bareRows += 2 + (c.customer ? 1 : 0) + count(cost, c.number) + count(rainDays, c.number) +
+                        invoiceDate.value(c.invoice);
+            for (const QHash<QByteArray, std::int64_t>& rows : ofCustomer)
+                bareRows += rows.value(c.client);
+            if (const auto it = itemsOfLines.find(c.number); it != itemsOfLines.end())
+                for (const QByteArray& code : it->second)
+                    bareRows += 1 + item.value(code);
         }
         return seen;
     };
@@ -146,8 +256,11 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
     runBeside(state, run, bareRun);
     reportGrowth(state, "contract_invoice_export", company.contracts);
     state.counters["contracts"] = produced;
+    state.counters["bare_rows"] = static_cast<double>(bareRows);
 
-    for (sqlite3_stmt* st : {selection, group, customer, lines, item, costs, rain})
+    for (sqlite3_stmt* st : {selection, lines, items, costs, rain, invoiceDates})
+        sqlite3_finalize(st);
+    for (sqlite3_stmt* st : byCustomer)
         sqlite3_finalize(st);
     sqlite3_close(bare);
     BulkDocumentWriter() = nullptr;

@@ -1,15 +1,17 @@
 // The hygiene reports on the hygiene company (HygieneCompany.h), its done visits marked invoiced:
 //
 // - BM_ServiceHistoryOverBareReads: the detailed service history report by driver over the year
-//   of the done visits (about 10,700 rows), beside the bare reads it needs: the rows' query, then
-//   each site's row, its customer and its area, and each item's row, once each;
+//   of the done visits (about 10,700 rows), beside the least reads it needs: the rows' query, then
+//   the sites the rows name, their customers and areas, and the rows' items;
 // - BM_RouteSheetOverBareReads: the detailed route sheet of the 3,000 visits out on service,
-//   beside the rows' query, each row's item and standing note, and each site's row, customer and
-//   area once.
+//   beside the rows' query, then the sites, their customers and areas, the items and their
+//   standing notes.
 //
-// Both sides read the same rows by prepared statements in the same run, in turn, on a warm cache
-// (writing the page is left out of neither); run_ms, bare_ms and ratio are the medians.
-// On the company and on four times it; growth and bare_growth the growth per doubling.
+// The least reads each table once, for the keys the rows gave (one statement prepared once that
+// takes them all, on the table's key where the schema has one), and keeps the rows by key. Both
+// sides read the same rows in the same run, in turn, on a warm cache (writing the page is left out
+// of neither); run_ms, bare_ms and ratio are the medians. On the company and on four times it;
+// growth and bare_growth the growth per doubling.
 
 #include "HygieneCompany.h"
 
@@ -24,6 +26,10 @@
 #include "support/BareReplay.h"
 
 #include <QDir>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QList>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -31,6 +37,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <map>
+#include <string>
 
 using namespace qb;
 using namespace qb::bench;
@@ -54,7 +61,10 @@ const QString& invoicedCompany(int scale)
     return path;
 }
 
-QByteArray text(sqlite3_stmt* st, int c) { return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); }
+QByteArray text(sqlite3_stmt* st, int c)
+{
+    return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+}
 
 int column(sqlite3_stmt* st, const char* name)
 {
@@ -64,54 +74,145 @@ int column(sqlite3_stmt* st, const char* name)
     return 0;
 }
 
-std::int64_t byKey(sqlite3_stmt* st, const QByteArray& key)
+// Every column of the current row.
+std::int64_t columnsOf(sqlite3_stmt* st)
 {
-    sqlite3_bind_text(st, 1, key.constData(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    return readAll(st);
-}
-
-// The rows' query, then per site its row, customer and area once, and per row (or per distinct
-// item) its item and, for the route sheet, the item's standing note.
-std::int64_t bareReads(sqlite3* db, const QString& rowsQuery, bool perRow)
-{
-    sqlite3_stmt* rows = prepare(db, rowsQuery);
-    sqlite3_stmt* site = prepare(db, u"SELECT * FROM CustDeliveryAddresses WHERE ID = ?"_s);
-    sqlite3_stmt* customer = prepare(db, u"SELECT * FROM CustomerMaster WHERE Number = ?"_s);
-    sqlite3_stmt* area = prepare(db, u"SELECT * FROM Areas WHERE Code = ?"_s);
-    sqlite3_stmt* item = prepare(db, u"SELECT * FROM Item WHERE Code = ?"_s);
-    sqlite3_stmt* note = prepare(db, u"SELECT Notes FROM HygieneItemMessage WHERE ItemCode = ?"_s);
-    const int siteColumn = column(rows, "SiteNumber");
-    const int itemColumn = column(rows, "ItemCode");
     std::int64_t seen = 0;
-    QSet<QByteArray> sites, items;
-    while (sqlite3_step(rows) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(rows); ++c)
-            seen += sqlite3_column_bytes(rows, c);
-        const QByteArray s = text(rows, siteColumn);
-        const QByteArray i = text(rows, itemColumn);
-        if (!sites.contains(s)) {
-            sites.insert(s);
-            sqlite3_bind_text(site, 1, s.constData(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-            QByteArray client, areaCode;
-            while (sqlite3_step(site) == SQLITE_ROW) {
-                client = text(site, column(site, "ClientCode"));
-                areaCode = text(site, column(site, "AreaCode"));
-                seen += sqlite3_column_bytes(site, 0);
-            }
-            sqlite3_reset(site);
-            seen += byKey(customer, client) + byKey(area, areaCode);
-        }
-        if (perRow || !items.contains(i)) {
-            items.insert(i);
-            seen += byKey(item, i);
-            if (perRow)
-                seen += byKey(note, i);
-        }
-    }
-    for (sqlite3_stmt* st : {rows, site, customer, area, item, note})
-        sqlite3_finalize(st);
+    for (int c = 0; c < sqlite3_column_count(st); ++c)
+        seen += sqlite3_column_type(st, c) == SQLITE_TEXT ? sqlite3_column_bytes(st, c) : sqlite3_column_int64(st, c);
     return seen;
 }
+
+// A table's rows kept by their key: how many each key has.
+QHash<QByteArray, std::int64_t> byKey(sqlite3_stmt* st, std::int64_t& seen)
+{
+    QHash<QByteArray, std::int64_t> rows;
+    const int key = column(st, "key");
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        seen += columnsOf(st);
+        ++rows[text(st, key)];
+    }
+    sqlite3_reset(st);
+    return rows;
+}
+
+// The keys as a JSON array, for a statement prepared once to take any number of them.
+QByteArray keyList(const QList<QByteArray>& keys)
+{
+    QJsonArray list;
+    for (const QByteArray& k : keys)
+        list.append(QString::fromUtf8(k));
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+}
+
+// A table's rows for the keys given, kept by their key: how many each key has.
+QHash<QByteArray, std::int64_t> byKeys(sqlite3_stmt* st, const QList<QByteArray>& keys, std::int64_t& seen)
+{
+    const QByteArray list = keyList(keys);
+    sqlite3_bind_text(st, 1, list.constData(), static_cast<int>(list.size()), SQLITE_TRANSIENT);
+    return byKey(st, seen);
+}
+
+// The least reads of a report's rows: its rows' query, then each table the rows name read once for
+// the keys the rows gave: the sites, their customers and areas, the items and, for the route
+// sheet, the items' standing notes. Prepared once.
+class LeastReads {
+public:
+    LeastReads(sqlite3* db, const QString& rowsQuery, bool perRow) : m_perRow(perRow)
+    {
+        m_rows = prepare(db, rowsQuery);
+        // Each table for the keys the rows gave, bound as one JSON array.
+        const auto forKeys = [&](const char* columns, const char* table, const char* key) {
+            const std::string sql = std::string("SELECT ") + key + " AS key, " + columns + " FROM " + table + " WHERE " +
+                                    key + " IN (SELECT value FROM json_each(?))";
+            return prepareNative(db, sql.c_str());
+        };
+        m_sites = forKeys("*", "CustDeliveryAddresses", "ID");
+        m_customers = forKeys("*", "CustomerMaster", "Number");
+        m_areas = forKeys("*", "Areas", "Code");
+        m_items = forKeys("*", "Item", "Code");
+        m_notes = forKeys("Notes", "HygieneItemMessage", "ItemCode");
+        m_siteColumn = column(m_rows, "SiteNumber");
+        m_itemColumn = column(m_rows, "ItemCode");
+        m_clientColumn = column(m_sites, "ClientCode");
+        m_areaColumn = column(m_sites, "AreaCode");
+    }
+    ~LeastReads()
+    {
+        for (sqlite3_stmt* st : {m_rows, m_sites, m_customers, m_areas, m_items, m_notes})
+            sqlite3_finalize(st);
+    }
+    LeastReads(const LeastReads&) = delete;
+    LeastReads& operator=(const LeastReads&) = delete;
+
+    std::int64_t operator()()
+    {
+        std::int64_t seen = 0;
+        // The rows, with the sites and items they name in order of first use and each item's rows.
+        std::int64_t rows = 0;
+        QList<QByteArray> sites, items;
+        QHash<QByteArray, std::int64_t> itemRows;
+        QSet<QByteArray> sitesSeen;
+        while (sqlite3_step(m_rows) == SQLITE_ROW) {
+            ++rows;
+            seen += columnsOf(m_rows);
+            const QByteArray s = text(m_rows, m_siteColumn);
+            const QByteArray i = text(m_rows, m_itemColumn);
+            if (!sitesSeen.contains(s)) {
+                sitesSeen.insert(s);
+                sites << s;
+            }
+            if (++itemRows[i] == 1)
+                items << i;
+        }
+        sqlite3_reset(m_rows);
+
+        struct Site {
+            QByteArray client, area;
+        };
+        QHash<QByteArray, Site> siteOf;
+        QList<QByteArray> clients, areaCodes;
+        QSet<QByteArray> clientsSeen, areasSeen;
+        sqlite3_bind_text(m_sites, 1, keyList(sites).constData(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(m_sites) == SQLITE_ROW) {
+            seen += columnsOf(m_sites);
+            const Site site{text(m_sites, m_clientColumn), text(m_sites, m_areaColumn)};
+            siteOf.insert(text(m_sites, 0), site);
+            if (!clientsSeen.contains(site.client)) {
+                clientsSeen.insert(site.client);
+                clients << site.client;
+            }
+            if (!areasSeen.contains(site.area)) {
+                areasSeen.insert(site.area);
+                areaCodes << site.area;
+            }
+        }
+        sqlite3_reset(m_sites);
+        const QHash<QByteArray, std::int64_t> customers = byKeys(m_customers, clients, seen);
+        const QHash<QByteArray, std::int64_t> areas = byKeys(m_areas, areaCodes, seen);
+        const QHash<QByteArray, std::int64_t> itemOf = byKeys(m_items, items, seen);
+        const QHash<QByteArray, std::int64_t> notes =
+            m_perRow ? byKeys(m_notes, items, seen) : QHash<QByteArray, std::int64_t>();
+
+        // The rows the report takes from the maps: per site its row, customer and area once, per
+        // row (the route sheet) or per item its item, and on the route sheet its note.
+        bareRows = rows;
+        for (const QByteArray& s : sites)
+            if (const auto it = siteOf.constFind(s); it != siteOf.constEnd())
+                bareRows += 1 + customers.value(it->client) + areas.value(it->area);
+        for (const QByteArray& i : items)
+            bareRows += (m_perRow ? itemRows.value(i) : 1) * (itemOf.value(i) + notes.value(i));
+        return seen;
+    }
+
+    // The rows the reads give the report, as the run takes them.
+    std::int64_t bareRows = 0;
+
+private:
+    bool m_perRow;
+    sqlite3_stmt *m_rows, *m_sites, *m_customers, *m_areas, *m_items, *m_notes;
+    int m_siteColumn, m_itemColumn, m_clientColumn, m_areaColumn;
+};
 
 template <class Write>
 void compare(benchmark::State& state, const char* key, Write write, const QString& rowsQuery, bool perRow)
@@ -121,8 +222,12 @@ void compare(benchmark::State& state, const char* key, Write write, const QStrin
     setUpHygieneGlobals();
     setDocumentOpener([](const QString&) {});
     sqlite3* db = openBareReader(invoicedCompany(scale));
-    runBeside(state, [&] { return write().size(); }, [&] { return bareReads(db, rowsQuery, perRow); });
-    reportGrowth(state, key, scale * HistoryRows);
+    {
+        LeastReads least(db, rowsQuery, perRow);
+        runBeside(state, [&] { return write().size(); }, [&] { return least(); });
+        reportGrowth(state, key, scale * HistoryRows);
+        state.counters["bare_rows"] = static_cast<double>(least.bareRows);
+    }
     sqlite3_close(db);
     setDocumentOpener(nullptr);
     CompanyConnection()->close();
