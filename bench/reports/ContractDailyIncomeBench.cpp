@@ -3,8 +3,9 @@
 // next-day return each, beside 5,000 lines of another branch, encrypted: every line loaded with
 // its contract and item, its day factor, uncharged days, file rate and bulk movements worked out
 // and its row written. Against the least reads of the same rows by prepared statements straight
-// on SQLite: the branch's lines selected once, then per line its booking, contract and item rows
-// (and the link item of a bulk line) and its movements.
+// on SQLite, one pass a table narrowed to the branch's lines: the lines, their contracts, their
+// items with the bulk items' link items and the bulk lines' movements, the last three held by key
+// and each line's found there.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -28,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -47,6 +49,21 @@ int lineCount() { return benchCount("QB_BENCH_INCOME_LINES", 20000); }
 
 QString unitCode(int n) { return u"U%1"_s.arg(n % 200, 4, 10, QLatin1Char('0')); }
 QString bulkCode(int n) { return u"B%1"_s.arg(n % 100, 4, 10, QLatin1Char('0')); }
+
+std::string textAt(sqlite3_stmt* st, int col)
+{
+    const unsigned char* text = sqlite3_column_text(st, col);
+    return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
+// The row's columns from the first given on, touched as readAll touches them.
+std::int64_t rowSeen(sqlite3_stmt* st, int first = 0)
+{
+    std::int64_t seen = 0;
+    for (int i = first; i < sqlite3_column_count(st); ++i)
+        seen += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
+    return seen;
+}
 
 const CompanyFile& incomeCompany(int lines)
 {
@@ -105,43 +122,81 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
 
     sqlite3* bare = openBareReader(company.path);
     const QString day = SqlDate(DateTime::fromDate(Day));
-    sqlite3_stmt* select = prepare(bare, u"SELECT BookingNumber, ItemCode, GroupNumber FROM Bookings WHERE ArrivalDate <= "_s +
-                                             day + u" AND DepartureDate >= "_s + day +
-                                             u" AND Status IN ('L', 'R', 'A') AND BranchID = 100 AND ItemCode NOT LIKE 'ZGR%'"_s);
-    sqlite3_stmt* booking = prepare(bare, u"SELECT * FROM Bookings WHERE BookingNumber = ?"_s);
-    sqlite3_stmt* contract = prepare(bare, u"SELECT * FROM Groups WHERE [Number] = ?"_s);
-    sqlite3_stmt* item = prepare(bare, u"SELECT * FROM Item WHERE Code = ?"_s);
-    sqlite3_stmt* moves = prepare(bare, u"SELECT TransDate, TransQTY, AdjustTimeQTY FROM LCHVTransactions WHERE BookingNum = ?"_s);
+    // The report's selection, which each table's pass is narrowed to.
+    const QString selection = u"Bookings.ArrivalDate <= "_s + day + u" AND Bookings.DepartureDate >= "_s + day +
+                              u" AND Bookings.Status IN ('L', 'R', 'A') AND Bookings.BranchID = 100 AND "_s
+                              u"Bookings.ItemCode NOT LIKE 'ZGR%'"_s;
+    sqlite3_stmt* select = prepare(bare, u"SELECT * FROM Bookings WHERE "_s + selection);
+    const auto column = [](sqlite3_stmt* st, const char* name) {
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            if (std::string(sqlite3_column_name(st, i)) == name)
+                return i;
+        std::fprintf(stderr, "bare read: no column %s\n", name);
+        std::exit(2);
+    };
+    const int numberAt = column(select, "BookingNumber");
+    const int itemAt = column(select, "ItemCode");
+    const int groupAt = column(select, "GroupNumber");
+    sqlite3_stmt* contracts = prepare(bare, u"SELECT * FROM Groups WHERE [Number] IN (SELECT Bookings.GroupNumber FROM "_s
+                                            u"Bookings WHERE "_s +
+                                                selection + u")"_s);
+    const int contractAt = column(contracts, "Number");
+    // The lines' items and the link items of their bulk items.
+    sqlite3_stmt* items = prepare(bare, u"SELECT * FROM Item WHERE Code IN (SELECT Bookings.ItemCode FROM Bookings WHERE "_s +
+                                            selection +
+                                            u") OR Code IN (SELECT Listed.LinkCode FROM Item AS Listed INNER JOIN Bookings "_s
+                                            u"ON Bookings.ItemCode = Listed.Code WHERE "_s +
+                                            selection + u")"_s);
+    const int codeAt = column(items, "Code");
+    const int typeAt = column(items, "Type");
+    const int linkAt = column(items, "LinkCode");
+    sqlite3_stmt* moves = prepare(bare, u"SELECT BookingNum, TransDate, TransQTY, AdjustTimeQTY FROM LCHVTransactions WHERE "_s
+                                        u"BookingNum IN (SELECT Bookings.BookingNumber FROM Bookings INNER JOIN Item ON "_s
+                                        u"Bookings.ItemCode = Item.Code WHERE "_s +
+                                            selection + u" AND Item.Type = 'Non-Serial')"_s);
     std::int64_t bareLines = 0;
     const auto bareRun = [&] {
-        struct Line {
-            int number;
-            std::string item;
-            int group;
+        std::map<int, std::int64_t> contractOf;
+        while (sqlite3_step(contracts) == SQLITE_ROW)
+            contractOf[sqlite3_column_int(contracts, contractAt)] = rowSeen(contracts);
+        sqlite3_reset(contracts);
+        struct Item {
+            bool bulk;
+            std::string linkCode;
+            std::int64_t seen;
         };
-        std::vector<Line> lines;
-        while (sqlite3_step(select) == SQLITE_ROW)
-            lines.push_back({sqlite3_column_int(select, 0), reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
-                             sqlite3_column_int(select, 2)});
-        sqlite3_reset(select);
+        std::map<std::string, Item> itemOf;
+        while (sqlite3_step(items) == SQLITE_ROW)
+            itemOf[textAt(items, codeAt)] = {textAt(items, typeAt) == "Non-Serial", textAt(items, linkAt), rowSeen(items)};
+        sqlite3_reset(items);
+        std::map<int, std::int64_t> movesOf;
+        while (sqlite3_step(moves) == SQLITE_ROW)
+            movesOf[sqlite3_column_int(moves, 0)] += rowSeen(moves, 1);
+        sqlite3_reset(moves);
         std::int64_t seen = 0;
-        const auto byItem = [&](const std::string& code) {
-            sqlite3_bind_text(item, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-            seen += readAll(item);
+        std::int64_t count = 0;
+        const auto found = [](const auto& map, const auto& key) {
+            const auto it = map.find(key);
+            return it == map.end() ? nullptr : &it->second;
         };
-        for (const Line& l : lines) {
-            sqlite3_bind_int(booking, 1, l.number);
-            seen += readAll(booking);
-            sqlite3_bind_int(contract, 1, l.group);
-            seen += readAll(contract);
-            byItem(l.item);
-            if (l.item[0] == 'B') {
-                byItem("L" + l.item);
-                sqlite3_bind_int(moves, 1, l.number);
-                seen += readAll(moves);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            ++count;
+            seen += rowSeen(select);
+            if (const std::int64_t* c = found(contractOf, sqlite3_column_int(select, groupAt)))
+                seen += *c;
+            const Item* item = found(itemOf, textAt(select, itemAt));
+            if (!item)
+                continue;
+            seen += item->seen;
+            if (item->bulk) {
+                if (const Item* link = found(itemOf, item->linkCode))
+                    seen += link->seen;
+                if (const std::int64_t* m = found(movesOf, sqlite3_column_int(select, numberAt)))
+                    seen += *m;
             }
         }
-        bareLines = static_cast<std::int64_t>(lines.size());
+        sqlite3_reset(select);
+        bareLines = count;
         return seen;
     };
     double rows = 0;
@@ -164,7 +219,7 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
     state.counters["rows"] = rows;
     state.counters["bare_lines"] = static_cast<double>(bareLines);
 
-    for (sqlite3_stmt* st : {select, booking, contract, item, moves})
+    for (sqlite3_stmt* st : {select, contracts, items, moves})
         sqlite3_finalize(st);
     sqlite3_close(bare);
     Captions().reset();

@@ -2,8 +2,9 @@
 // (QB_BENCH_HISTORY_BOOKINGS sets another count), two to a contract, each contract with its
 // invoice, every fifth with a credit note, every fourth line with an off-hire day and every eighth
 // with a day entered and removed again, encrypted. Against the least reads of the same rows by
-// prepared statements straight on SQLite: the selected lines, each line's booking and item, its
-// contract's document lines for its code and its off-hire days.
+// prepared statements straight on SQLite, one pass a table narrowed to the report's selection: the
+// selected lines with the columns the rows print, their items, their contracts' document lines and
+// their off-hire days, the last three held by key and each line's found there.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -27,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace qb;
@@ -38,6 +40,21 @@ namespace {
 int bookingCount() { return benchCount("QB_BENCH_HISTORY_BOOKINGS", 20000); }
 
 QString item(int i) { return u"P%1"_s.arg(i % 500, 4, 10, QLatin1Char('0')); }
+
+std::string textAt(sqlite3_stmt* st, int col)
+{
+    const unsigned char* text = sqlite3_column_text(st, col);
+    return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
+// The row's columns from the first given on, touched as readAll touches them.
+std::int64_t seenFrom(sqlite3_stmt* st, int first)
+{
+    std::int64_t seen = 0;
+    for (int i = first; i < sqlite3_column_count(st); ++i)
+        seen += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
+    return seen;
+}
 
 const CompanyFile& historyCompany(int bookings)
 {
@@ -93,47 +110,68 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
     Parameters() = std::make_shared<clsParameters>();
 
     sqlite3* bare = openBareReader(company.path);
-    sqlite3_stmt* selected = prepare(
-        bare, u"SELECT BookingNumber FROM Bookings WHERE ArrivalDate >= #1 January 2025# AND DepartureDate <= "_s
-              u"#31 December 2025# AND ItemCode NOT LIKE 'ZGR%' AND MonthlyBilled = False AND MonthlyContainer = False "_s
-              u"AND MonthlyRecovery = False AND FixedTerm = False AND Invoiced = True ORDER BY BookingNumber"_s);
-    sqlite3_stmt* booking = prepare(bare, u"SELECT ItemCode, GroupNumber, Status, ArrivalDate, DepartureDate, Saturday, "_s
-                                          u"Sunday, Holiday, NumberOfRainDay, DurationCharged, SupplierPrice FROM Bookings "_s
-                                          u"WHERE BookingNumber = ?"_s);
-    sqlite3_stmt* itemRow = prepare(bare, u"SELECT Type, LinkCode, Description, Manufacturer FROM Item WHERE Code = ?"_s);
-    sqlite3_stmt* lines = prepare(bare, u"SELECT TransactionHeader.TransactionType, TransactionHeader.InvoiceNum, "_s
+    // The report's selection, which each table's pass is narrowed to.
+    const QString selection =
+        u"Bookings.ArrivalDate >= #1 January 2025# AND Bookings.DepartureDate <= #31 December 2025# AND "_s
+        u"Bookings.ItemCode NOT LIKE 'ZGR%' AND Bookings.MonthlyBilled = False AND Bookings.MonthlyContainer = False "_s
+        u"AND Bookings.MonthlyRecovery = False AND Bookings.FixedTerm = False AND Bookings.Invoiced = True"_s;
+    sqlite3_stmt* selected = prepare(bare, u"SELECT BookingNumber, ItemCode, GroupNumber, Status, ArrivalDate, "_s
+                                           u"DepartureDate, Saturday, Sunday, Holiday, NumberOfRainDay, DurationCharged, "_s
+                                           u"SupplierPrice FROM Bookings WHERE "_s +
+                                               selection + u" ORDER BY BookingNumber"_s);
+    sqlite3_stmt* itemRows = prepare(bare, u"SELECT Code, Type, LinkCode, Description, Manufacturer FROM Item WHERE Code IN "_s
+                                           u"(SELECT Bookings.ItemCode FROM Bookings WHERE "_s +
+                                               selection + u")"_s);
+    sqlite3_stmt* lines = prepare(bare, u"SELECT TransactionHeader.GroupNum, TransactionLines.Rate, "_s
+                                        u"TransactionHeader.TransactionType, TransactionHeader.InvoiceNum, "_s
                                         u"TransactionLines.Qty, TransactionLines.InclAmount FROM TransactionLines INNER JOIN "_s
                                         u"TransactionHeader ON TransactionLines.TransID = TransactionHeader.ID WHERE "_s
-                                        u"TransactionHeader.GroupNum = ? AND TransactionHeader.TransactionType IN (14, 15) "_s
-                                        u"AND TransactionLines.Rate = ? ORDER BY TransactionLines.Id"_s);
-    sqlite3_stmt* days = prepare(bare, u"SELECT ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE BookingNumber = ? "_s
-                                       u"AND OHDStatus <> 1 ORDER BY ID"_s);
+                                        u"TransactionHeader.TransactionType IN (14, 15) AND TransactionHeader.GroupNum IN "_s
+                                        u"(SELECT Bookings.GroupNumber FROM Bookings WHERE "_s +
+                                            selection + u") ORDER BY TransactionLines.Id"_s);
+    sqlite3_stmt* days = prepare(bare, u"SELECT BookingNumber, ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE "_s
+                                       u"OHDStatus <> 1 AND BookingNumber IN (SELECT Bookings.BookingNumber FROM Bookings "_s
+                                       u"WHERE "_s +
+                                           selection + u") ORDER BY ID"_s);
     std::int64_t bareRows = 0;
     const auto bareRun = [&] {
-        std::vector<int> numbers;
-        while (sqlite3_step(selected) == SQLITE_ROW)
-            numbers.push_back(sqlite3_column_int(selected, 0));
-        sqlite3_reset(selected);
-        std::int64_t rows = 0;
-        for (const int n : numbers) {
-            sqlite3_bind_int(booking, 1, n);
-            std::string code;
-            int group = 0;
-            if (sqlite3_step(booking) == SQLITE_ROW) {
-                code = reinterpret_cast<const char*>(sqlite3_column_text(booking, 0));
-                group = sqlite3_column_int(booking, 1);
-                for (int col = 2; col < sqlite3_column_count(booking); ++col)
-                    benchmark::DoNotOptimize(sqlite3_column_double(booking, col));
-            }
-            sqlite3_reset(booking);
-            sqlite3_bind_text(itemRow, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-            readAll(itemRow);
-            sqlite3_bind_int(lines, 1, group);
-            sqlite3_bind_text(lines, 2, code.c_str(), -1, SQLITE_TRANSIENT);
-            rows += readAll(lines);
-            sqlite3_bind_int(days, 1, n);
-            rows += readAll(days);
+        struct Item {
+            bool nonSerial;
+            std::string linkCode;
+        };
+        std::map<std::string, Item> items;
+        while (sqlite3_step(itemRows) == SQLITE_ROW) {
+            const std::string type = textAt(itemRows, 1);
+            items[textAt(itemRows, 0)] = {type == "Non-Serial", textAt(itemRows, 2)};
+            benchmark::DoNotOptimize(seenFrom(itemRows, 3));
         }
+        sqlite3_reset(itemRows);
+        // A contract's document lines by contract and rate code, in line order; a day by its booking.
+        std::map<std::pair<int, std::string>, std::vector<std::int64_t>> linesOf;
+        while (sqlite3_step(lines) == SQLITE_ROW)
+            linesOf[{sqlite3_column_int(lines, 0), textAt(lines, 1)}].push_back(seenFrom(lines, 2));
+        sqlite3_reset(lines);
+        std::map<int, std::vector<std::int64_t>> daysOf;
+        while (sqlite3_step(days) == SQLITE_ROW)
+            daysOf[sqlite3_column_int(days, 0)].push_back(seenFrom(days, 1));
+        sqlite3_reset(days);
+        std::int64_t rows = 0;
+        while (sqlite3_step(selected) == SQLITE_ROW) {
+            const int n = sqlite3_column_int(selected, 0);
+            const std::string code = textAt(selected, 1);
+            const int group = sqlite3_column_int(selected, 2);
+            for (int col = 3; col < sqlite3_column_count(selected); ++col)
+                benchmark::DoNotOptimize(sqlite3_column_double(selected, col));
+            const auto item = items.find(code);
+            const std::string rate = item != items.end() && item->second.nonSerial ? item->second.linkCode : code;
+            if (const auto l = linesOf.find({group, rate}); l != linesOf.end())
+                for (const std::int64_t seen : l->second)
+                    rows += seen;
+            if (const auto d = daysOf.find(n); d != daysOf.end())
+                for (const std::int64_t seen : d->second)
+                    rows += seen;
+        }
+        sqlite3_reset(selected);
         bareRows = rows;
         return rows;
     };
@@ -157,7 +195,7 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
     state.counters["rows"] = rows;
     state.counters["bare_rows"] = static_cast<double>(bareRows);
 
-    for (sqlite3_stmt* st : {selected, booking, itemRow, lines, days})
+    for (sqlite3_stmt* st : {selected, itemRows, lines, days})
         sqlite3_finalize(st);
     sqlite3_close(bare);
     Parameters().reset();
