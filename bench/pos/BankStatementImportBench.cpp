@@ -3,10 +3,12 @@
 // flat in its description; and the same at four times both counts.
 //
 // BM_StatementImportOverBareReads: the statement's lines read and each line's candidates collected
-// (the candidate query once, the matching lettings loaded with their totals), against the bare
-// reads it needs straight on SQLite: the candidate query once, and for each letting that matches
-// its booking row, its charge lines and the sum of its receipts. run_ms, bare_ms and ratio are the
-// medians; growth and bare_growth the growth per doubling.
+// (the candidate query once, the matching lettings loaded with their totals), against the least
+// reads of the same rows by prepared statements straight on SQLite: the candidate query once, then
+// the lettings the lines pay, each once, as one list to one read of each table: their booking rows
+// on the booking number, their charge lines on their owner, the sum of their receipts on the
+// booking, kept by letting. run_ms, bare_ms and ratio are the medians; growth and bare_growth the
+// growth per doubling.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -29,6 +31,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 using namespace qb;
 using namespace qb::bench;
@@ -104,26 +108,73 @@ void importRun(const QStringList& lines)
         candidates += l.CandidateCount;
 }
 
-std::int64_t bareReads(sqlite3* db)
+// The least reads, prepared once; the paid lettings are bound as one JSON list.
+struct BareStatements {
+    explicit BareStatements(sqlite3* db)
+        : candidates(prepare(db, u"SELECT Bookings.BookingNumber, Bookings.ItemCode, Bookings.ClientCode, "
+                                 "Item.Description FROM Bookings INNER JOIN Item ON Bookings.ItemCode = Item.Code "
+                                 "WHERE Bookings.InvoiceNum <> '' AND (Bookings.Status LIKE 'A' OR Bookings.Status "
+                                 "LIKE 'Q') ORDER BY Bookings.BookingNumber, Bookings.ClientCode"_s)),
+          bookings(prepareNative(db, "SELECT Bookings.BookingNumber, Bookings.* FROM json_each(?1) AS paid INNER JOIN "
+                                     "Bookings ON Bookings.BookingNumber = paid.value")),
+          costs(prepareNative(db, "SELECT ReservationAdditionalCosts.ReservationNum, ReservationAdditionalCosts.* FROM "
+                                  "json_each(?1) AS paid INNER JOIN ReservationAdditionalCosts ON "
+                                  "ReservationAdditionalCosts.ReservationNum = paid.value")),
+          // A sum for every letting, one with no receipts too.
+          receipts(prepareNative(db, "SELECT paid.value, (SELECT SUM(Price1) FROM TransactionHeader WHERE BookingNum = "
+                                     "paid.value AND (TransactionType = 1 OR TransactionType = 3)) FROM json_each(?1) AS "
+                                     "paid"))
+    {
+    }
+    ~BareStatements()
+    {
+        for (sqlite3_stmt* st : {candidates, bookings, costs, receipts})
+            sqlite3_finalize(st);
+    }
+    BareStatements(const BareStatements&) = delete;
+    BareStatements& operator=(const BareStatements&) = delete;
+    sqlite3_stmt* candidates;
+    sqlite3_stmt* bookings;
+    sqlite3_stmt* costs;
+    sqlite3_stmt* receipts;
+};
+
+std::int64_t bareRows = 0;
+
+std::int64_t bareReads(const BareStatements& bare)
 {
-    sqlite3_stmt* query = prepare(db, u"SELECT Bookings.BookingNumber, Bookings.ItemCode, Bookings.ClientCode, "
-                                      "Item.Description FROM Bookings INNER JOIN Item ON Bookings.ItemCode = Item.Code "
-                                      "WHERE Bookings.InvoiceNum <> '' AND (Bookings.Status LIKE 'A' OR Bookings.Status "
-                                      "LIKE 'Q') ORDER BY Bookings.BookingNumber, Bookings.ClientCode"_s);
-    std::int64_t cells = readAll(query);
-    sqlite3_finalize(query);
-    sqlite3_stmt* booking = prepare(db, u"SELECT * FROM Bookings WHERE BookingNumber = ?"_s);
-    sqlite3_stmt* costs = prepare(db, u"SELECT * FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
-    sqlite3_stmt* receipts = prepare(db, u"SELECT SUM(Price1) FROM TransactionHeader WHERE BookingNum = ? AND "
-                                         "(TransactionType = 1 OR TransactionType = 3)"_s);
+    bareRows = 0;
+    const auto cells = [](sqlite3_stmt* st, int from) {
+        std::int64_t seen = 0;
+        for (int col = from; col < sqlite3_column_count(st); ++col)
+            seen += sqlite3_column_type(st, col) == SQLITE_TEXT ? sqlite3_column_bytes(st, col)
+                                                                : sqlite3_column_int64(st, col);
+        return seen;
+    };
+    std::int64_t seen = 0;
+    while (sqlite3_step(bare.candidates) == SQLITE_ROW) {
+        seen += cells(bare.candidates, 0);
+        ++bareRows;
+    }
+    sqlite3_reset(bare.candidates);
+    std::unordered_map<std::int64_t, std::int64_t> byLetting;
+    byLetting.reserve(static_cast<std::size_t>(lineCount()));
+    std::string paid = "[";
     for (int k = 0; k < lineCount(); ++k)
-        for (sqlite3_stmt* st : {booking, costs, receipts}) {
-            sqlite3_bind_int(st, 1, lettingOfLine(k));
-            cells += readAll(st);
+        if (byLetting.emplace(lettingOfLine(k), 0).second)
+            paid += (paid.size() > 1 ? "," : "") + std::to_string(lettingOfLine(k));
+    paid += "]";
+    for (sqlite3_stmt* st : {bare.bookings, bare.costs, bare.receipts}) {
+        sqlite3_bind_text(st, 1, paid.c_str(), static_cast<int>(paid.size()), SQLITE_STATIC);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            byLetting[sqlite3_column_int64(st, 0)] += cells(st, 1);
+            ++bareRows;
         }
-    for (sqlite3_stmt* st : {booking, costs, receipts})
-        sqlite3_finalize(st);
-    return cells;
+        sqlite3_reset(st);
+    }
+    for (const auto& [letting, cellsOf] : byLetting)
+        seen += cellsOf;
+    return seen;
 }
 
 void BM_StatementImportOverBareReads(benchmark::State& state)
@@ -138,13 +189,17 @@ void BM_StatementImportOverBareReads(benchmark::State& state)
         t.TaxPercentage = u"0"_s;
     sqlite3* bare = openBareReader(company().path);
     const QStringList lines = statementLines();
-    runBeside(state, [&] { importRun(lines); }, [&] { return bareReads(bare); });
+    {
+        const BareStatements statements(bare);
+        runBeside(state, [&] { importRun(lines); }, [&] { return bareReads(statements); });
+    }
     reportGrowth(state, "bank_statement_import", lineCount());
     sqlite3_close(bare);
     CompanyConnection()->close();
     CompanyConnection().reset();
     state.counters["lines"] = lineCount();
     state.counters["candidates"] = candidates;
+    state.counters["bare_rows"] = static_cast<double>(bareRows);
 }
 BENCHMARK(BM_StatementImportOverBareReads)->Arg(1)->Arg(4)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,11 @@
 // The provisional customer statement on the booking road for December over 500 and 2,000
 // customers (QB_BENCH_STATEMENT_CUSTOMERS sets the smaller count), each with a booking in every
 // month of the year with one cost line, a matched receipt for each, a debit and a credit journal,
-// a credit note and an unallocated-funds document every quarter, encrypted. Against the reads of
-// the same rows by prepared statements straight on SQLite: per customer its bookings before and
-// in the period, their cost lines and credit notes (one read each per customer), its matched
-// receipts, its journals on both sides and its unallocated funds.
+// a credit note and an unallocated-funds document every quarter, encrypted. Against the least
+// reads of the same rows by prepared statements straight on SQLite: the customers once, then each
+// table once for all of them (the bookings before and in the period in one read on the customer
+// index, the cost lines and credit notes joined to their bookings, the matched receipts, the
+// journals on either side, the unallocated funds), the rows kept by customer.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians, growth
 // and bare_growth the growth per doubling of customers.
@@ -28,6 +29,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 using namespace qb;
@@ -102,58 +105,90 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
     ui::setPrompts(std::make_shared<CountingPrompts>());
 
     sqlite3* bare = openBareReader(company.path);
+    // The customers are the run's selection; every other statement reads its table once for all of
+    // them and gives the customer first, so that its rows are kept by customer. A table's rows that
+    // name no customer of the selection are not the run's and are passed over.
     sqlite3_stmt* codes = prepare(bare, u"SELECT Number FROM CustomerMaster ORDER BY Number"_s);
-    sqlite3_stmt* before = prepare(bare, u"SELECT * FROM Bookings WHERE DepartureDate < #1 December 2025# AND ItemPrice > 0 "_s
-                                         u"AND ClientCode = ? ORDER BY DepartureDate, ItemCode"_s);
-    sqlite3_stmt* inPeriod = prepare(bare, u"SELECT * FROM Bookings WHERE ArrivalDate >= #1 December 2025# AND "_s
-                                           u"DepartureDate < #1 January 2026# AND ItemPrice > 0 AND ClientCode = ? "_s
-                                           u"ORDER BY DepartureDate, ItemCode"_s);
-    // A customer's cost lines and credit notes in one read each, as the run reads them.
-    sqlite3_stmt* costs = prepare(bare, u"SELECT ReservationAdditionalCosts.* FROM ReservationAdditionalCosts INNER JOIN "_s
-                                        u"Bookings ON ReservationAdditionalCosts.ReservationNum = Bookings.BookingNumber "_s
-                                        u"WHERE Bookings.ClientCode = ? ORDER BY ReservationAdditionalCosts.ReservationNum, "_s
-                                        u"ReservationAdditionalCosts.Id"_s);
-    sqlite3_stmt* notes = prepare(bare, u"SELECT CreditNoteHistory.ResNum, CreditNoteHistory.Amount, CreditNoteHistory.[Date], "_s
-                                        u"CreditNoteHistory.DocumentNum FROM CreditNoteHistory INNER JOIN Bookings ON "_s
-                                        u"CreditNoteHistory.ResNum = Bookings.BookingNumber WHERE Bookings.ClientCode = ?"_s);
-    sqlite3_stmt* receipts = prepare(bare, u"SELECT BookingReceiptMatch.ResNum, BookingReceiptMatch.Amount, "_s
-                                           u"TransactionHeader.PaymentDate, TransactionHeader.InvoiceNum, "_s
-                                           u"TransactionHeader.DocumentNum FROM BookingReceiptMatch INNER JOIN "_s
-                                           u"TransactionHeader ON BookingReceiptMatch.TransactionID = TransactionHeader.ID "_s
-                                           u"WHERE TransactionHeader.CustCode = ?"_s);
-    sqlite3_stmt* journals = prepare(bare, u"SELECT * FROM JournalProcessing WHERE (DAccountType = 1 AND DAccountCode = ?) "_s
-                                           u"OR (CAccountType = 1 AND CAccountCode = ?)"_s);
-    sqlite3_stmt* unallocated = prepare(bare, u"SELECT * FROM TransactionHeader WHERE TransactionType = 8 AND CustCode = ?"_s);
-    const auto bookingRows = [&](sqlite3_stmt* bookings) {
-        std::int64_t rows = 0;
+    // Bookings before the period and in it in one read, each customer's in the order the run reads
+    // them.
+    sqlite3_stmt* bookings = prepare(bare, u"SELECT ClientCode, * FROM Bookings WHERE ItemPrice > 0 AND "_s
+                                           u"(DepartureDate < #1 December 2025# OR (ArrivalDate >= #1 December 2025# "_s
+                                           u"AND DepartureDate < #1 January 2026#)) ORDER BY ClientCode, DepartureDate, "_s
+                                           u"ItemCode"_s);
+    sqlite3_stmt* costs = prepare(bare, u"SELECT Bookings.ClientCode, ReservationAdditionalCosts.* FROM "_s
+                                        u"ReservationAdditionalCosts INNER JOIN Bookings ON "_s
+                                        u"ReservationAdditionalCosts.ReservationNum = Bookings.BookingNumber ORDER BY "_s
+                                        u"ReservationAdditionalCosts.ReservationNum, ReservationAdditionalCosts.Id"_s);
+    sqlite3_stmt* notes = prepare(bare, u"SELECT Bookings.ClientCode, CreditNoteHistory.ResNum, CreditNoteHistory.Amount, "_s
+                                        u"CreditNoteHistory.[Date], CreditNoteHistory.DocumentNum FROM CreditNoteHistory "_s
+                                        u"INNER JOIN Bookings ON CreditNoteHistory.ResNum = Bookings.BookingNumber"_s);
+    sqlite3_stmt* receipts = prepare(bare, u"SELECT TransactionHeader.CustCode, BookingReceiptMatch.ResNum, "_s
+                                           u"BookingReceiptMatch.Amount, TransactionHeader.PaymentDate, "_s
+                                           u"TransactionHeader.InvoiceNum, TransactionHeader.DocumentNum FROM "_s
+                                           u"BookingReceiptMatch INNER JOIN TransactionHeader ON "_s
+                                           u"BookingReceiptMatch.TransactionID = TransactionHeader.ID"_s);
+    sqlite3_stmt* unallocated = prepare(bare, u"SELECT CustCode, * FROM TransactionHeader WHERE TransactionType = 8"_s);
+    // A journal counts for the customer on each side, once when both sides name the same one.
+    sqlite3_stmt* journals = prepare(bare, u"SELECT DAccountCode, CAccountCode, DAccountType, CAccountType, * FROM "_s
+                                           u"JournalProcessing WHERE DAccountType = 1 OR CAccountType = 1"_s);
+    const auto textOf = [](sqlite3_stmt* st, int col) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        return std::string_view(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
+    };
+    // Every column after the first `from`, as a reader that keeps them would touch them.
+    const auto cells = [](sqlite3_stmt* st, int from) {
+        std::int64_t seen = 0;
+        for (int col = from; col < sqlite3_column_count(st); ++col)
+            seen += sqlite3_column_type(st, col) == SQLITE_TEXT ? sqlite3_column_bytes(st, col)
+                                                                : sqlite3_column_int64(st, col);
+        return seen;
+    };
+    std::int64_t bareRows = 0;
+    const auto bareRun = [&] {
+        bareRows = 0;
+        std::vector<std::string> all;
+        std::unordered_map<std::string_view, std::int64_t> byCustomer;
+        while (sqlite3_step(codes) == SQLITE_ROW)
+            all.emplace_back(textOf(codes, 0));
+        sqlite3_reset(codes);
+        byCustomer.reserve(all.size());
+        for (const std::string& code : all)
+            byCustomer.emplace(code, 0);
+        const auto keep = [&](std::string_view code, std::int64_t seen) {
+            const auto it = byCustomer.find(code);
+            if (it == byCustomer.end())
+                return false;
+            it->second += seen;
+            ++bareRows;
+            return true;
+        };
         while (sqlite3_step(bookings) == SQLITE_ROW) {
-            for (int col = 0; col < sqlite3_column_count(bookings); ++col)
+            std::int64_t seen = 0;
+            for (int col = 1; col < sqlite3_column_count(bookings); ++col) {
                 benchmark::DoNotOptimize(sqlite3_column_text(bookings, col));
-            ++rows;
+                ++seen;
+            }
+            keep(textOf(bookings, 0), seen);
         }
         sqlite3_reset(bookings);
-        return rows;
-    };
-    const auto bareRun = [&] {
-        std::vector<std::string> all;
-        while (sqlite3_step(codes) == SQLITE_ROW)
-            all.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(codes, 0)));
-        sqlite3_reset(codes);
-        std::int64_t rows = 0;
-        for (const std::string& code : all) {
-            for (sqlite3_stmt* bookings : {before, inPeriod}) {
-                sqlite3_bind_text(bookings, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-                rows += bookingRows(bookings);
-            }
-            for (sqlite3_stmt* st : {costs, notes, receipts, unallocated}) {
-                sqlite3_bind_text(st, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-                rows += readAll(st);
-            }
-            sqlite3_bind_text(journals, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(journals, 2, code.c_str(), -1, SQLITE_TRANSIENT);
-            rows += readAll(journals);
+        for (sqlite3_stmt* st : {costs, notes, receipts, unallocated}) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                keep(textOf(st, 0), cells(st, 1));
+            sqlite3_reset(st);
         }
-        return rows;
+        while (sqlite3_step(journals) == SQLITE_ROW) {
+            const std::int64_t seen = cells(journals, 4);
+            const std::string_view debit = textOf(journals, 0);
+            const bool kept = sqlite3_column_int(journals, 2) == 1 && keep(debit, seen);
+            const std::string_view credit = textOf(journals, 1);
+            if (sqlite3_column_int(journals, 3) == 1 && !(kept && credit == debit))
+                keep(credit, seen);
+        }
+        sqlite3_reset(journals);
+        std::int64_t seen = bareRows;
+        for (const std::string& code : all)
+            seen += byCustomer.find(code)->second;
+        return seen;
     };
     double rows = 0;
     const auto run = [&] {
@@ -175,8 +210,9 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
     reportGrowth(state, "provisional_statement", customers);
     state.counters["customers"] = customers;
     state.counters["rows"] = rows;
+    state.counters["bare_rows"] = static_cast<double>(bareRows);
 
-    for (sqlite3_stmt* st : {codes, before, inPeriod, costs, notes, receipts, journals, unallocated})
+    for (sqlite3_stmt* st : {codes, bookings, costs, notes, receipts, unallocated, journals})
         sqlite3_finalize(st);
     sqlite3_close(bare);
     ui::setPrompts(nullptr);
