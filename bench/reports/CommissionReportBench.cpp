@@ -182,6 +182,19 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
               u"WorkOrderLines.DamageID = ?"_s);
     sqlite3_stmt* supplier = prepare(bare, u"SELECT * FROM SupplierMaster WHERE Number = ?"_s);
     sqlite3_stmt* rate = prepare(bare, u"SELECT * FROM Rates WHERE Code = ?"_s);
+    std::int64_t bareRows = 0;
+    // Every column of every row as readAll reads them, the rows counted.
+    const auto readRows = [&](sqlite3_stmt* st) {
+        std::int64_t seen = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++bareRows;
+            const int columns = sqlite3_column_count(st);
+            for (int k = 0; k < columns; ++k)
+                seen += sqlite3_column_type(st, k) == SQLITE_TEXT ? sqlite3_column_bytes(st, k) : sqlite3_column_int64(st, k);
+        }
+        sqlite3_reset(st);
+        return seen;
+    };
     // The cost lines read with the charge of each, whose description the page shows.
     const auto readCostLines = [&](sqlite3_stmt* lines) {
         std::int64_t seen = 0;
@@ -191,10 +204,11 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
             if (std::string(sqlite3_column_name(lines, k)) == "RateCode")
                 codeColumn = k;
         while (sqlite3_step(lines) == SQLITE_ROW) {
+            ++bareRows;
             for (int k = 0; k < columns; ++k)
                 seen += sqlite3_column_bytes(lines, k) > 0 ? 1 : 0;
             sqlite3_bind_text(rate, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, codeColumn)), -1, SQLITE_TRANSIENT);
-            seen += readAll(rate);
+            seen += readRows(rate);
         }
         sqlite3_reset(lines);
         return seen;
@@ -202,9 +216,10 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
 
     std::int64_t bareBookings = 0;
     const auto bareRun = [&] {
+        bareRows = 0;
         std::int64_t seen = 0;
         for (sqlite3_stmt* st : once)
-            seen += readAll(st);
+            seen += readRows(st);
         std::vector<std::pair<int, int>> rows;   // booking, sub-hire
         const int columns = sqlite3_column_count(select);
         int bookingColumn = -1, subhireColumn = -1;
@@ -216,6 +231,7 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
                 subhireColumn = k;
         }
         while (sqlite3_step(select) == SQLITE_ROW) {
+            ++bareRows;
             for (int k = 0; k < columns; ++k)
                 seen += sqlite3_column_bytes(select, k) > 0 ? 1 : 0;
             rows.emplace_back(sqlite3_column_int(select, bookingColumn), sqlite3_column_int(select, subhireColumn));
@@ -225,19 +241,21 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
             sqlite3_bind_int(bookingCosts, 1, booking);
             seen += readCostLines(bookingCosts);
             sqlite3_bind_int(subhire, 1, number);
-            seen += readAll(subhire);
+            seen += readRows(subhire);
             sqlite3_bind_int(subhireCosts, 1, number);
             seen += readCostLines(subhireCosts);
             sqlite3_bind_int(maintenance, 1, number);
             while (sqlite3_step(maintenance) == SQLITE_ROW) {
+                ++bareRows;
                 seen += sqlite3_column_int64(maintenance, 0);
                 sqlite3_bind_text(workOrder, 1, reinterpret_cast<const char*>(sqlite3_column_text(maintenance, 1)), -1,
                                   SQLITE_TRANSIENT);
                 sqlite3_bind_int(workOrder, 2, sqlite3_column_int(maintenance, 2));
                 if (sqlite3_step(workOrder) == SQLITE_ROW) {
+                    ++bareRows;
                     sqlite3_bind_text(supplier, 1, reinterpret_cast<const char*>(sqlite3_column_text(workOrder, 0)), -1,
                                       SQLITE_TRANSIENT);
-                    seen += readAll(supplier);
+                    seen += readRows(supplier);
                 }
                 sqlite3_reset(workOrder);
             }
@@ -264,6 +282,7 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
     reportGrowth(state, "commission", benchSize);
     state.counters["bookings"] = benchSize;
     state.counters["bare_bookings"] = static_cast<double>(bareBookings);
+    state.counters["bare_rows"] = static_cast<double>(bareRows);
     state.counters["page_lines"] = lines;
 
     for (sqlite3_stmt* st : once)

@@ -84,12 +84,26 @@ void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
     sqlite3_stmt* depleted = prepare(bare, QString(sums).replace(u"IN ('P', 'D', 'L', 'A')"_s, u"= 'L'"_s));
     sqlite3_stmt* first = prepare(bare, u"SELECT PaymentDate FROM TransactionHeader WHERE BookingNum = ? AND "
                                         u"TransactionType = 3 ORDER BY DocumentNum LIMIT 1"_s);
+    std::int64_t bareRows = 0;
+    // Every column of every row as readAll reads them, the rows counted.
+    const auto readRows = [&](sqlite3_stmt* st) {
+        std::int64_t seen = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++bareRows;
+            const int columns = sqlite3_column_count(st);
+            for (int k = 0; k < columns; ++k)
+                seen += sqlite3_column_type(st, k) == SQLITE_TEXT ? sqlite3_column_bytes(st, k) : sqlite3_column_int64(st, k);
+        }
+        sqlite3_reset(st);
+        return seen;
+    };
     const auto bareRun = [&] {
-        std::int64_t rows = readAll(liability) + readAll(depleted);
+        bareRows = 0;
+        std::int64_t rows = readRows(liability) + readRows(depleted);
         // Every contract is listed on one of the two pages.
         for (int n = 1; n <= contracts; ++n) {
             sqlite3_bind_int(first, 1, 100000 + n);
-            rows += readAll(first);
+            rows += readRows(first);
         }
         return rows;
     };
@@ -111,6 +125,7 @@ void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
     reportGrowth(state, "deposit_pages", contracts);
     state.counters["contracts"] = contracts;
     state.counters["page_lines"] = static_cast<double>(listed);
+    state.counters["bare_rows"] = static_cast<double>(bareRows);
     sqlite3_finalize(liability);
     sqlite3_finalize(depleted);
     sqlite3_finalize(first);
