@@ -223,11 +223,12 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         std::vector<std::pair<int, int>> rows;   // booking, sub-hire
         const int columns = sqlite3_column_count(select);
         int bookingColumn = -1, subhireColumn = -1;
+        // Column names are matched as Jet matches them, whatever their case.
         for (int k = 0; k < columns; ++k) {
-            const std::string name = sqlite3_column_name(select, k);
-            if (name == "BookingNumber")
+            const char* name = sqlite3_column_name(select, k);
+            if (sqlite3_stricmp(name, "BookingNumber") == 0)
                 bookingColumn = k;
-            else if (name == "SubHireNum")
+            else if (sqlite3_stricmp(name, "SubHireNum") == 0)
                 subhireColumn = k;
         }
         while (sqlite3_step(select) == SQLITE_ROW) {
