@@ -186,7 +186,7 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
     // Each maintenance cost with the work order that billed it, if one did.
     sqlite3_stmt* maintenance = prepare(
         bare, u"SELECT MaintenanceCosts.rowid, MaintenanceCosts.SubhireNum, MaintenanceCosts.Amount, Damaged.ItemCode, "
-              u"Damages.DamageID, WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum FROM ((MaintenanceCosts INNER JOIN "
+              u"Damages.DamageID, WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum, WorkOrderHeader.Number FROM ((MaintenanceCosts INNER JOIN "
               u"Damages ON MaintenanceCosts.DamageID = Damages.Number) INNER JOIN Bookings AS Damaged ON "
               u"Damages.ReservationNum = Damaged.BookingNumber) LEFT JOIN (WorkOrderHeader INNER JOIN WorkOrderLines ON "
               u"WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode) ON WorkOrderHeader.ItemID = Damaged.ItemCode AND "
@@ -251,8 +251,8 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
     };
     struct Maintenance {
         std::int64_t seen = 0;   // its amount, item, damage and work order's invoice
-        std::string supplier;   // of the work order that billed it; empty when none did
-        bool billed = false;
+        std::string supplier;   // of the work order that billed it
+        bool billed = false;    // a work order did
     };
 
     std::int64_t bareBookings = 0;
@@ -293,7 +293,7 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
                 Maintenance m{.seen = sqlite3_column_int64(maintenance, 2) + sqlite3_column_bytes(maintenance, 3) +
                                         sqlite3_column_int64(maintenance, 4) + sqlite3_column_bytes(maintenance, 6),
                               .supplier = text(maintenance, 5),
-                              .billed = sqlite3_column_type(maintenance, 5) != SQLITE_NULL};
+                              .billed = sqlite3_column_type(maintenance, 7) != SQLITE_NULL};
                 maintained[sqlite3_column_int(maintenance, 1)].push_back(std::move(m));
             }
             sqlite3_reset(maintenance);
