@@ -2,10 +2,13 @@
 // (QB_BENCH_COMMISSION_BOOKINGS sets another count) of 200 customers and 50 suppliers, each booking
 // and each sub-hire with a line of one of 100 charges, one sub-hire in ten with a maintenance cost
 // and one in twenty of those billed by a work order, tax on commission on, no column left Null,
-// encrypted. Against the least reads of the same rows by prepared statements straight on SQLite:
-// the month's selection with every booking column, the customers, suppliers, items and bank
-// details once, and per booking its cost lines, its sub-hire with its cost lines and maintenance
-// costs, each cost line's charge, and each maintenance cost's work order and supplier.
+// encrypted. Against the least reads of the same rows by prepared statements straight on SQLite,
+// one pass per table: the month's selection with every booking and sub-hire column; the
+// customers, items and bank details once, and the suppliers and charges once into memory by code;
+// the booking and sub-hire cost lines narrowed to the selection on their owner index, kept by
+// owner with each line's charge; and the sub-hires' maintenance costs in one read, each with its
+// damage's booking and the work order that billed it; then the page's rows put together per
+// booking from memory.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -35,6 +38,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 using namespace qb;
@@ -159,89 +164,163 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
     const DateTime printed = DateTime::fromDate(QDate(2024, 4, 2), QTime(9, 0));
 
     sqlite3* bare = openBareReader(company.path);
-    sqlite3_stmt* select = prepare(
-        bare, u"SELECT Bookings.*, Subhires.SupplierCode FROM Bookings INNER JOIN Subhires ON Bookings.SubHireNum = "
-              u"Subhires.Number WHERE Bookings.SubHireNum > 0 AND Bookings.ArrivalDate >= #1 March 2024# AND "
-              u"Bookings.DepartureDate <= #31 March 2024# AND Bookings.Invoiced = True AND Bookings.InvoiceNum <> '' "
-              u"ORDER BY Bookings.ItemCode"_s);
+    // The month's selection, which every table the page needs per booking is narrowed to.
+    const QString selection =
+        u" FROM Bookings INNER JOIN Subhires ON Bookings.SubHireNum = Subhires.Number WHERE Bookings.SubHireNum > 0 AND "
+        u"Bookings.ArrivalDate >= #1 March 2024# AND Bookings.DepartureDate <= #31 March 2024# AND Bookings.Invoiced = True "
+        u"AND Bookings.InvoiceNum <> ''"_s;
+    const QString subhires = u"(SELECT Bookings.SubHireNum"_s + selection + u")"_s;
+    // The selection holds the whole sub-hire row beside the booking's, so the sub-hires take no read of their own.
+    sqlite3_stmt* select = prepare(bare, u"SELECT Bookings.*, Subhires.*"_s + selection + u" ORDER BY Bookings.ItemCode"_s);
     std::vector<sqlite3_stmt*> once;
-    for (const QString& sql : {u"SELECT Number, Description FROM CustomerMaster"_s, u"SELECT Number, Description FROM SupplierMaster"_s,
-                               u"SELECT Code, Description FROM Item"_s,
+    for (const QString& sql : {u"SELECT Number, Description FROM CustomerMaster"_s, u"SELECT Code, Description FROM Item"_s,
                                u"SELECT SupplierCustomerCode, AccountName FROM BankDetails WHERE SupplierOrCustomer = 0"_s})
         once.push_back(prepare(bare, sql));
-    sqlite3_stmt* bookingCosts = prepare(bare, u"SELECT * FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
-    sqlite3_stmt* subhire = prepare(bare, u"SELECT * FROM Subhires WHERE Number = ?"_s);
-    sqlite3_stmt* subhireCosts = prepare(bare, u"SELECT * FROM SubhireAdditionalCosts WHERE SubhireNum = ?"_s);
+    sqlite3_stmt* suppliers = prepare(bare, u"SELECT * FROM SupplierMaster"_s);
+    sqlite3_stmt* rates = prepare(bare, u"SELECT * FROM Rates"_s);
+    sqlite3_stmt* bookingCosts = prepare(bare, u"SELECT ReservationAdditionalCosts.* FROM ReservationAdditionalCosts WHERE "
+                                               u"ReservationAdditionalCosts.ReservationNum IN (SELECT Bookings.BookingNumber"_s +
+                                                   selection + u")"_s);
+    sqlite3_stmt* subhireCosts = prepare(
+        bare, u"SELECT SubhireAdditionalCosts.* FROM SubhireAdditionalCosts WHERE SubhireAdditionalCosts.SubhireNum IN "_s + subhires);
+    // Each maintenance cost with the work order that billed it, if one did.
     sqlite3_stmt* maintenance = prepare(
-        bare, u"SELECT MaintenanceCosts.Amount, Bookings.ItemCode, Damages.DamageID FROM (MaintenanceCosts INNER JOIN Damages ON "
-              u"MaintenanceCosts.DamageID = Damages.Number) INNER JOIN Bookings ON Damages.ReservationNum = Bookings.BookingNumber "
-              u"WHERE MaintenanceCosts.SubhireNum = ?"_s);
-    sqlite3_stmt* workOrder = prepare(
-        bare, u"SELECT WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum FROM WorkOrderHeader INNER JOIN WorkOrderLines ON "
-              u"WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode WHERE WorkOrderHeader.ItemID = ? AND "
-              u"WorkOrderLines.DamageID = ?"_s);
-    sqlite3_stmt* supplier = prepare(bare, u"SELECT * FROM SupplierMaster WHERE Number = ?"_s);
-    sqlite3_stmt* rate = prepare(bare, u"SELECT * FROM Rates WHERE Code = ?"_s);
-    // The cost lines read with the charge of each, whose description the page shows.
-    const auto readCostLines = [&](sqlite3_stmt* lines) {
+        bare, u"SELECT MaintenanceCosts.rowid, MaintenanceCosts.SubhireNum, MaintenanceCosts.Amount, Damaged.ItemCode, "
+              u"Damages.DamageID, WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum, WorkOrderHeader.Number FROM ((MaintenanceCosts INNER JOIN "
+              u"Damages ON MaintenanceCosts.DamageID = Damages.Number) INNER JOIN Bookings AS Damaged ON "
+              u"Damages.ReservationNum = Damaged.BookingNumber) LEFT JOIN (WorkOrderHeader INNER JOIN WorkOrderLines ON "
+              u"WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode) ON WorkOrderHeader.ItemID = Damaged.ItemCode AND "
+              u"WorkOrderLines.DamageID = Damages.DamageID WHERE MaintenanceCosts.SubhireNum IN "_s +
+                  subhires);
+
+    // bare_rows counts the rows the page is made of, each as often as it is used: a charge or a
+    // supplier found in memory counts as the row a look-up would have read.
+    std::int64_t bareRows = 0;
+    const auto text = [](sqlite3_stmt* st, int k) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+        return std::string(p ? p : "");
+    };
+    // Codes are matched as the file's text collation matches them, whatever their case.
+    const auto folded = [](std::string code) {
+        for (char& ch : code)
+            if (ch >= 'A' && ch <= 'Z')
+                ch = static_cast<char>(ch + 32);
+        return code;
+    };
+    const auto columnOf = [](sqlite3_stmt* st, const char* name) {
+        for (int k = 0; k < sqlite3_column_count(st); ++k)
+            if (sqlite3_stricmp(sqlite3_column_name(st, k), name) == 0)
+                return k;
+        return -1;
+    };
+    const auto rowValue = [](sqlite3_stmt* st) {
         std::int64_t seen = 0;
-        const int columns = sqlite3_column_count(lines);
-        int codeColumn = -1;
-        for (int k = 0; k < columns; ++k)
-            if (std::string(sqlite3_column_name(lines, k)) == "RateCode")
-                codeColumn = k;
-        while (sqlite3_step(lines) == SQLITE_ROW) {
-            for (int k = 0; k < columns; ++k)
-                seen += sqlite3_column_bytes(lines, k) > 0 ? 1 : 0;
-            sqlite3_bind_text(rate, 1, reinterpret_cast<const char*>(sqlite3_column_text(lines, codeColumn)), -1, SQLITE_TRANSIENT);
-            seen += readAll(rate);
-        }
-        sqlite3_reset(lines);
+        for (int k = 0; k < sqlite3_column_count(st); ++k)
+            seen += sqlite3_column_type(st, k) == SQLITE_TEXT ? sqlite3_column_bytes(st, k) : sqlite3_column_int64(st, k);
         return seen;
+    };
+    // A table read whole into memory by its code column, each row's columns read.
+    const auto byCode = [&](sqlite3_stmt* st, const char* codeName) {
+        std::unordered_map<std::string, std::int64_t> out;
+        const int code = columnOf(st, codeName);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out.emplace(folded(text(st, code)), rowValue(st));
+        sqlite3_reset(st);
+        return out;
+    };
+    struct Lines {
+        std::int64_t rows = 0, seen = 0;
+    };
+    // The cost lines by their owner, each with its charge, whose description the page shows.
+    const auto costLines = [&](sqlite3_stmt* st, const char* ownerName,
+                               const std::unordered_map<std::string, std::int64_t>& charges) {
+        std::unordered_map<int, Lines> out;
+        const int owner = columnOf(st, ownerName), code = columnOf(st, "RateCode"), columns = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            Lines& l = out[sqlite3_column_int(st, owner)];
+            ++l.rows;
+            for (int k = 0; k < columns; ++k)
+                l.seen += sqlite3_column_bytes(st, k) > 0 ? 1 : 0;
+            if (const auto charge = charges.find(folded(text(st, code))); charge != charges.end()) {
+                ++l.rows;
+                l.seen += charge->second;
+            }
+        }
+        sqlite3_reset(st);
+        return out;
+    };
+    struct Maintenance {
+        std::int64_t seen = 0;   // its amount, item, damage and work order's invoice
+        std::string supplier;   // of the work order that billed it
+        bool billed = false;    // a work order did
     };
 
     std::int64_t bareBookings = 0;
     const auto bareRun = [&] {
+        bareRows = 0;
         std::int64_t seen = 0;
-        for (sqlite3_stmt* st : once)
-            seen += readAll(st);
+        for (sqlite3_stmt* st : once) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                ++bareRows;
+                seen += rowValue(st);
+            }
+            sqlite3_reset(st);
+        }
+        const std::unordered_map<std::string, std::int64_t> supplierRows = byCode(suppliers, "Number");
+        bareRows += static_cast<std::int64_t>(supplierRows.size());
+        const std::unordered_map<std::string, std::int64_t> charges = byCode(rates, "Code");
+
         std::vector<std::pair<int, int>> rows;   // booking, sub-hire
         const int columns = sqlite3_column_count(select);
-        int bookingColumn = -1, subhireColumn = -1;
-        for (int k = 0; k < columns; ++k) {
-            const std::string name = sqlite3_column_name(select, k);
-            if (name == "BookingNumber")
-                bookingColumn = k;
-            else if (name == "SubHireNum")
-                subhireColumn = k;
-        }
+        const int bookingColumn = columnOf(select, "BookingNumber"), subhireColumn = columnOf(select, "SubHireNum");
         while (sqlite3_step(select) == SQLITE_ROW) {
+            bareRows += 2;   // the booking and its sub-hire
             for (int k = 0; k < columns; ++k)
                 seen += sqlite3_column_bytes(select, k) > 0 ? 1 : 0;
             rows.emplace_back(sqlite3_column_int(select, bookingColumn), sqlite3_column_int(select, subhireColumn));
         }
         sqlite3_reset(select);
-        for (const auto& [booking, number] : rows) {
-            sqlite3_bind_int(bookingCosts, 1, booking);
-            seen += readCostLines(bookingCosts);
-            sqlite3_bind_int(subhire, 1, number);
-            seen += readAll(subhire);
-            sqlite3_bind_int(subhireCosts, 1, number);
-            seen += readCostLines(subhireCosts);
-            sqlite3_bind_int(maintenance, 1, number);
+
+        const std::unordered_map<int, Lines> ours = costLines(bookingCosts, "ReservationNum", charges);
+        const std::unordered_map<int, Lines> theirs = costLines(subhireCosts, "SubhireNum", charges);
+        std::unordered_map<int, std::vector<Maintenance>> maintained;
+        {
+            // The first work order of a cost only, as a look-up for it would read.
+            std::unordered_set<std::int64_t> costs;
             while (sqlite3_step(maintenance) == SQLITE_ROW) {
-                seen += sqlite3_column_int64(maintenance, 0);
-                sqlite3_bind_text(workOrder, 1, reinterpret_cast<const char*>(sqlite3_column_text(maintenance, 1)), -1,
-                                  SQLITE_TRANSIENT);
-                sqlite3_bind_int(workOrder, 2, sqlite3_column_int(maintenance, 2));
-                if (sqlite3_step(workOrder) == SQLITE_ROW) {
-                    sqlite3_bind_text(supplier, 1, reinterpret_cast<const char*>(sqlite3_column_text(workOrder, 0)), -1,
-                                      SQLITE_TRANSIENT);
-                    seen += readAll(supplier);
-                }
-                sqlite3_reset(workOrder);
+                if (!costs.insert(sqlite3_column_int64(maintenance, 0)).second)
+                    continue;
+                Maintenance m{.seen = sqlite3_column_int64(maintenance, 2) + sqlite3_column_bytes(maintenance, 3) +
+                                        sqlite3_column_int64(maintenance, 4) + sqlite3_column_bytes(maintenance, 6),
+                              .supplier = text(maintenance, 5),
+                              .billed = sqlite3_column_type(maintenance, 7) != SQLITE_NULL};
+                maintained[sqlite3_column_int(maintenance, 1)].push_back(std::move(m));
             }
             sqlite3_reset(maintenance);
+        }
+
+        for (const auto& [booking, number] : rows) {
+            for (const auto* lines : {&ours, &theirs}) {
+                const auto l = lines->find(lines == &ours ? booking : number);
+                if (l != lines->end()) {
+                    bareRows += l->second.rows;
+                    seen += l->second.seen;
+                }
+            }
+            const auto costs = maintained.find(number);
+            if (costs == maintained.end())
+                continue;
+            for (const Maintenance& m : costs->second) {
+                ++bareRows;
+                seen += m.seen;
+                if (!m.billed)
+                    continue;
+                ++bareRows;
+                if (const auto s = supplierRows.find(folded(m.supplier)); s != supplierRows.end()) {
+                    ++bareRows;
+                    seen += s->second;
+                }
+            }
         }
         bareBookings = static_cast<std::int64_t>(rows.size());
         return seen;
@@ -264,11 +343,12 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
     reportGrowth(state, "commission", benchSize);
     state.counters["bookings"] = benchSize;
     state.counters["bare_bookings"] = static_cast<double>(bareBookings);
+    state.counters["bare_rows"] = static_cast<double>(bareRows);
     state.counters["page_lines"] = lines;
 
     for (sqlite3_stmt* st : once)
         sqlite3_finalize(st);
-    for (sqlite3_stmt* st : {select, bookingCosts, subhire, subhireCosts, maintenance, workOrder, supplier, rate})
+    for (sqlite3_stmt* st : {select, suppliers, rates, bookingCosts, subhireCosts, maintenance})
         sqlite3_finalize(st);
     sqlite3_close(bare);
     PastelParameters().reset();

@@ -1,8 +1,10 @@
 // The deposit liability and depleted-deposit pages over 10,000 contracts (QB_BENCH_DEPOSIT_CONTRACTS
 // sets another count), each with two booking lines, an additional cost, its deposit and a deposit
 // payment, half confirmed and half on hire, encrypted. Against the least reads of the same rows by
-// prepared statements straight on SQLite: each page's contracts with their sums, and each listed
-// contract's first deposit payment.
+// a prepared statement straight on SQLite, one pass per table: the contracts of both pages read
+// once with their booking lines' sums, and on their owner and booking indexes their additional
+// costs, deposits and first deposit payment; the depleted page's contracts on hire are the same
+// rows again from memory.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -73,25 +75,39 @@ void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
     const CompanyFile& company = depositCompany(contracts);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     sqlite3* bare = openBareReader(company.path);
-    const QString sums =
+    // Both pages' contracts in one read: the depleted-deposit page lists contracts on hire, which
+    // the liability page's selection holds too. Each contract's first deposit payment is found on
+    // the payments' booking index in the same statement.
+    sqlite3_stmt* contractsRead = prepare(
+        bare,
         u"SELECT G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.Status, G.DateStart, "
         u"Sum(B.ItemPrice), Sum(B.HourTotalAmount), Sum(B.ReceiptTotal), Sum(B.RefundTotal), Sum(B.ForfeitTotal), "
         u"(SELECT Sum(A.Amount) FROM GroupAdditionalCosts AS A WHERE A.GroupNum = G.[Number]), "
-        u"(SELECT Sum(D.AmountPaid) FROM Deposits AS D WHERE D.ResNum = G.BookingContainer) "
+        u"(SELECT Sum(D.AmountPaid) FROM Deposits AS D WHERE D.ResNum = G.BookingContainer), "
+        u"(SELECT TOP 1 T.PaymentDate FROM TransactionHeader AS T WHERE T.BookingNum = G.BookingContainer AND "
+        u"T.TransactionType = 3 ORDER BY T.DocumentNum) "
         u"FROM Groups AS G LEFT JOIN Bookings AS B ON B.GroupNumber = G.[Number] WHERE G.Status IN ('P', 'D', 'L', 'A') "
-        u"GROUP BY G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.Status, G.DateStart"_s;
-    sqlite3_stmt* liability = prepare(bare, sums);
-    sqlite3_stmt* depleted = prepare(bare, QString(sums).replace(u"IN ('P', 'D', 'L', 'A')"_s, u"= 'L'"_s));
-    sqlite3_stmt* first = prepare(bare, u"SELECT PaymentDate FROM TransactionHeader WHERE BookingNum = ? AND "
-                                        u"TransactionType = 3 ORDER BY DocumentNum LIMIT 1"_s);
+        u"GROUP BY G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.Status, G.DateStart"_s);
+    // bare_rows counts the rows the pages are made of: a contract once for each page that lists it,
+    // and its first payment where it has one.
+    std::int64_t bareRows = 0;
     const auto bareRun = [&] {
-        std::int64_t rows = readAll(liability) + readAll(depleted);
-        // Every contract is listed on one of the two pages.
-        for (int n = 1; n <= contracts; ++n) {
-            sqlite3_bind_int(first, 1, 100000 + n);
-            rows += readAll(first);
+        bareRows = 0;
+        std::int64_t seen = 0;
+        const int columns = sqlite3_column_count(contractsRead);
+        const int status = 4, firstPayment = columns - 1;
+        while (sqlite3_step(contractsRead) == SQLITE_ROW) {
+            std::int64_t row = 0;
+            for (int k = 0; k < columns; ++k)
+                row += sqlite3_column_type(contractsRead, k) == SQLITE_TEXT ? sqlite3_column_bytes(contractsRead, k)
+                                                                            : sqlite3_column_int64(contractsRead, k);
+            const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(contractsRead, status));
+            const int pages = s && sqlite3_stricmp(s, "L") == 0 ? 2 : 1;
+            bareRows += pages + (sqlite3_column_type(contractsRead, firstPayment) != SQLITE_NULL ? 1 : 0);
+            seen += pages * row;
         }
-        return rows;
+        sqlite3_reset(contractsRead);
+        return seen;
     };
     DepositReportChoices c;
     c.BranchText = u"All Branches"_s;
@@ -111,9 +127,8 @@ void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
     reportGrowth(state, "deposit_pages", contracts);
     state.counters["contracts"] = contracts;
     state.counters["page_lines"] = static_cast<double>(listed);
-    sqlite3_finalize(liability);
-    sqlite3_finalize(depleted);
-    sqlite3_finalize(first);
+    state.counters["bare_rows"] = static_cast<double>(bareRows);
+    sqlite3_finalize(contractsRead);
     sqlite3_close(bare);
     CompanyConnection().reset();
 }

@@ -172,6 +172,33 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         listed->close();
         costLines = collReservationAddCosts::LoadForBookings(numbers);
     }
+    // The listed sub-hires' maintenance costs in one read: MaintenanceCosts has no index on its
+    // sub-hire, so a read per sub-hire would scan the table for each. A cost counts in the
+    // proprietor's invoice; it is listed when its damage names a booking.
+    struct MaintenanceRow {
+        Variant amount, itemCode, damageId;
+    };
+    struct SubhireMaintenance {
+        Currency total;
+        std::vector<MaintenanceRow> rows;
+    };
+    std::unordered_map<std::int32_t, SubhireMaintenance> maintenanceOf;
+    {
+        const db::RecordsetPtr costs = OpenCompanyRecordset(
+            u"SELECT MaintenanceCosts.SubhireNum, MaintenanceCosts.Amount, Damaged.ItemCode, Damages.DamageID, "_s
+            u"Damaged.BookingNumber FROM (MaintenanceCosts INNER JOIN Damages ON MaintenanceCosts.DamageID = Damages.Number) "_s
+            u"LEFT JOIN Bookings AS Damaged ON Damages.ReservationNum = Damaged.BookingNumber WHERE "_s
+            u"MaintenanceCosts.SubhireNum IN (SELECT Bookings.SubHireNum"_s +
+                selection + u")"_s,
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !costs->eof(); costs->moveNext()) {
+            SubhireMaintenance& m = maintenanceOf[costs->field(0).value().toInt32()];
+            m.total += NzTyped(costs->field(1).value(), u"CURRENCY"_s).toCurrency();
+            if (!costs->field(4).value().isNull())
+                m.rows.push_back({costs->field(1).value(), costs->field(2).value(), costs->field(3).value()});
+        }
+        costs->close();
+    }
     const db::RecordsetPtr rs = OpenCompanyRecordset(
         u"SELECT Bookings.*, Subhires.SupplierCode"_s + selection + orders[std::clamp(choice.SortIndex, 0, 2)],
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
@@ -237,9 +264,10 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
 
         subhire.setNumber(NzTyped(rs->value(u"SubHireNum"_s), u"LONG"_s).toInt32());
         const Currency cost = subhire.DurationCharged() * subhire.Price();
-        // The sub-hire's invoice total worked out here, so its maintenance costs are read once for it
-        // and for the maintenance rows below.
-        const Currency maintenance = subhire.GetMaintenanceTotal();
+        // The sub-hire's invoice total worked out here from the maintenance costs read above, which
+        // also give the maintenance rows below.
+        const auto maintained = maintenanceOf.find(subhire.Number());
+        const Currency maintenance = maintained != maintenanceOf.end() ? maintained->second.total : Currency();
         const Currency proprietorInvoice = cost + subhire.AddCosts().TotalInc() - maintenance;
         proprietorTotal += proprietorInvoice;
         const QString supplierCode = subhire.SupplierCode().trimmed();
@@ -298,18 +326,13 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         }
 
         if (maintenance != Currency()) {
-            const db::RecordsetPtr costs = OpenCompanyRecordset(
-                u"SELECT MaintenanceCosts.Amount, Bookings.ItemCode, Damages.DamageID FROM (MaintenanceCosts INNER JOIN Damages ON "_s
-                u"MaintenanceCosts.DamageID = Damages.Number) INNER JOIN Bookings ON Damages.ReservationNum = Bookings.BookingNumber "_s
-                u"WHERE MaintenanceCosts.SubhireNum = ?"_s,
-                {Variant(subhire.Number())}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-            for (; !costs->eof(); costs->moveNext()) {
+            for (const MaintenanceRow& row : maintained->second.rows) {
                 page << u"<tr>"_s << Empty << Empty << u"<td align='right'></td>"_s;
                 const db::RecordsetPtr order = OpenCompanyRecordset(
                     u"SELECT WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum FROM WorkOrderHeader INNER JOIN WorkOrderLines ON "_s
                     u"WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode WHERE WorkOrderHeader.ItemID = ? AND "_s
                     u"WorkOrderLines.DamageID = ?"_s,
-                    {costs->field(1).value(), costs->field(2).value()}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+                    {row.itemCode, row.damageId}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
                 if (order->eof()) {
                     page << smallCell(u"left"_s, Nbsp4 + u"Maintenance"_s);
                 } else {
@@ -319,10 +342,9 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
                                                     u"<br>"_s + Nbsp4 + ReportPage::esc(str(order->field(1).value())));
                 }
                 order->close();
-                page << smallCell(u"right"_s, ReportPage::money(Currency::fromDouble(costs->field(0).value().toDouble())))
+                page << smallCell(u"right"_s, ReportPage::money(Currency::fromDouble(row.amount.toDouble())))
                      << u"<td align='left'></td>"_s << Empty << Empty << Empty << u"</tr>"_s;
             }
-            costs->close();
         }
         page << u"<tr><td>&nbsp;</td></tr>"_s;
     }

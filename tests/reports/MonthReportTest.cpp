@@ -126,6 +126,23 @@ TEST_F(MonthReportTest, CommissionMaintenanceRowsNameTheWorkOrderThatBilledThem)
     EXPECT_TRUE(r.last().contains(u"|10.00|"_s)) << r.last().toStdString();
 }
 
+// Each sub-hire's maintenance stays with it; a cost whose damage names no booking is still taken
+// off the proprietor's invoice but has no row of its own.
+TEST_F(MonthReportTest, CommissionMaintenanceOfManySubhiresStaysWithItsSubhire)
+{
+    subhired(1, u"A"_s, u"100"_s);
+    subhired(2, u"A"_s, u"100"_s);
+    ExecuteCompanySql(u"INSERT INTO Damages (Number, DamageID, ReservationNum) VALUES (7, 3, 1), (8, 4, 99), (9, 5, 2)"_s);
+    ExecuteCompanySql(u"INSERT INTO MaintenanceCosts (DamageID, SubhireNum, Amount) VALUES (9, 42, 4), (7, 41, 12), (8, 41, 5)"_s);
+    const QStringList r = rows(WriteCommissionReport(march(), Printed));
+    ASSERT_EQ(r.size(), 9) << r.join(u'\n').toStdString();
+    EXPECT_TRUE(r[2].contains(u"|41  -  S1  Owner|13.00|"_s)) << r[2].toStdString();   // 30 - 12 - 5
+    EXPECT_EQ(r[4], u"|||Maintenance|12.00||||"_s);
+    EXPECT_TRUE(r[5].contains(u"|42  -  S1  Owner|26.00|"_s)) << r[5].toStdString();   // 30 - 4
+    EXPECT_EQ(r[7], u"|||Maintenance|4.00||||"_s);
+    EXPECT_TRUE(r.last().contains(u"|39.00|"_s)) << r.last().toStdString();
+}
+
 TEST_F(MonthReportTest, MonthEndSplitsDaysAtTheMonthEnd)
 {
     insertBooking(1, u"A1"_s, u"L"_s, u"31 March 2024"_s, u"2 April 2024"_s);   // S 1, N 1
