@@ -541,6 +541,8 @@ public:
     const std::shared_ptr<collReservationAddCosts>& AddCostsObject();
     // The cost lines read beside many other bookings' (collReservations::LoadAddCosts).
     void setAddCostsObject(std::shared_ptr<collReservationAddCosts> lines) { m_addCosts = std::move(lines); }
+    // The item read once for many bookings of it (a report over many lines of few items).
+    void setItemObject(std::shared_ptr<clsItem> item) { m_item = std::move(item); }
     const std::shared_ptr<clsDeposits>& DepositObject();
 
     bool ItemAllowTax();

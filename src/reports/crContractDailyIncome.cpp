@@ -74,7 +74,7 @@ void crContractDailyIncome::GenerateReport()
     first.object(u"txtPeriod"_s).SetText(u"Report for - "_s + DateToText(figures.reportDate(), false));
 
     const QString day = u"#"_s + DateToText(figures.reportDate(), false) + u"#"_s;
-    QString sql = u"SELECT BookingNumber FROM Bookings WHERE ArrivalDate <= "_s + day + u" AND DepartureDate >= "_s + day;
+    QString sql = u"SELECT * FROM Bookings WHERE ArrivalDate <= "_s + day + u" AND DepartureDate >= "_s + day;
     if (BranchID == AllBranchesId) {
         sql += u" AND Status IN ('L', 'R', 'A')"_s;
     } else {
@@ -84,9 +84,14 @@ void crContractDailyIncome::GenerateReport()
     }
     sql += u" AND ItemCode NOT LIKE 'ZGR%'"_s;
     const db::RecordsetPtr bookings = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !bookings->eof(); bookings->moveNext())
-        AddBooking(bookings->field(0).value().toInt32(), figures);
+    for (; !bookings->eof(); bookings->moveNext()) {
+        clsReservation booking;
+        booking.LoadFromRS(*bookings);
+        AddBooking(booking, figures);
+    }
     bookings->close();
+    m_contracts.clear();
+    m_items.clear();
 
     if (m_income->recordCount() > 0) {
         m_income->moveFirst();
@@ -99,14 +104,19 @@ void crContractDailyIncome::GenerateReport()
     m_income.reset();
 }
 
-void crContractDailyIncome::AddBooking(std::int32_t bookingNumber, const DailyIncomeFigures& figures)
+void crContractDailyIncome::AddBooking(clsReservation& booking, const DailyIncomeFigures& figures)
 {
-    clsReservation booking;
-    booking.LoadFromId(bookingNumber);
     if (booking.ItemCode().startsWith(u"ZGR"_s))
         return;
-    clsGroupReservation contract;
-    contract.LoadFromId(booking.GroupNumber());
+    auto [known, added] = m_contracts.try_emplace(booking.GroupNumber());
+    if (added)
+        known->second.LoadFromId(booking.GroupNumber());
+    const clsGroupReservation& contract = known->second;
+    std::shared_ptr<clsItem>& shared = m_items[booking.ItemCode()];
+    if (shared)
+        booking.setItemObject(shared);
+    else
+        shared = booking.Item();
     const std::optional<DailyIncomeRow> row = figures.LineFigures(booking, contract);
     if (!row)
         return;

@@ -4,6 +4,7 @@
 // discount and the day's income. DayStart is the day-start variant of the report window; DayEnd
 // takes the day as closed after its 24 hours. Database errors reach the caller.
 
+#include "contracts/clsGroupReservation.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/CrystalReport.h"
 #include "platform/types/DateTime.h"
@@ -12,8 +13,13 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
+#include <memory>
 
 namespace qb {
+
+class clsItem;
+class clsReservation;
 
 class crContractDailyIncome : public report::CrystalReport {
 public:
@@ -33,11 +39,14 @@ public:
 
 private:
     void CreateIncomeRecordset();
-    void AddBooking(std::int32_t bookingNumber, const DailyIncomeFigures& figures);
+    // The booking as the run's selection read it; each contract and item read once for the run.
+    void AddBooking(clsReservation& booking, const DailyIncomeFigures& figures);
 
     DailyIncomeMoment m_moment;
     bool m_display = false;
     db::RecordsetPtr m_income;
+    std::map<std::int32_t, clsGroupReservation> m_contracts;
+    std::map<QString, std::shared_ptr<clsItem>> m_items;
 };
 
 // The day-start variant under its own name.

@@ -264,6 +264,10 @@ TEST_F(ContractDailyIncomeTest, ReportRowsHeadingsAndNoResults)
     line(4, u"U2"_s, u"R"_s, -3, 4, 200, "0");
     line(5, u"U2"_s, u"C"_s, -3, 4, 100, "50");
     line(6, u"U1"_s, u"A"_s, 1, 4, 100, "50");
+    // The item of line 1 again, on a contract of its own.
+    line(7, u"U1"_s, u"A"_s, -3, 4, 100, "90");
+    ExecuteCompanySql(u"INSERT INTO Groups ([Number], Status) VALUES (11, 'A')"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET GroupNumber = 11 WHERE BookingNumber = 7"_s);
     ExecuteCompanySql(u"UPDATE Bookings SET PricePerHour = 15 WHERE BookingNumber = 4"_s);
     movement(2, -3, "10", "0");
     movement(2, 1, "-4", "0.5");
@@ -277,7 +281,8 @@ TEST_F(ContractDailyIncomeTest, ReportRowsHeadingsAndNoResults)
     ASSERT_TRUE(r.DisplayReport());
     EXPECT_EQ(rows(r).join(u'\n').toStdString(),
               "04 Access||004|10|0|1|PL-1|U1|Tower|DAY|100|80|1|2|20|160\n"
-              "04 Access||004|10|0|2||B1|Props|DAY|2.5|2|1.5|10|20|24");
+              "04 Access||004|10|0|2||B1|Props|DAY|2.5|2|1.5|10|20|24\n"
+              "04 Access||004|11|0|7|PL-1|U1|Tower|DAY|100|90|1|1|10|90");
     EXPECT_EQ(r.Sections(1).object(u"txtHeading"_s).text, u"Contract Daily Projected Income - Ayr, Scotland"_s);
     EXPECT_EQ(r.Sections(1).object(u"txtPeriod"_s).text, u"Report for - 9 March 2024"_s);
     EXPECT_TRUE(r.Sections(1).object(u"txtDate"_s).text.startsWith(u"Date and Time Report printed : "_s));
@@ -291,7 +296,8 @@ TEST_F(ContractDailyIncomeTest, ReportRowsHeadingsAndNoResults)
     EXPECT_EQ(rows(all).join(u'\n').toStdString(),
               "04 Access||004|10|0|1|PL-1|U1|Tower|DAY|100|80|1|2|20|160\n"
               "04 Access||004|10|0|2||B1|Props|DAY|2.5|2|1|10|20|20\n"
-              "04 Access||004|10|0|4|PL-2|U2|Mixer|HOUR|50|0|1|1|100|0");
+              "04 Access||004|10|0|4|PL-2|U2|Mixer|HOUR|50|0|1|1|100|0\n"
+              "04 Access||004|11|0|7|PL-1|U1|Tower|DAY|100|90|1|1|10|90");
     EXPECT_EQ(all.Sections(1).object(u"txtHeading"_s).text, u"Contract Daily Projected Income - "_s);
 
     test::prompts().expectMsgBox(u"No results found"_s).withTitle(u"No Results"_s);
