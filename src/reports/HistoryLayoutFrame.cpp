@@ -50,14 +50,17 @@ Currency rentPerDay(Currency amount, Currency qty, std::int16_t days)
     return cents(Currency::fromDouble(amount.toDouble() / qty.toDouble() / days));
 }
 
-std::vector<std::int32_t> bookingNumbers(const QString& sql)
+// Each booking of the selection loaded as it is read, not looked up again by its number.
+template <class Each>
+void forEachBooking(const QString& sql, const Each& each)
 {
-    std::vector<std::int32_t> numbers;
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext())
-        numbers.push_back(rs->field(0).value().toInt32());
+    for (; !rs->eof(); rs->moveNext()) {
+        clsReservation booking;
+        booking.LoadFromRS(*rs);
+        each(booking);
+    }
     rs->close();
-    return numbers;
 }
 
 } // namespace
@@ -234,9 +237,7 @@ void HistoryLayoutFrame::setNumber(const char* field, const Variant& value)
 
 void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue value)
 {
-    for (const std::int32_t number : bookingNumbers(bookingSql)) {
-        clsReservation booking;
-        booking.LoadFromId(number);
+    forEachBooking(bookingSql, [&](clsReservation& booking) {
         const QString rate = rateCodeOf(booking);
         const QString supplier = value == HistoryValue::CustomerRent ? booking.ClientCode() : itemOf(booking).manufacturer;
         const QString description = itemOf(booking).description;
@@ -288,7 +289,7 @@ void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue v
         }
         lines->close();
         AddOffHireRows(booking, rate, supplier);
-    }
+    });
 }
 
 void HistoryLayoutFrame::AddOffHireRows(clsReservation& booking, const QString& rateCode, const QString& supplier)
@@ -391,9 +392,7 @@ Currency InsuranceCreditFamily::TakeShare()
 void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue value)
 {
     InsuranceCreditFamily family;
-    for (const std::int32_t number : bookingNumbers(bookingSql)) {
-        clsReservation booking;
-        booking.LoadFromId(number);
+    forEachBooking(bookingSql, [&](clsReservation& booking) {
         const QString rate = rateCodeOf(booking);
         const QString description = itemOf(booking).description;
         const QString manufacturer = itemOf(booking).manufacturer;
@@ -446,7 +445,7 @@ void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue v
             setNumber("InclTotal", Variant(family.TakeShare()));
             m_rows->update();
         }
-    }
+    });
 }
 
 void HistoryLayoutFrame::FinishRows()
@@ -467,7 +466,7 @@ void HistoryLayoutFrame::FinishRows()
 QString HistoryBookingSql(const DateTime& from, const DateTime& to, bool joinItem, const QString& extra,
                           const QString& order)
 {
-    return u"SELECT Bookings.BookingNumber FROM Bookings"_s +
+    return u"SELECT Bookings.* FROM Bookings"_s +
            (joinItem ? u" LEFT JOIN Item ON Bookings.ItemCode = Item.Code"_s : QString()) +
            u" WHERE Bookings.ArrivalDate >= "_s + SqlDate(from) + u" AND Bookings.DepartureDate <= "_s + SqlDate(to) +
            u" AND Bookings.ItemCode NOT LIKE 'ZGR%' AND Bookings.MonthlyBilled = False AND "_s
