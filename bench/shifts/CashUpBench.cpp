@@ -8,7 +8,7 @@
 // in the transaction of its shift; in turn, each on a fresh copy of the company.
 // BM_CostCodeAndBlockedChargeChecksOverBareReads: the cost-code check and the blocked-charge check
 // over the 50 shifts (no fault, so both walk every line), against their bare reads: each check's
-// read of the lines per shift, and the cost codes.
+// read of the lines per shift, and the cost codes; at both counts of documents.
 //
 // BM_PackageCashUpOverBareWrites: 50 closed shifts of 100 (and of 400) documents (account
 // payments, payment reversals and cash sales) posted to a Pastel Partner company folder by the
@@ -190,7 +190,8 @@ public:
 
 void BM_CostCodeAndBlockedChargeChecksOverBareReads(benchmark::State& state)
 {
-    openCompany(company().path);
+    const int documents = static_cast<int>(state.range(0));
+    openCompany(company(documents).path);
     setUpGlobals();
     OpenPackage package;
     const CashUpShiftChoice shifts = closedShifts();
@@ -200,7 +201,7 @@ void BM_CostCodeAndBlockedChargeChecksOverBareReads(benchmark::State& state)
         ChargeChecks charges(package, CashUpInterface::Pastel);
         fault = costCodes.HasMissingCostCodes(shifts) || charges.HasBlockedChargeItems(shifts);
     };
-    sqlite3* bare = openBareReader(company().path);
+    sqlite3* bare = openBareReader(company(documents).path);
     // Each check's own read of the lines, per shift, in its order.
     sqlite3_stmt* costLines = prepare(bare, u"SELECT TL.TransID, TL.Rate, TL.LineCostCode FROM TransactionLines AS TL "
                                             u"INNER JOIN TransactionHeader AS TH ON TL.TransID = TH.ID WHERE "
@@ -222,15 +223,20 @@ void BM_CostCodeAndBlockedChargeChecksOverBareReads(benchmark::State& state)
         return n;
     };
     runBeside(state, run, bareReads);
+    reportGrowth(state, "cost_checks", documents);
     sqlite3_finalize(costLines);
     sqlite3_finalize(chargeLines);
     sqlite3_close(bare);
-    state.counters["documents"] = documentCount();
+    state.counters["documents"] = documents;
     state.counters["fault"] = fault;
     CompanyConnection()->close();
     CompanyConnection().reset();
 }
-BENCHMARK(BM_CostCodeAndBlockedChargeChecksOverBareReads)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CostCodeAndBlockedChargeChecksOverBareReads)
+    ->Arg(documentCount())
+    ->Arg(4 * documentCount())
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 using ledgerlink::ByteArray;
 
