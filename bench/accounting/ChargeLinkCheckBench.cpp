@@ -21,6 +21,7 @@
 #include "ledgerlink/Inventory.h"
 #include "ledgerlink/pastel/records/AnsiText.h"
 #include "ledgerlink/pastel/records/RecordManager.h"
+#include "ledgerlink/support/CompanyFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqliteDriver.h"
 #include "platform/db/SqliteFunctions.h"
@@ -48,6 +49,9 @@ using namespace qb;
 using namespace qb::bench;
 using namespace Qt::StringLiterals;
 
+using qb::ledgerlink::test::Modifiable;
+using qb::ledgerlink::test::WriteDataFile;
+
 namespace {
 
 constexpr std::uint16_t ItemLength = 244;   // a version 9 stock item
@@ -58,39 +62,6 @@ int chargeCount() { return benchCount("QB_BENCH_LINK_CHARGES", 5000); }
 int Charges = 0;
 
 QByteArray itemCode(int i) { return QByteArray("ITEM") + QByteArray::number(i).rightJustified(5, '0'); }
-
-void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v)
-{
-    b[at] = static_cast<std::uint8_t>(v & 0xFF);
-    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-// A data file of the record manager with one key, filled in one transaction.
-void writeFile(const QString& path, std::uint16_t length, std::uint16_t keyAt, std::uint16_t keyLength,
-               const std::vector<std::vector<std::uint8_t>>& records)
-{
-    using namespace ledgerlink::lib;
-    std::vector<std::uint8_t> spec(32, 0);
-    put16(spec, 0, length);
-    put16(spec, 2, 4096);
-    put16(spec, 4, 1);
-    put16(spec, 16, keyAt);
-    put16(spec, 18, keyLength);
-    put16(spec, 20, 0x0002);
-    std::vector<std::uint8_t> name = AnsiText::zeroEnded(path, 256);
-    std::uint8_t block[128] = {};
-    auto n = static_cast<std::uint32_t>(spec.size());
-    BTRCALL(btr::Create, block, spec.data(), &n, name.data(), 255, -1);
-    BTRCALL(btr::Open, block, nullptr, &n, name.data(), 0, 0);
-    BTRCALL(btr::BeginTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
-    std::uint8_t key[256] = {};
-    for (std::vector<std::uint8_t> r : records) {
-        std::uint32_t len = length;
-        BTRCALL(btr::Insert, block, r.data(), &len, key, 0, 0);
-    }
-    BTRCALL(btr::EndTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
-    BTRCALL(btr::Close, block, nullptr, &n, key, 0, 0);
-}
 
 // A version 9 company holding the items of the even charges.
 const QString& packageFolder()
@@ -113,7 +84,7 @@ const QString& packageFolder()
         std::memcpy(r.data() + 18, "Package item", 12);
         items.push_back(r);
     }
-    writeFile(f + u"\\accprd.dat"_s, ItemLength, 4, 15, items);
+    WriteDataFile(f + u"\\accprd.dat"_s, ItemLength, {{{4, 15, Modifiable}}}, items);
     return folders.emplace(Charges, f).first->second;
 }
 

@@ -22,6 +22,7 @@
 #include "ledgerlink/Customer.h"
 #include "ledgerlink/pastel/records/AnsiText.h"
 #include "ledgerlink/pastel/records/RecordManager.h"
+#include "ledgerlink/support/CompanyFolder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqliteDriver.h"
@@ -53,6 +54,10 @@ using namespace qb;
 using namespace qb::bench;
 using namespace Qt::StringLiterals;
 
+using qb::ledgerlink::test::Duplicates;
+using qb::ledgerlink::test::Modifiable;
+using qb::ledgerlink::test::WriteDataFile;
+
 namespace {
 
 constexpr std::uint16_t CustomerLength = 1096;
@@ -61,46 +66,6 @@ constexpr std::uint16_t AddressLength = 288;
 int customerCount() { return benchCount("QB_BENCH_IMPORT_CUSTOMERS", 20000); }
 // The customers of the package this run imports.
 int Customers = 0;
-
-void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v)
-{
-    b[at] = static_cast<std::uint8_t>(v & 0xFF);
-    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-struct Segment {
-    std::uint16_t position, length, flags;
-};
-
-// A data file of the record manager, one segment a key, filled with the records in one
-// transaction.
-void writeFile(const QString& path, std::uint16_t length, const std::vector<Segment>& keys,
-               const std::vector<std::vector<std::uint8_t>>& records)
-{
-    using namespace ledgerlink::lib;
-    std::vector<std::uint8_t> spec(16 + 16 * keys.size(), 0);
-    put16(spec, 0, length);
-    put16(spec, 2, 4096);
-    put16(spec, 4, static_cast<std::uint16_t>(keys.size()));
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        put16(spec, 16 + 16 * i, keys[i].position);
-        put16(spec, 18 + 16 * i, keys[i].length);
-        put16(spec, 20 + 16 * i, keys[i].flags);
-    }
-    std::vector<std::uint8_t> name = AnsiText::zeroEnded(path, 256);
-    std::uint8_t block[128] = {};
-    auto n = static_cast<std::uint32_t>(spec.size());
-    BTRCALL(btr::Create, block, spec.data(), &n, name.data(), 255, -1);
-    BTRCALL(btr::Open, block, nullptr, &n, name.data(), 0, 0);
-    BTRCALL(btr::BeginTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
-    std::uint8_t key[256] = {};
-    for (std::vector<std::uint8_t> r : records) {
-        std::uint32_t len = length;
-        BTRCALL(btr::Insert, block, r.data(), &len, key, 0, 0);
-    }
-    BTRCALL(btr::EndTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
-    BTRCALL(btr::Close, block, nullptr, &n, key, 0, 0);
-}
 
 QByteArray codeOf(int i)
 {
@@ -136,8 +101,9 @@ const QString& packageFolder()
             std::memcpy(a.data() + 62, "021 555 0102", 12);
             addresses.push_back(a);
         }
-        writeFile(f + u"\\accmasd.dat"_s, CustomerLength, {{3, 6, 0x0002}, {9, 40, 0x0003}}, customers);
-        writeFile(f + u"\\accdeliv.dat"_s, AddressLength, {{1, 9, 0x0002}, {7, 3, 0x0003}, {1, 6, 0x0003}}, addresses);
+        WriteDataFile(f + u"\\accmasd.dat"_s, CustomerLength, {{{3, 6, Modifiable}}, {{9, 40, Duplicates | Modifiable}}}, customers);
+        WriteDataFile(f + u"\\accdeliv.dat"_s, AddressLength,
+                      {{{1, 9, Modifiable}}, {{7, 3, Duplicates | Modifiable}}, {{1, 6, Duplicates | Modifiable}}}, addresses);
         return f;
     }();
     return folders.emplace(Customers, folder).first->second;

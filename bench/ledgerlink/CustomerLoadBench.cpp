@@ -9,6 +9,7 @@
 #include "ledgerlink/Collections.h"
 #include "ledgerlink/pastel/records/AnsiText.h"
 #include "ledgerlink/pastel/records/RecordManager.h"
+#include "ledgerlink/support/CompanyFolder.h"
 #include "platform/system/RegistryStore.h"
 
 #include "support/BareReads.h"
@@ -29,6 +30,10 @@ using namespace qb;
 using namespace qb::ledgerlink;
 using namespace qb::ledgerlink::lib;
 
+using qb::ledgerlink::test::Duplicates;
+using qb::ledgerlink::test::Modifiable;
+using qb::ledgerlink::test::WriteDataFile;
+
 namespace {
 
 constexpr int kBaseCustomers = 10000;
@@ -36,44 +41,6 @@ constexpr int kBaseCustomers = 10000;
 int Scale = 1;
 constexpr std::uint16_t kLength = 1096;
 constexpr std::uint16_t kAddressLength = 288;
-
-void put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v)
-{
-    b[at] = static_cast<std::uint8_t>(v & 0xFF);
-    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-struct Segment {
-    std::uint16_t position, length, flags;
-};
-
-// A data file of the record manager with one segment a key, filled with the records.
-void writeFile(const QString& path, std::uint16_t length, const std::vector<Segment>& keys,
-               const std::vector<std::vector<std::uint8_t>>& records)
-{
-    std::vector<std::uint8_t> spec(16 + 16 * keys.size(), 0);
-    put16(spec, 0, length);
-    put16(spec, 2, 4096);
-    put16(spec, 4, static_cast<std::uint16_t>(keys.size()));
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        put16(spec, 16 + 16 * i, keys[i].position);
-        put16(spec, 18 + 16 * i, keys[i].length);
-        put16(spec, 20 + 16 * i, keys[i].flags);
-    }
-    std::vector<std::uint8_t> name = AnsiText::zeroEnded(path, 256);
-    std::uint8_t block[128] = {};
-    auto n = static_cast<std::uint32_t>(spec.size());
-    BTRCALL(btr::Create, block, spec.data(), &n, name.data(), 255, -1);
-    BTRCALL(btr::Open, block, nullptr, &n, name.data(), 0, 0);
-    BTRCALL(btr::BeginTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
-    std::uint8_t key[256] = {};
-    for (std::vector<std::uint8_t> r : records) {
-        std::uint32_t len = length;
-        BTRCALL(btr::Insert, block, r.data(), &len, key, 0, 0);
-    }
-    BTRCALL(btr::EndTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
-    BTRCALL(btr::Close, block, nullptr, &n, key, 0, 0);
-}
 
 // A version-9 company: 10,000 customers, every other one with a default delivery address and
 // each with one other address.
@@ -106,9 +73,10 @@ const QString& company()
             addresses.push_back(a);
         }
         // Modifiable keys; the name, the code and the customer number allow duplicates.
-        writeFile(f + QStringLiteral("\\accmasd.dat"), kLength, {{3, 6, 0x0002}, {9, 40, 0x0003}}, customers);
-        writeFile(f + QStringLiteral("\\accdeliv.dat"), kAddressLength, {{1, 9, 0x0002}, {7, 3, 0x0003}, {1, 6, 0x0003}},
-                  addresses);
+        WriteDataFile(f + QStringLiteral("\\accmasd.dat"), kLength, {{{3, 6, Modifiable}}, {{9, 40, Duplicates | Modifiable}}},
+                      customers);
+        WriteDataFile(f + QStringLiteral("\\accdeliv.dat"), kAddressLength,
+                      {{{1, 9, Modifiable}}, {{7, 3, Duplicates | Modifiable}}, {{1, 6, Duplicates | Modifiable}}}, addresses);
         return f;
     }();
     return folders.emplace(Scale, folder).first->second;

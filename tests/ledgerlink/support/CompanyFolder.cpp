@@ -175,6 +175,25 @@ std::int16_t CreateDataFile(const QString& path, std::uint16_t recordLength, con
     return lib::BTRCALL(lib::btr::Create, block, spec.data(), &length, name.data(), 255, mode);
 }
 
+void WriteDataFile(const QString& path, std::uint16_t recordLength, const std::vector<KeyDefinition>& keys,
+                   const std::vector<std::vector<std::uint8_t>>& records)
+{
+    using namespace lib;
+    CreateDataFile(path, recordLength, keys);
+    std::vector<std::uint8_t> name = AnsiText::zeroEnded(path, 256);
+    std::uint8_t block[128] = {};
+    std::uint8_t key[256] = {};
+    std::uint32_t length = 0;
+    BTRCALL(btr::Open, block, nullptr, &length, name.data(), 0, 0);
+    BTRCALL(btr::BeginTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    for (std::vector<std::uint8_t> r : records) {
+        length = recordLength;
+        BTRCALL(btr::Insert, block, r.data(), &length, key, 0, 0);
+    }
+    BTRCALL(btr::EndTransaction, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    BTRCALL(btr::Close, block, nullptr, &length, key, 0, 0);
+}
+
 CompanyFolder::CompanyFolder(const QString& folder, int version) : m_path(folder), m_version(version)
 {
     QDir().mkpath(folder);

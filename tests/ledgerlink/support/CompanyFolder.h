@@ -41,6 +41,9 @@ std::vector<std::uint8_t> CreateRequest(std::uint16_t recordLength, const std::v
 // Creates a data file (a path as the package gives it); the record manager's status.
 std::int16_t CreateDataFile(const QString& path, std::uint16_t recordLength, const std::vector<KeyDefinition>& keys,
                             std::int8_t mode = -1);
+// Creates a data file and fills it with the records in one transaction (benches' large files).
+void WriteDataFile(const QString& path, std::uint16_t recordLength, const std::vector<KeyDefinition>& keys,
+                   const std::vector<std::vector<std::uint8_t>>& records);
 
 class CompanyFolder {
 public:
