@@ -138,6 +138,41 @@ std::unique_ptr<ledgerlink::Inventory> openedItem()
     return item;
 }
 
+// An item run over the ticked charges: Pastel Partner keeps one item object for the run,
+// Evolution takes a fresh one per charge. A charge's fault is its failure line and the run goes
+// on; `work` returns false to end the run there. The failures are shown when any charge failed.
+template <class Work>
+bool inventoryRun(const std::vector<ChargeRunRow>& rows, ChargeFailures& failures, const ChargeRunStep& progress,
+                  Work&& work)
+{
+    const bool evo = evolution();
+    std::unique_ptr<ledgerlink::Inventory> runItem = evo ? nullptr : openedItem();
+    clsRate charge;
+    failures.ClearFailures();
+    step(progress, static_cast<std::int32_t>(rows.size()));
+    for (const ChargeRunRow& row : rows) {
+        if (!passedOver(row)) {
+            try {
+                std::unique_ptr<ledgerlink::Inventory> own;
+                const auto item = [&]() -> ledgerlink::Inventory& {
+                    if (!evo)
+                        return *runItem;
+                    own = openedItem();
+                    return *own;
+                };
+                if (!work(row, charge, item))
+                    return false;
+            } catch (const std::exception& e) {
+                failures.AddFailure(row.Code, errorText(e));
+            }
+        }
+        step(progress, -1);
+    }
+    if (failures.Count() > 0)
+        failures.ShowFailureReport(evo);
+    return true;
+}
+
 } // namespace
 
 QString ChargeListSql(const ChargeListChoice& choice)
@@ -264,86 +299,57 @@ std::unique_ptr<ledgerlink::Inventory> NewPackageInventory()
 void CreateInventoryItems(const std::vector<ChargeRunRow>& rows, const InventoryRunInputs& inputs,
                           ChargeFailures& failures, const ChargeRunStep& progress)
 {
-    const bool evo = evolution();
-    // Pastel Partner: one object for the whole run.
-    std::unique_ptr<ledgerlink::Inventory> runItem = evo ? nullptr : openedItem();
-    clsRate charge;
-    failures.ClearFailures();
-    step(progress, static_cast<std::int32_t>(rows.size()));
-    for (const ChargeRunRow& row : rows) {
-        if (!passedOver(row)) {
-            try {
-                if (InventoryCodeExists(row.InvCode.trimmed())) {
-                    failures.AddFailure(row.Code, u"Charge Exist in "_s + packageWord());
-                } else if (row.InvCode.isEmpty()) {
-                    failures.AddFailure(row.Code, packageWord() + u" code missing at Edit Charges"_s);
-                } else {
-                    charge.LoadFromId(row.Code);
-                    std::unique_ptr<ledgerlink::Inventory> own = evo ? openedItem() : nullptr;
-                    ledgerlink::Inventory& item = evo ? *own : *runItem;
-                    item.NewInventory();
-                    item.setCode(row.InvCode);
-                    item.setDesc(row.Description);
-                    item.setStoreCode(StoreCodeOf(inputs.StoreText));
-                    fillItem(item, charge, inputs, true);
-                    // A refused item leaves the charge marked as not linked.
-                    item.Save();
-                    clearNotLinked(charge);
-                }
-            } catch (const std::exception& e) {
-                failures.AddFailure(row.Code, errorText(e));
-            }
+    inventoryRun(rows, failures, progress, [&](const ChargeRunRow& row, clsRate& charge, const auto& packageItem) {
+        if (InventoryCodeExists(row.InvCode.trimmed())) {
+            failures.AddFailure(row.Code, u"Charge Exist in "_s + packageWord());
+        } else if (row.InvCode.isEmpty()) {
+            failures.AddFailure(row.Code, packageWord() + u" code missing at Edit Charges"_s);
+        } else {
+            charge.LoadFromId(row.Code);
+            ledgerlink::Inventory& item = packageItem();
+            item.NewInventory();
+            item.setCode(row.InvCode);
+            item.setDesc(row.Description);
+            item.setStoreCode(StoreCodeOf(inputs.StoreText));
+            fillItem(item, charge, inputs, true);
+            // A refused item leaves the charge marked as not linked.
+            item.Save();
+            clearNotLinked(charge);
         }
-        step(progress, -1);
-    }
-    if (failures.Count() > 0)
-        failures.ShowFailureReport(evo);
+        return true;
+    });
 }
 
 bool UpdateInventoryItems(const std::vector<ChargeRunRow>& rows, const InventoryRunInputs& inputs,
                           ChargeFailures& failures, const ChargeRunStep& progress, const ChargeRunMessage& message)
 {
     const bool evo = evolution();
-    std::unique_ptr<ledgerlink::Inventory> runItem = evo ? nullptr : openedItem();
-    clsRate charge;
-    failures.ClearFailures();
-    step(progress, static_cast<std::int32_t>(rows.size()));
-    for (const ChargeRunRow& row : rows) {
-        if (!passedOver(row)) {
-            try {
-                if (!InventoryCodeExists(row.InvCode)) {
-                    failures.AddFailure(row.Code, u"Inventory item must first be created before adding additional "_s +
-                                                      (evo ? u"Warehouse"_s : u"Multi-Store"_s) + u" codes "_s);
-                } else {
-                    charge.LoadFromId(row.Code);
-                    std::unique_ptr<ledgerlink::Inventory> own = evo ? openedItem() : nullptr;
-                    ledgerlink::Inventory& item = evo ? *own : *runItem;
-                    item.LoadFromCode(row.InvCode);
-                    item.setDesc(row.Description);
-                    try {
-                        item.setStoreCode(StoreCodeOf(inputs.StoreText));
-                    } catch (const std::exception& e) {
-                        if (!evo)
-                            throw;
-                        // The package lacks the warehouse for the item: the run ends here.
-                        if (message)
-                            message(QString::fromLatin1(WarehouseErrorMessage));
-                        WriteWarehouseError(charge.PastelCode(), errorNumber(e));
-                        return false;
-                    }
-                    fillItem(item, charge, inputs, false);
-                    item.Save();
-                    clearNotLinked(charge);
-                }
-            } catch (const std::exception& e) {
-                failures.AddFailure(row.Code, errorText(e));
-            }
+    return inventoryRun(rows, failures, progress, [&](const ChargeRunRow& row, clsRate& charge, const auto& packageItem) {
+        if (!InventoryCodeExists(row.InvCode)) {
+            failures.AddFailure(row.Code, u"Inventory item must first be created before adding additional "_s +
+                                              (evo ? u"Warehouse"_s : u"Multi-Store"_s) + u" codes "_s);
+            return true;
         }
-        step(progress, -1);
-    }
-    if (failures.Count() > 0)
-        failures.ShowFailureReport(evo);
-    return true;
+        charge.LoadFromId(row.Code);
+        ledgerlink::Inventory& item = packageItem();
+        item.LoadFromCode(row.InvCode);
+        item.setDesc(row.Description);
+        try {
+            item.setStoreCode(StoreCodeOf(inputs.StoreText));
+        } catch (const std::exception& e) {
+            if (!evo)
+                throw;
+            // The package lacks the warehouse for the item: the run ends here.
+            if (message)
+                message(QString::fromLatin1(WarehouseErrorMessage));
+            WriteWarehouseError(charge.PastelCode(), errorNumber(e));
+            return false;
+        }
+        fillItem(item, charge, inputs, false);
+        item.Save();
+        clearNotLinked(charge);
+        return true;
+    });
 }
 
 void WriteWarehouseError(const QString& pastelCode, std::int32_t libraryError)
