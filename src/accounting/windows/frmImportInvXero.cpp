@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -68,6 +70,24 @@ QGroupBox* frame(QWidget* parent, const char* name)
     auto* f = new QGroupBox(parent);
     f->setObjectName(QString::fromLatin1(name));
     return f;
+}
+
+// A sales or purchase frame's rows: the price, the account with its search and name, the tax
+// rate and the description, in that order.
+void optionsGrid(QGroupBox* frame, const std::array<QWidget*, 10>& w)
+{
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(w[0], 0, 0);
+    grid->addWidget(w[1], 0, 1);
+    grid->addWidget(w[2], 1, 0);
+    grid->addWidget(w[3], 1, 1);
+    grid->addWidget(w[4], 1, 2);
+    grid->addWidget(w[5], 1, 3);
+    grid->addWidget(w[6], 2, 0);
+    grid->addWidget(w[7], 2, 1, 1, 3);
+    grid->addWidget(w[8], 3, 0);
+    grid->addWidget(w[9], 3, 1, 1, 3);
+    grid->setColumnStretch(3, 1);
 }
 
 } // namespace
@@ -124,18 +144,8 @@ frmImportInvXero::frmImportInvXero(QWidget* parent) : QDialog(parent)
     cboSalesTaxRate = dropDown(fraSalesOptions, "cboSalesTaxRate", {});
     lblSalesDesc = label(fraSalesOptions, "lblSalesDesc", u"Sales Description"_s);
     txtSalesDesc = textBox(fraSalesOptions, "txtSalesDesc");
-    auto* sales = new QGridLayout(fraSalesOptions);
-    sales->addWidget(lblSalePrice, 0, 0);
-    sales->addWidget(txtSalePrice, 0, 1);
-    sales->addWidget(lblSalesAccount, 1, 0);
-    sales->addWidget(txtSalesAccountCode, 1, 1);
-    sales->addWidget(btnSearchSalesAccount, 1, 2);
-    sales->addWidget(lblSalesAccountDesc, 1, 3);
-    sales->addWidget(lblSalesTaxRate, 2, 0);
-    sales->addWidget(cboSalesTaxRate, 2, 1, 1, 3);
-    sales->addWidget(lblSalesDesc, 3, 0);
-    sales->addWidget(txtSalesDesc, 3, 1, 1, 3);
-    sales->setColumnStretch(3, 1);
+    optionsGrid(fraSalesOptions, {lblSalePrice, txtSalePrice, lblSalesAccount, txtSalesAccountCode, btnSearchSalesAccount,
+                                  lblSalesAccountDesc, lblSalesTaxRate, cboSalesTaxRate, lblSalesDesc, txtSalesDesc});
 
     chkPurchase = check(this, "chkPurchase", u"Purchase"_s);
     lblPurchaseNote =
@@ -151,18 +161,9 @@ frmImportInvXero::frmImportInvXero(QWidget* parent) : QDialog(parent)
     cboPurchaseTaxRate = dropDown(fraPurchaseOptions, "cboPurchaseTaxRate", {});
     lblPurchaseDesc = label(fraPurchaseOptions, "lblPurchaseDesc", u"Purchase Description"_s);
     txtPurchaseDesc = textBox(fraPurchaseOptions, "txtPurchaseDesc");
-    auto* purchase = new QGridLayout(fraPurchaseOptions);
-    purchase->addWidget(lblCostPrice, 0, 0);
-    purchase->addWidget(txtCostPrice, 0, 1);
-    purchase->addWidget(lblCostOfGoodsSoldAccount, 1, 0);
-    purchase->addWidget(txtCostOfGoodsSoldAccCode, 1, 1);
-    purchase->addWidget(btnSearchCostOfGoodsSoldAcc, 1, 2);
-    purchase->addWidget(lblCostOfGoodsSoldAccDesc, 1, 3);
-    purchase->addWidget(lblPurchaseTaxRate, 2, 0);
-    purchase->addWidget(cboPurchaseTaxRate, 2, 1, 1, 3);
-    purchase->addWidget(lblPurchaseDesc, 3, 0);
-    purchase->addWidget(txtPurchaseDesc, 3, 1, 1, 3);
-    purchase->setColumnStretch(3, 1);
+    optionsGrid(fraPurchaseOptions,
+                {lblCostPrice, txtCostPrice, lblCostOfGoodsSoldAccount, txtCostOfGoodsSoldAccCode, btnSearchCostOfGoodsSoldAcc,
+                 lblCostOfGoodsSoldAccDesc, lblPurchaseTaxRate, cboPurchaseTaxRate, lblPurchaseDesc, txtPurchaseDesc});
 
     chkTrackInventory = check(this, "chkTrackInventory", u"Track Inventory Item"_s);
     lblTrackInventoryNote = note(this, "lblTrackInventoryNote", u"Track the quantity and value of stock on hand."_s);
