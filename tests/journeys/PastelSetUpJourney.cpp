@@ -818,6 +818,63 @@ void queueChargeToPackageItem(Journey& j, const QString& folder)
            [&j](QWidget& w) { j.click(w, QStringLiteral("Close")); });
 }
 
+// Modify > "Import/Update Inventory from Pastel": a tent the package holds and the company has no
+// charge for is listed with the package's other items; ticked alone and imported, it becomes a
+// charge under its code and description, and no other charge changes.
+void queueInventoryImport(Journey& j, const QString& folder)
+{
+    auto& prompts = test::prompts();
+    auto descriptions = std::make_shared<QString>();
+    const auto chargeDescriptions = [] {
+        QStringList out;
+        const auto rs = OpenCompanyRecordset(QStringLiteral("SELECT Code, Description FROM Rates WHERE Code <> 'TENT' "
+                                                            "ORDER BY Code"),
+                                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext())
+            out << rs->value(QStringLiteral("Code")).toString() + u'=' + rs->value(QStringLiteral("Description")).toString();
+        return out.join(u',');
+    };
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the inventory import"),
+           [&j, folder, descriptions, chargeDescriptions](QWidget& w) {
+        ledgerlink::lib::clsInventoryVer1216 tent;
+        tent.SetDataPath(folder);
+        tent.NewInventory();
+        tent.setCode(QStringLiteral("TENT"));
+        tent.setDesc(QStringLiteral("Frame tent 6 x 12"));
+        tent.setStoreCode(companyValue(QStringLiteral("SELECT WHCode FROM Warehouse")).toString());
+        tent.Save();
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Rates WHERE Code = 'TENT'")).toInt32(), 0);
+        *descriptions = chargeDescriptions();
+        j.menu(w, {QStringLiteral("Modify"), QStringLiteral("Import/Update Inventory from Pastel")});
+    });
+    j.when(QStringLiteral("frmPastelInventory"), QStringLiteral("package inventory"), [&j, &prompts](QWidget& w) {
+        j.click(w, QStringLiteral("Load Inventory"));
+        const QStringList rows = j.rowsShown(w, QStringLiteral("lvPastelInventory"));
+        EXPECT_TRUE(rows.filter(QStringLiteral("TENT")).size() == 1) << rows.join(u'\n').toStdString();
+        EXPECT_TRUE(rows.filter(QStringLiteral("KEG")).size() == 1) << rows.join(u'\n').toStdString();
+        j.click(w, QStringLiteral("Select None"));
+        j.tickRow(w, QStringLiteral("lvPastelInventory"), QStringLiteral("TENT"));
+        j.screenshot(w, QStringLiteral("package inventory"));
+        prompts.expectMsgBox(QStringLiteral("Would you like to proceed with the process of Updating \r\nthe Inventory from Pastel?"))
+            .answer(ui::vbYes);
+        prompts.expectMsgBox(QStringLiteral("Inventory import completed."));
+        j.click(w, QStringLiteral("Import Inventory"));
+    });
+    const auto imported = [&j](QWidget& w) {
+        return shownText(j.find(w, QStringLiteral("lblProgressFullPerc"))) == QStringLiteral("100 %") &&
+               j.find(w, QStringLiteral("btnCancel")).isEnabled();
+    };
+    j.whenReady(QStringLiteral("frmPastelInventory"), QStringLiteral("tent imported"), imported,
+                [&j, descriptions, chargeDescriptions](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Description FROM Rates WHERE Code = 'TENT'")).toString(),
+                  QStringLiteral("Frame tent 6 x 12"));
+        EXPECT_EQ(chargeDescriptions(), *descriptions);
+        j.screenshot(w, QStringLiteral("tent imported"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the inventory import"), [](QWidget&) {});
+}
+
 TEST(Journeys, PastelSetUp)
 {
     installLedgerlinkBesideProgram();
@@ -941,6 +998,7 @@ TEST(Journeys, PastelSetUp)
     queueChargesToPackage(j, folder);
     queueGiveNotice(j, code, folder);
     queueChargeToPackageItem(j, folder);
+    queueInventoryImport(j, folder);
     program.start(j);
     syncWatch() = nullptr;
     EXPECT_FALSE(j.failed());
