@@ -20,6 +20,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -234,6 +235,38 @@ TEST(Journeys, EvolutionXeroSetUp)
         j.screenshot(w, QStringLiteral("xero reopened"));
         j.click(w, QStringLiteral("Cancel"));
     });
+    // Edit > Charges on Xero: a new charge saved with "Create Item In Xero" ticked opens "Import
+    // Xero Inventory Item" on the charge's code, description and price. Cancelled, the charge stays
+    // without a Xero code.
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the Xero charge"),
+           [&](QWidget& w) { j.menu(w, {QStringLiteral("Edit"), QStringLiteral("Charges")}); });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("charges on Xero"),
+           [&](QWidget& w) { j.click(w, QStringLiteral("Add New")); });
+    j.when(QStringLiteral("frmAddRate"), QStringLiteral("charge for Xero"), [&](QWidget& w) {
+        j.typeInto(j.find(w, QStringLiteral("txtCode")), QStringLiteral("BEER"));
+        j.typeInto(j.find(w, QStringLiteral("txtDescription")), QStringLiteral("Beer 340 ml"));
+        j.typeInto(j.find(w, QStringLiteral("txtRate")), QStringLiteral("23"));
+        auto& create = static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkCreatePastel")));
+        EXPECT_EQ(create.text(), QStringLiteral("Create Item In Xero"));
+        if (!create.isChecked())
+            j.click(create);
+        j.screenshot(w, QStringLiteral("charge for xero"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmImportInvXero"), QStringLiteral("xero item for the charge"), [&](QWidget& w) {
+        EXPECT_EQ(text(j, w, "txtInvCode"), QStringLiteral("BEER"));
+        EXPECT_EQ(text(j, w, "txtInvDescription"), QStringLiteral("Beer 340 ml"));
+        EXPECT_EQ(text(j, w, "txtSalePrice"), QStringLiteral("23.00"));
+        j.screenshot(w, QStringLiteral("xero item"));
+        j.click(w, QStringLiteral("Cancel"));
+    });
+    j.when(QStringLiteral("frmSetupRates"), QStringLiteral("xero charge listed"), [&](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT Description FROM Rates WHERE Code = 'BEER'")).toString(),
+                  QStringLiteral("Beer 340 ml"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT PastelCode FROM Rates WHERE Code = 'BEER'")).toString(), QString());
+        j.click(w, QStringLiteral("Close"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart after the Xero charge"), [](QWidget&) {});
     program.start(j);
 }
 
