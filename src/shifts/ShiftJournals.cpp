@@ -187,10 +187,10 @@ void ShiftJournals::ApplyEvoCashbook(clsJournalHelper& entry) const
 
 void ShiftJournals::ClearEvoPostingOverrides() { m_evo = EvoPostingOverrides{}; }
 
-void ShiftJournals::evoCode(std::int16_t transactionType)
+void EvoPostingOverrides::setCashUpType(std::int16_t transactionType)
 {
-    m_evo.EvoKestraTranType = transactionType;
-    m_evo.EvoKestraTranCode = clsEvoTransactionTypes().CodeForTransaction(transactionType);
+    EvoKestraTranType = transactionType;
+    EvoKestraTranCode = clsEvoTransactionTypes().CodeForTransaction(transactionType);
 }
 
 // ---- The journal engine ----
@@ -350,7 +350,7 @@ void ShiftJournals::cashSales(clsJournalHelper& entry, bool cashBook, std::int16
         m_evo.EvoDebitGLAccount = m_state.Settings.CashOnHandAcc;
         m_evo.EvoCreditGLAccount = pastelText(&clsPastelParameter::POSRecControlAcc);
         m_evo.EvoDCSwitch = 2;
-        evoCode(0);
+        m_evo.setCashUpType(0);
         ApplyEvoStandardTransaction(entry);
         entry.Amount = amount;
     } else if (cashBook)
@@ -398,7 +398,7 @@ void ShiftJournals::refund(clsJournalHelper& entry, Currency splitTotal, bool is
             m_evo.EvoDebitGLAccount = pastelText(&clsPastelParameter::POSRecControlAcc);
             m_evo.EvoCreditGLAccount = m_state.Settings.CashOnHandAcc;
             m_evo.EvoDCSwitch = 1;
-            evoCode(10);
+            m_evo.setCashUpType(10);
             ApplyEvoStandardTransaction(entry);
             withOpenItem(false);
         } else {
@@ -473,7 +473,7 @@ void ShiftJournals::receiptOverrides(std::int16_t transactionType)
     m_evo.EvoDebitGLAccount = m_state.Settings.CashOnHandAcc;
     m_evo.EvoCreditGLAccount = pastelText(&clsPastelParameter::POSRecControlAcc);
     m_evo.EvoDCSwitch = 2;
-    evoCode(transactionType);
+    m_evo.setCashUpType(transactionType);
 }
 
 void ShiftJournals::PostAccountPaymentJournal(clsTransaction& transaction)
@@ -727,7 +727,7 @@ void ShiftJournals::PostMaintenanceJournal(const QString& customer, const DateTi
             m_evo.EvoDebitGLAccount = m_state.Settings.CommissionControlAcc;
             m_evo.EvoCreditGLAccount = pastelText(&clsPastelParameter::POSRecControlAcc);
             m_evo.EvoDCSwitch = 2;
-            evoCode(22);
+            m_evo.setCashUpType(22);
             ApplyEvoStandardTransaction(entry);
             entry.MakeJournalEntry(false);
             if (!entry.ErrorMessage().isEmpty())

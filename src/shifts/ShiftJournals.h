@@ -28,6 +28,9 @@ struct EvoPostingOverrides {
     QString EvoKestraTranCode;
     bool EvoCashbookDeposit = false;
     QString EvoCashbookBankAccount;
+
+    // The cash-up transaction type with its code in the company's list.
+    void setCashUpType(std::int16_t transactionType);
 };
 
 class ShiftJournals {
@@ -74,7 +77,6 @@ public:
 private:
     bool xero() const;
     bool evolution() const;
-    void evoCode(std::int16_t transactionType);
     void receiptOverrides(std::int16_t transactionType);
     void receipt(clsJournalHelper& entry, const QString& account, Currency deduction, Currency splitTotal,
                  bool isSplit, std::int16_t entryType, bool cashBook);

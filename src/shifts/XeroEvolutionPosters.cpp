@@ -6,7 +6,6 @@
 #include "contracts/clsDepositUpdate.h"
 #include "core/AccountingLink/XeroCashupHelper.h"
 #include "core/AccountingWorkstation.h"
-#include "core/clsEvoTransactionTypes.h"
 #include "core/clsPastelParameter.h"
 #include "core/modGeneral/ErrorLog.h"
 #include "core/modGeneral/FinancialPeriods.h"
@@ -244,8 +243,7 @@ void PostPayoutEvolution(PackageShiftPosters& posters, ShiftPostingState& state,
                 evo.EvoDebitGLAccount = pastelText(&clsPastelParameter::POSRecControlAcc);
                 evo.EvoCreditGLAccount = state.Settings.CashOnHandAcc;
                 evo.EvoDCSwitch = 1;
-                evo.EvoKestraTranType = 7;
-                evo.EvoKestraTranCode = clsEvoTransactionTypes().CodeForTransaction(7);
+                evo.setCashUpType(7);
                 posters.ImportShiftJournal(state, 2, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, 0);
             }
             lower(state, payoutPart(state, t));
@@ -259,8 +257,7 @@ void PostPayoutEvolution(PackageShiftPosters& posters, ShiftPostingState& state,
         evo.EvoDebitGLAccount = pastelText(&clsPastelParameter::POSPayControlAcc);
         evo.EvoCreditGLAccount = state.Settings.CashOnHandAcc;
         evo.EvoDCSwitch = 1;
-        evo.EvoKestraTranType = 26;
-        evo.EvoKestraTranCode = clsEvoTransactionTypes().CodeForTransaction(26);
+        evo.setCashUpType(26);
         // A payout by account (8) or from a table's bill carries no cash out of the till.
         if (t.PaymentType() != 8 && t.TableNum() == 0)
             posters.ImportShiftJournal(state, 4, t.SuppCode(), t.PaymentDate(), Currency(), Currency(), false, 0);
