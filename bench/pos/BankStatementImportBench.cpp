@@ -101,7 +101,12 @@ void importRun(const QStringList& lines)
     StatementCandidateSource source(business::PropertyManagement);
     StatementLines read;
     int row = 0;
-    for (const StatementTransaction& t : ReadStatementTransactions(lines, settings))
+    const QList<StatementTransaction> transactions = ReadStatementTransactions(lines, settings);
+    QStringList descriptions;
+    for (const StatementTransaction& t : transactions)
+        descriptions.append(t.Description);
+    source.Preload(descriptions);
+    for (const StatementTransaction& t : transactions)
         AddStatementLine(read, ++row, DateTime::fromDate(t.LineDate), t.Description, t.Amount, &source);
     candidates = 0;
     for (const BankStatementLine& l : read)

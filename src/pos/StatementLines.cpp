@@ -2,6 +2,7 @@
 
 #include "bookings/ChartFields.h"
 #include "bookings/clsReservation.h"
+#include "bookings/collReservations.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
@@ -100,13 +101,54 @@ void StatementCandidateSource::TextIndex::collect(const QString& line, QList<int
         }
 }
 
-QList<BankStatementCandidate> StatementCandidateSource::CandidatesFor(const QString& description)
+QList<int> StatementCandidateSource::matchedRecords(const QString& description) const
 {
     QList<int> matched;
     m_byText.collect(description, matched);
     // In the query's order, each record once.
     std::sort(matched.begin(), matched.end());
     matched.erase(std::unique(matched.begin(), matched.end()), matched.end());
+    return matched;
+}
+
+void StatementCandidateSource::Preload(const QStringList& descriptions)
+{
+    std::vector<std::int32_t> wanted;
+    QSet<std::int32_t> seen;
+    for (const QString& description : descriptions)
+        for (const int index : matchedRecords(description)) {
+            const std::int32_t number = m_records[index].BookingNumber;
+            if (!m_loaded.contains(number) && !seen.contains(number)) {
+                seen.insert(number);
+                wanted.push_back(number);
+            }
+        }
+    constexpr std::size_t Chunk = 500;
+    ChargesRead charges;
+    for (std::size_t from = 0; from < wanted.size(); from += Chunk) {
+        const std::size_t to = std::min(wanted.size(), from + Chunk);
+        QString list;
+        for (std::size_t i = from; i < to; ++i)
+            list += (i == from ? QString() : u","_s) + SqlNumber(wanted[i]);
+        try {
+            collReservations bookings;
+            bookings.Find(u"BookingNumber IN ("_s + list + u")"_s, QString());
+            bookings.LoadAddCosts(&charges);
+            QHash<std::int32_t, std::optional<BankStatementCandidate>> loaded;
+            for (const collReservations::ReservationPtr& booking : bookings)
+                loaded.insert(booking->BookingNumber(), CandidateOfBooking(*booking));
+            // A number the read did not return has no row: nothing is offered for it.
+            for (std::size_t i = from; i < to; ++i)
+                m_loaded.insert(wanted[i], loaded.value(wanted[i]));
+        } catch (const Error&) {
+            // Left to CandidatesFor, booking by booking.
+        }
+    }
+}
+
+QList<BankStatementCandidate> StatementCandidateSource::CandidatesFor(const QString& description)
+{
+    const QList<int> matched = matchedRecords(description);
     QList<BankStatementCandidate> out;
     for (const int index : matched) {
         const Record& r = m_records[index];

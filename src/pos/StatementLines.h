@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -54,6 +55,10 @@ class StatementCandidateSource {
 public:
     explicit StatementCandidateSource(std::int32_t businessType);
     QList<BankStatementCandidate> CandidatesFor(const QString& description);
+    // Loads, before the lines are added, the bookings every one of these descriptions matches: a
+    // few hundred bookings and their cost lines a statement instead of two statements each. A
+    // booking left out (a read refused) is loaded by CandidatesFor as before.
+    void Preload(const QStringList& descriptions);
 
 private:
     struct Record {
@@ -76,6 +81,7 @@ private:
         void add(const QString& text, int record);
         void collect(const QString& line, QList<int>& out) const;
     };
+    QList<int> matchedRecords(const QString& description) const;
     QList<Record> m_records;
     TextIndex m_byText;
     // Each booking is loaded once per import; nothing for one that cannot be read.

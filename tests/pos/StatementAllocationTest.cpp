@@ -119,6 +119,31 @@ TEST_F(StatementAllocationTest, BookingsAreOfferedByItemCodeDescriptionInCapital
     EXPECT_FALSE(lines[1].Selected);
 }
 
+TEST_F(StatementAllocationTest, BookingsLoadedBeforeTheLinesAreOfferedAsThoseLoadedLineByLine)
+{
+    seedThreeCandidates();
+    received(1, "40");
+    StatementCandidateSource byLine(business::PropertyManagement);
+    StatementCandidateSource preloaded(business::PropertyManagement);
+    // Gone after the candidates were listed: offered by neither.
+    ExecuteCompanySql(u"DELETE FROM Bookings WHERE BookingNumber = 3"_s);
+    const QStringList descriptions{u"FLAT7 FLAT8"_s, u"GAMMA"_s, u"SALARY"_s, u"BETA"_s};
+    preloaded.Preload(descriptions);
+    for (const QString& description : descriptions) {
+        const QList<BankStatementCandidate> expected = byLine.CandidatesFor(description);
+        const QList<BankStatementCandidate> got = preloaded.CandidatesFor(description);
+        ASSERT_EQ(got.size(), expected.size()) << description.toStdString();
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].BookingNumber, expected[i].BookingNumber);
+            EXPECT_EQ(got[i].InvoiceTotal, expected[i].InvoiceTotal);
+            EXPECT_EQ(got[i].AmountDue, expected[i].AmountDue);
+        }
+    }
+    EXPECT_EQ(offered(preloaded, u"FLAT7 FLAT8"_s), (QList<std::int32_t>{1, 2}));
+    EXPECT_EQ(preloaded.CandidatesFor(u"FLAT7"_s).value(0).AmountDue, money("140"));
+    EXPECT_TRUE(offered(preloaded, u"GAMMA"_s).isEmpty());
+}
+
 TEST_F(StatementAllocationTest, TheDueOfTheLineStandsOutToTheCent)
 {
     BankStatementCandidate c;

@@ -359,7 +359,12 @@ void frmProcessBankStatements::cmdImport_Click()
     ReportedLoad([&] {
         StatementCandidateSource source(BusinessType());
         m_lines.clear();
-        for (const StatementTransaction& t : ReadStatementTransactions(*file, m_settings)) {
+        const QList<StatementTransaction> transactions = ReadStatementTransactions(*file, m_settings);
+        QStringList descriptions;
+        for (const StatementTransaction& t : transactions)
+            descriptions.append(t.Description);
+        source.Preload(descriptions);
+        for (const StatementTransaction& t : transactions) {
             ListItem* row = lvwPayments->AddListItem(QString());
             row->setSubItems(1, t.DateText);
             row->setSubItems(2, t.Description);
