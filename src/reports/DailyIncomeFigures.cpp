@@ -37,6 +37,22 @@ QString onDay(const QString& column, const DateTime& day)
     return column + u" >= "_s + dayLiteral(day) + u" AND "_s + column + u" < "_s + dayLiteral(day.addDays(1));
 }
 
+// The list price columns in the order the item's prices are kept.
+const std::array<QString, 4>& priceColumns()
+{
+    static const std::array<QString, 4> columns{u"Price1"_s, u"Price2"_s, u"Price3"_s, u"PricePerQty"_s};
+    return columns;
+}
+
+// A quantity left empty counts as none.
+void addNextDayMovement(BulkMovements& m, db::Recordset& row)
+{
+    m.adjust += currencyOf(row.value(u"AdjustTimeQTY"_s));
+    const Currency q = currencyOf(row.value(u"TransQTY"_s));
+    if (q < Currency())
+        m.returns += q;
+}
+
 bool isUnitType(const QString& type)
 {
     return type == u"Serial"_s || type == u"Hygiene"_s || type == u"Plant"_s || type == u"Container"_s ||
@@ -60,30 +76,12 @@ PeriodRateRules rulesOfOptions()
     return r;
 }
 
-Currency periodRateOf(const QString& code, clsReservation& booking, const clsGroupReservation& contract)
-{
-    // The code is a key: its wildcards match only themselves.
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT Price1, Price2, Price3, PricePerQty, DayLimitRateItem FROM Item WHERE Code LIKE '"_s + SqlLikeKey(code) +
-            u"'"_s,
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    Currency rate;
-    if (!rs->eof()) {
-        const bool itemLimit = NzTyped(rs->value(u"DayLimitRateItem"_s), NzType::Boolean).toBool();
-        const QString column = PeriodPriceColumn(rulesOfOptions(), itemLimit, contract.DayLimit(), booking.DurationCharged(),
-                                                 IsRecoveryContract(Variant(booking.ContractID())));
-        rate = twoDecimals(currencyOf(rs->value(column)));
-    }
-    rs->close();
-    return rate;
-}
-
 } // namespace
 
 QString PeriodPriceColumn(const PeriodRateRules& rules, bool itemDayLimitRateItem, std::int16_t dayLimit,
                           Currency durationCharged, bool recoveryContract)
 {
-    static const QString columns[] = {u"Price1"_s, u"Price2"_s, u"Price3"_s, u"PricePerQty"_s};
+    const auto& columns = priceColumns();
     if (rules.dayLimitRate && (!rules.dayLimitRateItem || itemDayLimitRateItem)) {
         if (dayLimit >= 1 && dayLimit <= 4)
             return columns[dayLimit - 1];
@@ -184,10 +182,50 @@ Currency DailyIncomeFigures::GetUnchargedDays(clsReservation& booking, const cls
                      UnchargedSaturdays(&lineFlags, &contractFlags, day, day, true);
     if (total == Currency() || total == Half) {
         const bool supplierPricing = Parameters() && Parameters()->UseSupplierPricing();
-        total += supplierPricing ? OffHireDaysInPeriod(booking.BookingNumber(), day, day)
-                                 : RainDaysInPeriod(booking.BookingNumber(), day, day);
+        const std::optional<QHash<std::int32_t, Currency>>& read = supplierPricing ? m_offHireDays : m_rainDays;
+        if (read)
+            total += read->value(booking.BookingNumber());
+        else
+            total += supplierPricing ? OffHireDaysInPeriod(booking.BookingNumber(), day, day)
+                                     : RainDaysInPeriod(booking.BookingNumber(), day, day);
     }
     return total;
+}
+
+void DailyIncomeFigures::ReadDayRows()
+{
+    const DateTime day = DateTime::fromDate((m_moment == DailyIncomeMoment::DayEnd ? m_next : m_date).date());
+    // Bound as the single booking's read binds the day, so that both find the same rows.
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT BookingNumber, QTY, OHDStatus FROM RainDayHistory WHERE RDDate >= ? AND RDDate <= ?"_s,
+                             {day, day}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    QHash<std::int32_t, Currency> rain;
+    QHash<std::int32_t, Currency> offHire;
+    for (; !rs->eof(); rs->moveNext()) {
+        const Variant status = rs->value(u"OHDStatus"_s);
+        const Variant booking = rs->value(u"BookingNumber"_s);
+        // A Null status is neither a rain day nor an off-hire day: neither condition holds for it.
+        if (status.isNull() || booking.isNull())
+            continue;
+        (status.toDouble() == 1 ? rain : offHire)[booking.toInt32()] += currencyOf(rs->value(u"QTY"_s));
+    }
+    rs->close();
+    m_rainDays = std::move(rain);
+    m_offHireDays = std::move(offHire);
+    if (m_moment == DailyIncomeMoment::DayStart)
+        return;
+    const db::RecordsetPtr next = OpenCompanyRecordset(
+        u"SELECT BookingNum, TransQTY, AdjustTimeQTY FROM LCHVTransactions WHERE "_s + onDay(u"TransDate"_s, m_next),
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    QHash<std::int32_t, BulkMovements> movements;
+    for (; !next->eof(); next->moveNext()) {
+        const Variant booking = next->value(u"BookingNum"_s);
+        if (booking.isNull())
+            continue;
+        addNextDayMovement(movements[booking.toInt32()], *next);
+    }
+    next->close();
+    m_nextDayMovements = std::move(movements);
 }
 
 Currency DailyIncomeFigures::GetFileRate(clsReservation& booking, const clsGroupReservation& contract) const
@@ -201,24 +239,59 @@ Currency DailyIncomeFigures::GetFileRate(clsReservation& booking, const clsGroup
     return bulk ? GetLinkItemPeriodRate(booking, contract) : GetItemPeriodRate(booking, contract);
 }
 
-Currency DailyIncomeFigures::GetTariffRate(clsReservation& booking)
+Currency DailyIncomeFigures::GetTariffRate(clsReservation& booking) const
 {
+    const QString category = booking.Category();
+    const auto known = m_tariffRates.constFind(category);
+    if (known != m_tariffRates.constEnd())
+        return *known;
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT BuyingPrice1 FROM Categories WHERE CategoryName LIKE '"_s + SqlLikeKey(booking.Category()) + u"'"_s,
+        u"SELECT BuyingPrice1 FROM Categories WHERE CategoryName LIKE '"_s + SqlLikeKey(category) + u"'"_s,
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     const Currency rate = rs->eof() ? Currency() : currencyOf(rs->value(u"BuyingPrice1"_s));
     rs->close();
+    m_tariffRates.insert(category, rate);
     return rate;
 }
 
-Currency DailyIncomeFigures::GetItemPeriodRate(clsReservation& booking, const clsGroupReservation& contract)
+Currency DailyIncomeFigures::periodRate(const QString& code, clsReservation& booking,
+                                        const clsGroupReservation& contract) const
 {
-    return periodRateOf(booking.ItemCode(), booking, contract);
+    auto known = m_listPrices.find(code);
+    if (known == m_listPrices.end()) {
+        // The code is a key: its wildcards match only themselves.
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT Price1, Price2, Price3, PricePerQty, DayLimitRateItem FROM Item WHERE Code LIKE '"_s +
+                SqlLikeKey(code) + u"'"_s,
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        ListPrices prices;
+        if (!rs->eof()) {
+            prices.found = true;
+            prices.dayLimitRateItem = NzTyped(rs->value(u"DayLimitRateItem"_s), NzType::Boolean).toBool();
+            for (std::size_t i = 0; i < 4; ++i)
+                prices.price[i] = twoDecimals(currencyOf(rs->value(priceColumns()[i])));
+        }
+        rs->close();
+        known = m_listPrices.insert(code, prices);
+    }
+    if (!known->found)
+        return Currency();
+    const QString column = PeriodPriceColumn(rulesOfOptions(), known->dayLimitRateItem, contract.DayLimit(),
+                                             booking.DurationCharged(), IsRecoveryContract(Variant(booking.ContractID())));
+    for (std::size_t i = 0; i < 4; ++i)
+        if (column == priceColumns()[i])
+            return known->price[i];
+    return Currency();
 }
 
-Currency DailyIncomeFigures::GetLinkItemPeriodRate(clsReservation& booking, const clsGroupReservation& contract)
+Currency DailyIncomeFigures::GetItemPeriodRate(clsReservation& booking, const clsGroupReservation& contract) const
 {
-    return periodRateOf(booking.Item()->LinkCode(), booking, contract);
+    return periodRate(booking.ItemCode(), booking, contract);
+}
+
+Currency DailyIncomeFigures::GetLinkItemPeriodRate(clsReservation& booking, const clsGroupReservation& contract) const
+{
+    return periodRate(booking.Item()->LinkCode(), booking, contract);
 }
 
 BulkMovements DailyIncomeFigures::ReadBulkMovements(std::int32_t bookingNumber, bool statusL, const DateTime& departure) const
@@ -233,17 +306,18 @@ BulkMovements DailyIncomeFigures::ReadBulkMovements(std::int32_t bookingNumber, 
     issued->close();
     if (m_moment == DailyIncomeMoment::DayStart)
         return m;
-    // A quantity left empty counts as none.
+    if (m_nextDayMovements) {
+        const BulkMovements read = m_nextDayMovements->value(bookingNumber);
+        m.adjust = read.adjust;
+        m.returns = read.returns;
+        return m;
+    }
     const db::RecordsetPtr next =
         OpenCompanyRecordset(u"SELECT TransQTY, AdjustTimeQTY FROM LCHVTransactions WHERE "_s + booking + u" AND "_s +
                                  onDay(u"TransDate"_s, m_next),
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !next->eof(); next->moveNext()) {
-        m.adjust += currencyOf(next->value(u"AdjustTimeQTY"_s));
-        const Currency q = currencyOf(next->value(u"TransQTY"_s));
-        if (q < Currency())
-            m.returns += q;
-    }
+    for (; !next->eof(); next->moveNext())
+        addNextDayMovement(m, *next);
     next->close();
     return m;
 }

@@ -9,8 +9,10 @@
 #include "platform/types/DateTime.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -73,22 +75,42 @@ public:
     // In percent, two decimals; 0 when the rates agree or the file rate is 0.
     static Currency DiscPerc(Currency fileRate, Currency contractRate);
 
+    // A run over many lines reads the rain and off-hire days of the day it looks at, and at day
+    // end the next day's bulk movements, once for every booking rather than per line; without it
+    // each line asks for its own.
+    void ReadDayRows();
     // The uncharged days of the day that the variant looks at (the next day at day end).
     Currency GetUnchargedDays(clsReservation& booking, const clsGroupReservation& contract) const;
     Currency GetFileRate(clsReservation& booking, const clsGroupReservation& contract) const;
-    static Currency GetTariffRate(clsReservation& booking);
-    static Currency GetItemPeriodRate(clsReservation& booking, const clsGroupReservation& contract);
-    static Currency GetLinkItemPeriodRate(clsReservation& booking, const clsGroupReservation& contract);
+    Currency GetTariffRate(clsReservation& booking) const;
+    Currency GetItemPeriodRate(clsReservation& booking, const clsGroupReservation& contract) const;
+    Currency GetLinkItemPeriodRate(clsReservation& booking, const clsGroupReservation& contract) const;
     BulkMovements ReadBulkMovements(std::int32_t bookingNumber, bool statusL, const DateTime& departure) const;
 
     // The whole row of one booking line, or nothing when it does not count for the day.
     std::optional<DailyIncomeRow> LineFigures(clsReservation& booking, const clsGroupReservation& contract) const;
 
 private:
+    // An item's list prices (Price1, Price2, Price3, PricePerQty) and its own day-limit flag.
+    struct ListPrices {
+        bool found = false;
+        bool dayLimitRateItem = false;
+        std::array<Currency, 4> price;
+    };
+    Currency periodRate(const QString& code, clsReservation& booking, const clsGroupReservation& contract) const;
+
     DailyIncomeMoment m_moment;
     DateTime m_date;
     DateTime m_next;
     QDate m_today;
+    // The list prices and tariff rates read once for the run: many lines share an item or a
+    // category.
+    mutable QHash<QString, ListPrices> m_listPrices;
+    mutable QHash<QString, Currency> m_tariffRates;
+    // By booking, once ReadDayRows has read them.
+    std::optional<QHash<std::int32_t, Currency>> m_rainDays;
+    std::optional<QHash<std::int32_t, Currency>> m_offHireDays;
+    std::optional<QHash<std::int32_t, BulkMovements>> m_nextDayMovements;   // adjust and returns
 };
 
 } // namespace qb

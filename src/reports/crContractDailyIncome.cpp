@@ -70,7 +70,8 @@ void crContractDailyIncome::GenerateReport()
     report::Section& first = Sections(1);
     first.object(u"txtHeading"_s).SetText(u"Contract Daily Projected Income - "_s + GetBranchName(BranchID));
     first.object(u"txtDate"_s).SetText(u"Date and Time Report printed : "_s + vbFormat(Variant(clock::now()), u"General Date"_s));
-    const DailyIncomeFigures figures(m_moment, DateReport, clock::today());
+    DailyIncomeFigures figures(m_moment, DateReport, clock::today());
+    figures.ReadDayRows();
     first.object(u"txtPeriod"_s).SetText(u"Report for - "_s + DateToText(figures.reportDate(), false));
 
     const QString day = u"#"_s + DateToText(figures.reportDate(), false) + u"#"_s;
@@ -92,6 +93,7 @@ void crContractDailyIncome::GenerateReport()
     bookings->close();
     m_contracts.clear();
     m_items.clear();
+    m_categories.clear();
 
     if (m_income->recordCount() > 0) {
         m_income->moveFirst();
@@ -126,7 +128,10 @@ void crContractDailyIncome::AddBooking(clsReservation& booking, const DailyIncom
     const std::int32_t category = item.ItemCategoryCode();
     const auto set = [this](const char* field, const Variant& v) { m_income->setValue(name(field), v); };
     m_income->addNew();
-    set("ItemCat", vbFormat(Variant(category), u"00"_s) + u" "_s + GetItemCategoryDescription(category));
+    auto [described, first] = m_categories.try_emplace(category);
+    if (first)
+        described->second = GetItemCategoryDescription(category);
+    set("ItemCat", vbFormat(Variant(category), u"00"_s) + u" "_s + described->second);
     set("ItemCatDesc", QString());
     set("ItemSubCat", vbFormat(Variant(category), u"000"_s));
     set("GroupNum", booking.GroupNumber());

@@ -47,6 +47,7 @@ private:
     db::RecordsetPtr m_income;
     std::map<std::int32_t, clsGroupReservation> m_contracts;
     std::map<QString, std::shared_ptr<clsItem>> m_items;
+    std::map<std::int32_t, QString> m_categories;
 };
 
 // The day-start variant under its own name.

@@ -273,6 +273,11 @@ TEST_F(ContractDailyIncomeTest, ReportRowsHeadingsAndNoResults)
     movement(2, 1, "-4", "0.5");
     movement(2, 1, "NULL", "NULL");
     movement(2, 2, "-6", "0");
+    movement(1, 1, "-3", "1");   // another line's: not line 2's
+    // The day end looks at the Sunday: half a rain day on line 7 counts; line 1's off-hire day
+    // (rain days are read) and its rain day of the Monday do not.
+    ExecuteCompanySql(u"INSERT INTO RainDayHistory (BookingNumber, RDDate, QTY, OHDStatus) VALUES (7, #10 March 2024#, 0.5, 1), "_s
+                      u"(1, #10 March 2024#, 1, 3), (1, #11 March 2024#, 1, 1)"_s);
 
     crContractDailyIncome r;
     r.DateReport = at(0);
@@ -282,7 +287,7 @@ TEST_F(ContractDailyIncomeTest, ReportRowsHeadingsAndNoResults)
     EXPECT_EQ(rows(r).join(u'\n').toStdString(),
               "04 Access||004|10|0|1|PL-1|U1|Tower|DAY|100|80|1|2|20|160\n"
               "04 Access||004|10|0|2||B1|Props|DAY|2.5|2|1.5|10|20|24\n"
-              "04 Access||004|11|0|7|PL-1|U1|Tower|DAY|100|90|1|1|10|90");
+              "04 Access||004|11|0|7|PL-1|U1|Tower|DAY|100|90|0.5|1|10|45");
     EXPECT_EQ(r.Sections(1).object(u"txtHeading"_s).text, u"Contract Daily Projected Income - Ayr, Scotland"_s);
     EXPECT_EQ(r.Sections(1).object(u"txtPeriod"_s).text, u"Report for - 9 March 2024"_s);
     EXPECT_TRUE(r.Sections(1).object(u"txtDate"_s).text.startsWith(u"Date and Time Report printed : "_s));
