@@ -4,6 +4,7 @@
 #include "bookings/clsAddCost.h"
 #include "bookings/clsReservation.h"
 #include "bookings/collReservations.h"
+#include "core/KesResInterfaces.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
@@ -11,6 +12,8 @@
 #include "core/modGeneral/StatusTable.h"
 #include "items/clsItem.h"
 #include "platform/types/VbFormat.h"
+
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -41,12 +44,20 @@ QString statusIn(std::initializer_list<int> entries)
     return u"Status IN ("_s + codes.join(u", "_s) + u")"_s;
 }
 
-std::vector<std::int32_t> bookingNumbers(const collReservations& bookings)
+// Customer codes compare without regard to case (JETCI), as the statements' equality does.
+QString key(const QString& code) { return code.toCaseFolded(); }
+
+// The codes as a statement's IN list, each once: two that compare equal would read the same rows.
+QString codeList(const QStringList& codes)
 {
-    std::vector<std::int32_t> numbers;
-    for (const auto& booking : bookings)
-        numbers.push_back(booking->BookingNumber());
-    return numbers;
+    QSet<QString> seen;
+    QStringList listed;
+    for (const QString& code : codes)
+        if (!seen.contains(key(code))) {
+            seen.insert(key(code));
+            listed << SqlString(code);
+        }
+    return u"("_s + listed.join(u", "_s) + u")"_s;
 }
 
 } // namespace
@@ -59,12 +70,68 @@ QString crCustProvisStatement::periodCondition(const QString& field) const
            StatementDayLiteral(dateTo.date().addDays(1));
 }
 
-QString crCustProvisStatement::bookingCondition(const QString& code) const
+QString crCustProvisStatement::bookingKind() const
 {
-    const QString kind = BusinessType() == business::SelfStorage
-        ? statusIn({4, 9, 2})
-        : u"ItemPrice > 0 AND "_s + statusIn({3, 4, 6, 7, 9, 8, 10});
-    return kind + u" AND ClientCode = "_s + SqlString(code.trimmed());
+    return BusinessType() == business::SelfStorage ? statusIn({4, 9, 2})
+                                                   : u"ItemPrice > 0 AND "_s + statusIn({3, 4, 6, 7, 9, 8, 10});
+}
+
+void crCustProvisStatement::ReadBatchBookings(const std::vector<std::shared_ptr<ICustomer>>& batch)
+{
+    m_bookings.clear();
+    QStringList codes;
+    for (const auto& customer : batch)
+        codes << customer->Id().trimmed();
+    const QString customers = u" AND ClientCode IN "_s + codeList(codes);
+    // Each booking's customer as its row names it; the rows come in the order each customer's own
+    // read gave them (the customer index, then the same sort).
+    collReservations earlier;
+    std::vector<QString> earlierOf;
+    // Only the earlier bookings' invoice totals count: their total's columns alone.
+    eachRow(u"SELECT ClientCode, "_s + clsReservation::InvoiceTotalColumns() + u" FROM Bookings WHERE DepartureDate < "_s +
+                StatementDayLiteral(dateFrom.date()) + u" AND "_s + bookingKind() + customers +
+                u" ORDER BY DepartureDate, ItemCode"_s,
+            [&](db::Recordset& rs) {
+                auto booking = std::make_shared<clsReservation>();
+                booking->LoadInvoiceTotalFields(rs);
+                earlier.Add(std::move(booking));
+                earlierOf.push_back(key(text(rs.value(u"ClientCode"_s))));
+            });
+    // Wholly inside the period: one that straddles a bound counts in neither period.
+    collReservations listed;
+    std::vector<QString> listedOf;
+    eachRow(u"SELECT * FROM Bookings WHERE ArrivalDate >= "_s + StatementDayLiteral(dateFrom.date()) +
+                u" AND DepartureDate < "_s + StatementDayLiteral(dateTo.date().addDays(1)) + u" AND "_s + bookingKind() +
+                customers + u" ORDER BY DepartureDate, ItemCode"_s,
+            [&](db::Recordset& rs) {
+                auto booking = std::make_shared<clsReservation>();
+                booking->LoadFromRS(rs);
+                listed.Add(std::move(booking));
+                listedOf.push_back(key(text(rs.value(u"ClientCode"_s))));
+            });
+    earlier.LoadAddCosts(&m_charges);
+    listed.LoadAddCosts(&m_charges);
+    // Each number once: a booking both earlier and listed (departing before it arrives) must not
+    // have its notes summed twice.
+    std::vector<std::int32_t> numbers;
+    QSet<std::int32_t> seen;
+    for (const collReservations* bookings : {&earlier, &listed})
+        for (const auto& booking : *bookings)
+            if (!seen.contains(booking->BookingNumber())) {
+                seen.insert(booking->BookingNumber());
+                numbers.push_back(booking->BookingNumber());
+            }
+    LoadCreditNotes(numbers);
+    std::size_t i = 0;
+    for (const auto& booking : earlier) {
+        CustomerBookings& own = m_bookings[earlierOf[i++]];
+        own.forwardInvoiced += booking->GetInvoiceInclTotal(false, false);
+        GetCreditNoteTotal(booking->BookingNumber());
+        own.forwardCredited += m_creditNoteTotal;
+    }
+    i = 0;
+    for (const auto& booking : listed)
+        m_bookings[listedOf[i++]].listed.push_back(booking);
 }
 
 void crCustProvisStatement::LoadCreditNotes(const std::vector<std::int32_t>& bookingNumbers)
@@ -115,23 +182,11 @@ Currency crCustProvisStatement::GetBookingBroughtForwardBalance(const QString& c
 {
     Currency debit, credit;
     const QString before = StatementDayLiteral(dateFrom.date());
-    // Only the bookings' invoice totals count here: their total's columns alone.
-    collReservations bookings;
-    eachRow(u"SELECT "_s + clsReservation::InvoiceTotalColumns() + u" FROM Bookings WHERE DepartureDate < "_s + before +
-                u" AND "_s + bookingCondition(code) + u" ORDER BY DepartureDate, ItemCode"_s,
-            [&](db::Recordset& rs) {
-                auto booking = std::make_shared<clsReservation>();
-                booking->LoadInvoiceTotalFields(rs);
-                bookings.Add(std::move(booking));
-            });
-    bookings.LoadAddCosts(&m_charges);
-    LoadCreditNotes(bookingNumbers(bookings));
-    for (const auto& booking : bookings) {
-        debit += booking->GetInvoiceInclTotal(false, false);
-        GetCreditNoteTotal(booking->BookingNumber());
-        credit += m_creditNoteTotal;
+    const auto bookings = m_bookings.constFind(key(code.trimmed()));
+    if (bookings != m_bookings.cend()) {
+        debit += bookings->forwardInvoiced;
+        credit += bookings->forwardCredited;
     }
-    m_creditNotes.reset();
     eachRow(u"SELECT BookingReceiptMatch.Amount FROM BookingReceiptMatch INNER JOIN TransactionHeader ON "_s
             u"BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE TransactionHeader.PaymentDate < "_s +
                 before + u" AND TransactionHeader.CustCode = "_s + SqlString(code.trimmed()),
@@ -153,14 +208,9 @@ void crCustProvisStatement::CollectBookingLines(const QString& code)
 {
     m_lines.clear();
     Currency debit, credit, unallocated;
-    collReservations bookings;
-    // Wholly inside the period: one that straddles a bound counts in neither period.
-    bookings.Find(u"ArrivalDate >= "_s + StatementDayLiteral(dateFrom.date()) + u" AND DepartureDate < "_s +
-                      StatementDayLiteral(dateTo.date().addDays(1)) + u" AND "_s + bookingCondition(code),
-                  u"DepartureDate, ItemCode"_s);
-    bookings.LoadAddCosts(&m_charges);
-    LoadCreditNotes(bookingNumbers(bookings));
-    for (const auto& booking : bookings) {
+    static const std::vector<std::shared_ptr<clsReservation>> none;
+    const auto own = m_bookings.constFind(key(code.trimmed()));
+    for (const auto& booking : own != m_bookings.cend() ? own->listed : none) {
         const QString number = QString::number(booking->BookingNumber());
         const QDate arrival = booking->ArrivalDate().date();
         if (DisplayDetail) {
@@ -196,7 +246,6 @@ void crCustProvisStatement::CollectBookingLines(const QString& code)
             credit += m_creditNoteTotal;
         }
     }
-    m_creditNotes.reset();
     eachRow(u"SELECT BookingReceiptMatch.ResNum, BookingReceiptMatch.Amount, TransactionHeader.PaymentDate, "_s
             u"TransactionHeader.InvoiceNum, TransactionHeader.DocumentNum FROM BookingReceiptMatch INNER JOIN "_s
             u"TransactionHeader ON BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE "_s

@@ -14,6 +14,7 @@
 #include <QHash>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,7 +45,9 @@ public:
 private:
     // Money documents: equipment hire.
     void CollectPeriodLines(const QString& code);
-    // Bookings: the other businesses.
+    // Bookings: the other businesses. The bookings of a batch of customers are read together
+    // (ReadBatchBookings); the balance and the lines of each customer answer from them.
+    void ReadBatchBookings(const std::vector<std::shared_ptr<ICustomer>>& batch);
     Currency GetBookingBroughtForwardBalance(const QString& code);
     void CollectBookingLines(const QString& code);
     void GetCreditNoteTotal(std::int32_t bookingNumber);
@@ -52,7 +55,7 @@ private:
     // dropped, GetCreditNoteTotal answers from them.
     void LoadCreditNotes(const std::vector<std::int32_t>& bookingNumbers);
 
-    QString bookingCondition(const QString& code) const;
+    QString bookingKind() const;
     QString periodCondition(const QString& field) const;
     void addLine(const QDate& date, const QString& reference, const QString& description, const QString& debit,
                  const QString& credit);
@@ -71,6 +74,14 @@ private:
         QString number;
     };
     std::optional<QHash<std::int32_t, CreditNotes>> m_creditNotes;
+    // The batch's bookings by customer (the trimmed code, case folded as the statements compare
+    // it): the earlier ones' invoice totals and credit notes summed, the period's in their order.
+    struct CustomerBookings {
+        Currency forwardInvoiced;
+        Currency forwardCredited;
+        std::vector<std::shared_ptr<clsReservation>> listed;
+    };
+    QHash<QString, CustomerBookings> m_bookings;
     // Each item's description and each cost line's charge as the run first read them: one read
     // per item and charge, not per booking or per customer.
     QHash<QString, QString> m_itemDescriptions;
