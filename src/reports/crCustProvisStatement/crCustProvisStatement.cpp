@@ -94,8 +94,10 @@ void crCustProvisStatement::GenerateReport(collCustomers& customers)
         std::vector<std::shared_ptr<ICustomer>> batch;
         for (std::int32_t i = first; i <= std::min(customers.Count(), first + PerBatch - 1); ++i)
             batch.push_back(customers.Item(Variant(i)));
-        if (!equipment)
+        if (!equipment) {
             ReadBatchBookings(batch);
+            ReadBatchAccounts(batch);
+        }
         for (const std::shared_ptr<ICustomer>& customer : batch) {
             m_periodBalance = Currency();
             ++m_statementNumber;
@@ -149,6 +151,7 @@ void crCustProvisStatement::GenerateReport(collCustomers& customers)
         }
     }
     m_bookings.clear();
+    m_accounts.clear();
     m_creditNotes.reset();
     if (rs.recordCount() == 0) {
         ui::prompts().msgBox(u"No results found"_s, ui::vbInformation, u"No Results"_s);
