@@ -191,7 +191,9 @@ void crCustProvisStatement::ReadBatchAccounts(const std::vector<std::shared_ptr<
                         own.credits.push_back({{day, reference, description, QString(), StatementAmountText(amount)}, amount});
                 });
     }
-    const QString funds = u" FROM TransactionHeader WHERE TransactionType = 8 AND CustCode IN "_s + customers;
+    // The plus keeps the document-type index out of it: with it SQLite would read every customer's
+    // funds for each batch instead of the batch's customers' documents by the customer index.
+    const QString funds = u" FROM TransactionHeader WHERE +TransactionType = 8 AND CustCode IN "_s + customers;
     eachRow(u"SELECT CustCode, Price1"_s + funds + u" AND PaymentDate < "_s + before, [&](db::Recordset& rs) {
         m_accounts[key(text(rs.value(u"CustCode"_s)))].forwardFunds += money(rs.value(u"Price1"_s));
     });
