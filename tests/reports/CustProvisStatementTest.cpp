@@ -221,8 +221,9 @@ TEST_F(CustProvisStatementTest, ForwardTotalsCostLinesAndItemsOfManyBookings)
 }
 
 // The customers' rows are read a batch of customers at a time: each customer's own rows only, a
-// code written in another case counted for its customer, a customer without rows dropped, and one
-// listed again in a later batch stated again in full.
+// code written in another case counted for its customer, a day's funds in the order they were
+// entered (not by number or time), a customer without rows dropped, and one listed again in a
+// later batch stated again in full.
 TEST_F(CustProvisStatementTest, CustomersReadTogetherKeepTheirOwnRows)
 {
     useBusinessType(business::VehicleHire);
@@ -243,7 +244,8 @@ TEST_F(CustProvisStatementTest, CustomersReadTogetherKeepTheirOwnRows)
     ExecuteCompanySql(u"INSERT INTO JournalProcessing ([Date], Description, Amount, DAccountType, DAccountCode, "_s
                       u"DAccountReference, CAccountType, CAccountCode, CAccountReference) VALUES "_s
                       u"(#15 March 2024#, 'Transfer', 12, 1, 'C1', 7, 1, 'c2', 7)"_s);
-    document(8, u"C2"_s, 8, u"18 March 2024"_s, u"UF1"_s, u""_s);
+    document(8, u"C2"_s, 8, u"18 March 2024 15:00:00"_s, u"UF2"_s, u""_s);
+    document(8, u"c2"_s, 3, u"18 March 2024 09:00:00"_s, u"UF1"_s, u""_s);
 
     collCustomers all;
     all.LoadAllCustomers();
@@ -258,10 +260,11 @@ TEST_F(CustProvisStatementTest, CustomersReadTogetherKeepTheirOwnRows)
     QStringList expected;
     for (const QString& line : first)
         expected << u"1|"_s + line;
-    expected << u"2|01/03/2024||BROUGHT FORWARD|0.00||25.00"_s << u"2|05/03/2024|INV2|Box Trailer - 2|50.00||25.00"_s
-             << u"2|12/03/2024|CN1|Credit Note Issued - 2||5.00|25.00"_s
-             << u"2|15/03/2024|RAZ00007|Transfer||12.00|25.00"_s
-             << u"2|18/03/2024|UF1|Unallocated Funds Received||8.00|25.00"_s;
+    expected << u"2|01/03/2024||BROUGHT FORWARD|0.00||22.00"_s << u"2|05/03/2024|INV2|Box Trailer - 2|50.00||22.00"_s
+             << u"2|12/03/2024|CN1|Credit Note Issued - 2||5.00|22.00"_s
+             << u"2|15/03/2024|RAZ00007|Transfer||12.00|22.00"_s
+             << u"2|18/03/2024|UF2|Unallocated Funds Received||8.00|22.00"_s
+             << u"2|18/03/2024|UF1|Unallocated Funds Received||3.00|22.00"_s;
     for (const QString& line : first)
         expected << u"104|"_s + line;
     EXPECT_EQ(run(list).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
