@@ -56,6 +56,10 @@ protected:
         collCustomers list;
         for (const char* code : codes)
             list.Add(all.GetCustomer(QString::fromLatin1(code)));
+        return run(list, detail, zero);
+    }
+    QStringList run(collCustomers& list, bool detail = true, bool zero = false)
+    {
         m_statement = std::make_unique<crCustProvisStatement>();
         m_statement->dateFrom = DateTime::fromDate(QDate(2024, 3, 1));
         m_statement->dateTo = DateTime::fromDate(QDate(2024, 3, 31));
@@ -214,6 +218,56 @@ TEST_F(CustProvisStatementTest, ForwardTotalsCostLinesAndItemsOfManyBookings)
     // The charge read for the first customer's line names the second's too.
     EXPECT_TRUE(second.contains(u"2|07/03/2024||Delivery - 4|9.00|"_s)) << second.toStdString();
     EXPECT_TRUE(second.contains(u"2|08/03/2024|INV5|Box Trailer - 5|10.00|"_s)) << second.toStdString();
+}
+
+// The customers' rows are read a batch of customers at a time: each customer's own rows only, a
+// code written in another case counted for its customer, a day's funds in the order they were
+// entered (not by number or time), a customer without rows dropped, and one listed again in a
+// later batch stated again in full.
+TEST_F(CustProvisStatementTest, CustomersReadTogetherKeepTheirOwnRows)
+{
+    useBusinessType(business::VehicleHire);
+    // A hundred customers without rows between the first C1 and the second.
+    QStringList fillers, codes{u"C1"_s, u"C2"_s, u"C3"_s};
+    for (int n = 1; n <= 100; ++n) {
+        codes << u"D%1"_s.arg(n, 3, 10, QLatin1Char('0'));
+        fillers << u"('"_s + codes.last() + u"', 'Filler')"_s;
+    }
+    codes << u"C1"_s;
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES "_s + fillers.join(u", "_s));
+    booking(1, u"C1"_s, u"1 February 2024"_s, u"10 February 2024"_s, 100);
+    booking(2, u"c2"_s, u"5 March 2024"_s, u"10 March 2024"_s, 50);
+    ExecuteCompanySql(u"INSERT INTO CreditNoteHistory (ResNum, Amount, [Date], DocumentNum) VALUES (2, 5, #12 March 2024#, 'CN1')"_s);
+    document(2, u"C1"_s, 30, u"20 March 2024"_s, u"REC1"_s, u""_s);
+    ExecuteCompanySql(u"INSERT INTO BookingReceiptMatch (ResNum, TransactionId, Amount) SELECT 1, MAX(Id), 30 "_s
+                      u"FROM TransactionHeader"_s);
+    ExecuteCompanySql(u"INSERT INTO JournalProcessing ([Date], Description, Amount, DAccountType, DAccountCode, "_s
+                      u"DAccountReference, CAccountType, CAccountCode, CAccountReference) VALUES "_s
+                      u"(#15 March 2024#, 'Transfer', 12, 1, 'C1', 7, 1, 'c2', 7)"_s);
+    document(8, u"C2"_s, 8, u"18 March 2024 15:00:00"_s, u"UF2"_s, u""_s);
+    document(8, u"c2"_s, 3, u"18 March 2024 09:00:00"_s, u"UF1"_s, u""_s);
+
+    collCustomers all;
+    all.LoadAllCustomers();
+    collCustomers list;
+    for (const QString& code : codes)
+        list.Add(all.GetCustomer(code));
+    const QStringList first{
+        u"01/03/2024||BROUGHT FORWARD|100.00||82.00"_s,
+        u"15/03/2024|RAZ00007|Transfer|12.00||82.00"_s,
+        u"20/03/2024|REC1|Receipt : Booking Payment - 1||30.00|82.00"_s,
+    };
+    QStringList expected;
+    for (const QString& line : first)
+        expected << u"1|"_s + line;
+    expected << u"2|01/03/2024||BROUGHT FORWARD|0.00||22.00"_s << u"2|05/03/2024|INV2|Box Trailer - 2|50.00||22.00"_s
+             << u"2|12/03/2024|CN1|Credit Note Issued - 2||5.00|22.00"_s
+             << u"2|15/03/2024|RAZ00007|Transfer||12.00|22.00"_s
+             << u"2|18/03/2024|UF2|Unallocated Funds Received||8.00|22.00"_s
+             << u"2|18/03/2024|UF1|Unallocated Funds Received||3.00|22.00"_s;
+    for (const QString& line : first)
+        expected << u"104|"_s + line;
+    EXPECT_EQ(run(list).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
 TEST_F(CustProvisStatementTest, SelfStorageStatesAFreeBooking)

@@ -4,6 +4,7 @@
 #include "bookings/clsAddCost.h"
 #include "bookings/clsReservation.h"
 #include "bookings/collReservations.h"
+#include "core/KesResInterfaces.h"
 #include "core/clsCaptions.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
@@ -11,6 +12,8 @@
 #include "core/modGeneral/StatusTable.h"
 #include "items/clsItem.h"
 #include "platform/types/VbFormat.h"
+
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -41,12 +44,20 @@ QString statusIn(std::initializer_list<int> entries)
     return u"Status IN ("_s + codes.join(u", "_s) + u")"_s;
 }
 
-std::vector<std::int32_t> bookingNumbers(const collReservations& bookings)
+// Customer codes compare without regard to case (JETCI), as the statements' equality does.
+QString key(const QString& code) { return code.toCaseFolded(); }
+
+// The codes as a statement's IN list, each once: two that compare equal would read the same rows.
+QString codeList(const QStringList& codes)
 {
-    std::vector<std::int32_t> numbers;
-    for (const auto& booking : bookings)
-        numbers.push_back(booking->BookingNumber());
-    return numbers;
+    QSet<QString> seen;
+    QStringList listed;
+    for (const QString& code : codes)
+        if (!seen.contains(key(code))) {
+            seen.insert(key(code));
+            listed << SqlString(code);
+        }
+    return u"("_s + listed.join(u", "_s) + u")"_s;
 }
 
 } // namespace
@@ -59,12 +70,139 @@ QString crCustProvisStatement::periodCondition(const QString& field) const
            StatementDayLiteral(dateTo.date().addDays(1));
 }
 
-QString crCustProvisStatement::bookingCondition(const QString& code) const
+QString crCustProvisStatement::bookingKind() const
 {
-    const QString kind = BusinessType() == business::SelfStorage
-        ? statusIn({4, 9, 2})
-        : u"ItemPrice > 0 AND "_s + statusIn({3, 4, 6, 7, 9, 8, 10});
-    return kind + u" AND ClientCode = "_s + SqlString(code.trimmed());
+    return BusinessType() == business::SelfStorage ? statusIn({4, 9, 2})
+                                                   : u"ItemPrice > 0 AND "_s + statusIn({3, 4, 6, 7, 9, 8, 10});
+}
+
+void crCustProvisStatement::ReadBatchBookings(const std::vector<std::shared_ptr<ICustomer>>& batch)
+{
+    m_bookings.clear();
+    QStringList codes;
+    for (const auto& customer : batch)
+        codes << customer->Id().trimmed();
+    const QString listedCodes = codeList(codes);
+    const QString customers = u" AND ClientCode IN "_s + listedCodes;
+    // Each booking's customer as its row names it; the rows come in the order each customer's own
+    // read gave them (the customer index, then the same sort).
+    collReservations earlier;
+    std::vector<QString> earlierOf;
+    // Only the earlier bookings' invoice totals count: their total's columns alone.
+    eachRow(u"SELECT ClientCode, "_s + clsReservation::InvoiceTotalColumns() + u" FROM Bookings WHERE DepartureDate < "_s +
+                StatementDayLiteral(dateFrom.date()) + u" AND "_s + bookingKind() + customers +
+                u" ORDER BY DepartureDate, ItemCode"_s,
+            [&](db::Recordset& rs) {
+                auto booking = std::make_shared<clsReservation>();
+                booking->LoadInvoiceTotalFields(rs);
+                earlier.Add(std::move(booking));
+                earlierOf.push_back(key(text(rs.value(u"ClientCode"_s))));
+            });
+    // Wholly inside the period: one that straddles a bound counts in neither period.
+    collReservations listed;
+    std::vector<QString> listedOf;
+    eachRow(u"SELECT * FROM Bookings WHERE ArrivalDate >= "_s + StatementDayLiteral(dateFrom.date()) +
+                u" AND DepartureDate < "_s + StatementDayLiteral(dateTo.date().addDays(1)) + u" AND "_s + bookingKind() +
+                customers + u" ORDER BY DepartureDate, ItemCode"_s,
+            [&](db::Recordset& rs) {
+                auto booking = std::make_shared<clsReservation>();
+                booking->LoadFromRS(rs);
+                listed.Add(std::move(booking));
+                listedOf.push_back(key(text(rs.value(u"ClientCode"_s))));
+            });
+    earlier.LoadAddCosts(&m_charges);
+    listed.LoadAddCosts(&m_charges);
+    // Each number once: a booking both earlier and listed (departing before it arrives) must not
+    // have its notes summed twice.
+    std::vector<std::int32_t> numbers;
+    QSet<std::int32_t> seen;
+    for (const collReservations* bookings : {&earlier, &listed})
+        for (const auto& booking : *bookings)
+            if (!seen.contains(booking->BookingNumber())) {
+                seen.insert(booking->BookingNumber());
+                numbers.push_back(booking->BookingNumber());
+            }
+    LoadCreditNotes(numbers);
+    std::size_t i = 0;
+    for (const auto& booking : earlier) {
+        CustomerBookings& own = m_bookings[earlierOf[i++]];
+        own.forwardInvoiced += booking->GetInvoiceInclTotal(false, false);
+        GetCreditNoteTotal(booking->BookingNumber());
+        own.forwardCredited += m_creditNoteTotal;
+    }
+    i = 0;
+    for (const auto& booking : listed)
+        m_bookings[listedOf[i++]].listed.push_back(booking);
+    const QString matched = u" FROM BookingReceiptMatch INNER JOIN TransactionHeader ON "_s
+                            u"BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE TransactionHeader.CustCode IN "_s +
+                            listedCodes;
+    eachRow(u"SELECT TransactionHeader.CustCode, BookingReceiptMatch.Amount"_s + matched +
+                u" AND TransactionHeader.PaymentDate < "_s + StatementDayLiteral(dateFrom.date()),
+            [&](db::Recordset& rs) {
+                m_bookings[key(text(rs.value(u"CustCode"_s)))].forwardReceived += money(rs.value(u"Amount"_s));
+            });
+    // In document order, as the customer index gave a customer's documents.
+    eachRow(u"SELECT TransactionHeader.CustCode, BookingReceiptMatch.ResNum, BookingReceiptMatch.Amount, "_s
+            u"TransactionHeader.PaymentDate, TransactionHeader.InvoiceNum, TransactionHeader.DocumentNum"_s +
+                matched + u" AND "_s + periodCondition(u"TransactionHeader.PaymentDate"_s) +
+                u" ORDER BY TransactionHeader.Id"_s,
+            [&](db::Recordset& rs) {
+                const QString invoice = text(rs.value(u"InvoiceNum"_s));
+                const Currency amount = money(rs.value(u"Amount"_s));
+                m_bookings[key(text(rs.value(u"CustCode"_s)))].receipts.push_back(
+                    {{dayOf(rs.value(u"PaymentDate"_s)), invoice.isEmpty() ? text(rs.value(u"DocumentNum"_s)) : invoice,
+                      u"Receipt : Booking Payment - "_s + text(rs.value(u"ResNum"_s)), QString(),
+                      StatementAmountText(amount)},
+                     amount});
+            });
+}
+
+void crCustProvisStatement::ReadBatchAccounts(const std::vector<std::shared_ptr<ICustomer>>& batch)
+{
+    m_accounts.clear();
+    QStringList codes;
+    for (const auto& customer : batch)
+        codes << customer->Id();
+    const QString customers = codeList(codes);
+    const QString before = StatementDayLiteral(dateFrom.date());
+    for (const bool debitSide : {true, false}) {
+        const QString side = debitSide ? u"D"_s : u"C"_s;
+        const QString account = side + u"AccountType = 1 AND "_s + side + u"AccountCode IN "_s + customers;
+        eachRow(u"SELECT "_s + side + u"AccountCode, Amount FROM JournalProcessing WHERE [Date] < "_s + before +
+                    u" AND "_s + account,
+                [&](db::Recordset& rs) {
+                    CustomerAccount& own = m_accounts[key(text(rs.value(side + u"AccountCode"_s)))];
+                    (debitSide ? own.forwardDebited : own.forwardCredited) += money(rs.value(u"Amount"_s));
+                });
+        // A day's journals in the order the account's index gave them.
+        eachRow(u"SELECT * FROM JournalProcessing WHERE "_s + periodCondition(u"[Date]"_s) + u" AND "_s + account +
+                    u" ORDER BY [Date], Id"_s,
+                [&](db::Recordset& rs) {
+                    const Currency amount = money(rs.value(u"Amount"_s));
+                    const QString reference = u"RAZ"_s + vbFormat(NzTyped(rs.value(side + u"AccountReference"_s),
+                                                                          NzType::Integer),
+                                                                  u"00000"_s);
+                    const QString description = text(rs.value(u"Description"_s));
+                    const QDate day = dayOf(rs.value(u"Date"_s));
+                    CustomerAccount& own = m_accounts[key(text(rs.value(side + u"AccountCode"_s)))];
+                    if (debitSide)
+                        own.debits.push_back({{day, reference, description, StatementAmountText(amount), QString()}, amount});
+                    else
+                        own.credits.push_back({{day, reference, description, QString(), StatementAmountText(amount)}, amount});
+                });
+    }
+    // The plus keeps the document-type index out of it: with it SQLite would read every customer's
+    // funds for each batch instead of the batch's customers' documents by the customer index.
+    const QString funds = u" FROM TransactionHeader WHERE +TransactionType = 8 AND CustCode IN "_s + customers;
+    eachRow(u"SELECT CustCode, Price1"_s + funds + u" AND PaymentDate < "_s + before, [&](db::Recordset& rs) {
+        m_accounts[key(text(rs.value(u"CustCode"_s)))].forwardFunds += money(rs.value(u"Price1"_s));
+    });
+    // In document order, as the customer index gave a customer's documents.
+    eachRow(u"SELECT *"_s + funds + u" AND "_s + periodCondition(u"PaymentDate"_s) + u" ORDER BY Id"_s,
+            [&](db::Recordset& rs) {
+                m_accounts[key(text(rs.value(u"CustCode"_s)))].funds.push_back(
+                    {dayOf(rs.value(u"PaymentDate"_s)), text(rs.value(u"DocumentNum"_s)), money(rs.value(u"Price1"_s))});
+            });
 }
 
 void crCustProvisStatement::LoadCreditNotes(const std::vector<std::int32_t>& bookingNumbers)
@@ -114,38 +252,16 @@ void crCustProvisStatement::GetCreditNoteTotal(std::int32_t bookingNumber)
 Currency crCustProvisStatement::GetBookingBroughtForwardBalance(const QString& code)
 {
     Currency debit, credit;
-    const QString before = StatementDayLiteral(dateFrom.date());
-    // Only the bookings' invoice totals count here: their total's columns alone.
-    collReservations bookings;
-    eachRow(u"SELECT "_s + clsReservation::InvoiceTotalColumns() + u" FROM Bookings WHERE DepartureDate < "_s + before +
-                u" AND "_s + bookingCondition(code) + u" ORDER BY DepartureDate, ItemCode"_s,
-            [&](db::Recordset& rs) {
-                auto booking = std::make_shared<clsReservation>();
-                booking->LoadInvoiceTotalFields(rs);
-                bookings.Add(std::move(booking));
-            });
-    bookings.LoadAddCosts(&m_charges);
-    LoadCreditNotes(bookingNumbers(bookings));
-    for (const auto& booking : bookings) {
-        debit += booking->GetInvoiceInclTotal(false, false);
-        GetCreditNoteTotal(booking->BookingNumber());
-        credit += m_creditNoteTotal;
+    const auto bookings = m_bookings.constFind(key(code.trimmed()));
+    if (bookings != m_bookings.cend()) {
+        debit += bookings->forwardInvoiced;
+        credit += bookings->forwardCredited + bookings->forwardReceived;
     }
-    m_creditNotes.reset();
-    eachRow(u"SELECT BookingReceiptMatch.Amount FROM BookingReceiptMatch INNER JOIN TransactionHeader ON "_s
-            u"BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE TransactionHeader.PaymentDate < "_s +
-                before + u" AND TransactionHeader.CustCode = "_s + SqlString(code.trimmed()),
-            [&](db::Recordset& rs) { credit += money(rs.value(u"Amount"_s)); });
-    const auto journals = [&](const QString& side, Currency& sum) {
-        eachRow(u"SELECT Amount FROM JournalProcessing WHERE [Date] < "_s + before + u" AND "_s + side +
-                    u"AccountType = 1 AND "_s + side + u"AccountCode = "_s + SqlString(code),
-                [&](db::Recordset& rs) { sum += money(rs.value(u"Amount"_s)); });
-    };
-    journals(u"D"_s, debit);
-    journals(u"C"_s, credit);
-    eachRow(u"SELECT Price1 FROM TransactionHeader WHERE TransactionType = 8 AND PaymentDate < "_s + before +
-                u" AND CustCode = "_s + SqlString(code),
-            [&](db::Recordset& rs) { credit += money(rs.value(u"Price1"_s)); });
+    const auto account = m_accounts.constFind(key(code));
+    if (account != m_accounts.cend()) {
+        debit += account->forwardDebited;
+        credit += account->forwardCredited + account->forwardFunds;
+    }
     return debit - credit;
 }
 
@@ -153,14 +269,9 @@ void crCustProvisStatement::CollectBookingLines(const QString& code)
 {
     m_lines.clear();
     Currency debit, credit, unallocated;
-    collReservations bookings;
-    // Wholly inside the period: one that straddles a bound counts in neither period.
-    bookings.Find(u"ArrivalDate >= "_s + StatementDayLiteral(dateFrom.date()) + u" AND DepartureDate < "_s +
-                      StatementDayLiteral(dateTo.date().addDays(1)) + u" AND "_s + bookingCondition(code),
-                  u"DepartureDate, ItemCode"_s);
-    bookings.LoadAddCosts(&m_charges);
-    LoadCreditNotes(bookingNumbers(bookings));
-    for (const auto& booking : bookings) {
+    static const std::vector<std::shared_ptr<clsReservation>> none;
+    const auto own = m_bookings.constFind(key(code.trimmed()));
+    for (const auto& booking : own != m_bookings.cend() ? own->listed : none) {
         const QString number = QString::number(booking->BookingNumber());
         const QDate arrival = booking->ArrivalDate().date();
         if (DisplayDetail) {
@@ -196,57 +307,33 @@ void crCustProvisStatement::CollectBookingLines(const QString& code)
             credit += m_creditNoteTotal;
         }
     }
-    m_creditNotes.reset();
-    eachRow(u"SELECT BookingReceiptMatch.ResNum, BookingReceiptMatch.Amount, TransactionHeader.PaymentDate, "_s
-            u"TransactionHeader.InvoiceNum, TransactionHeader.DocumentNum FROM BookingReceiptMatch INNER JOIN "_s
-            u"TransactionHeader ON BookingReceiptMatch.TransactionID = TransactionHeader.ID WHERE "_s
-            u"TransactionHeader.CustCode = "_s +
-                SqlString(code.trimmed()) + u" AND "_s + periodCondition(u"TransactionHeader.PaymentDate"_s),
-            [&](db::Recordset& rs) {
-                const QString invoice = text(rs.value(u"InvoiceNum"_s));
-                const Currency amount = money(rs.value(u"Amount"_s));
-                addLine(dayOf(rs.value(u"PaymentDate"_s)), invoice.isEmpty() ? text(rs.value(u"DocumentNum"_s)) : invoice,
-                        u"Receipt : Booking Payment - "_s + text(rs.value(u"ResNum"_s)), QString(),
-                        StatementAmountText(amount));
-                credit += amount;
-            });
-    const auto journals = [&](const QString& side, bool debitSide) {
-        eachRow(u"SELECT * FROM JournalProcessing WHERE "_s + periodCondition(u"[Date]"_s) + u" AND "_s + side +
-                    u"AccountType = 1 AND "_s + side + u"AccountCode = "_s + SqlString(code) + u" ORDER BY [Date]"_s,
-                [&](db::Recordset& rs) {
-                    const Currency amount = money(rs.value(u"Amount"_s));
-                    const QString reference = u"RAZ"_s + vbFormat(NzTyped(rs.value(side + u"AccountReference"_s),
-                                                                          NzType::Integer),
-                                                                  u"00000"_s);
-                    const QString description = text(rs.value(u"Description"_s));
-                    const QDate day = dayOf(rs.value(u"Date"_s));
-                    if (debitSide) {
-                        addLine(day, reference, description, StatementAmountText(amount), QString());
-                        debit += amount;
-                    } else {
-                        addLine(day, reference, description, QString(), StatementAmountText(amount));
-                        credit += amount;
-                    }
-                });
-    };
-    journals(u"D"_s, true);
-    journals(u"C"_s, false);
-    eachRow(u"SELECT * FROM TransactionHeader WHERE TransactionType = 8 AND "_s + periodCondition(u"PaymentDate"_s) +
-                u" AND CustCode = "_s + SqlString(code),
-            [&](db::Recordset& rs) {
-                const Currency price = money(rs.value(u"Price1"_s));
-                if (!DisplayDetail) {
-                    unallocated += price;
-                    return;
-                }
-                const QDate day = dayOf(rs.value(u"PaymentDate"_s));
-                const QString number = text(rs.value(u"DocumentNum"_s));
-                if (price > Currency())
-                    addLine(day, number, u"Unallocated Funds Received"_s, QString(), StatementAmountText(price));
-                else
-                    addLine(day, number, u"Unallocated Funds Used"_s, StatementAmountText(-price), QString());
-                credit += price;
-            });
+    if (own != m_bookings.cend())
+        for (const AmountLine& receipt : own->receipts) {
+            m_lines.push_back(receipt.line);
+            credit += receipt.amount;
+        }
+    const auto account = m_accounts.constFind(key(code));
+    if (account != m_accounts.cend()) {
+        for (const AmountLine& journal : account->debits) {
+            m_lines.push_back(journal.line);
+            debit += journal.amount;
+        }
+        for (const AmountLine& journal : account->credits) {
+            m_lines.push_back(journal.line);
+            credit += journal.amount;
+        }
+        for (const FundsLine& funds : account->funds) {
+            if (!DisplayDetail) {
+                unallocated += funds.price;
+                continue;
+            }
+            if (funds.price > Currency())
+                addLine(funds.day, funds.number, u"Unallocated Funds Received"_s, QString(), StatementAmountText(funds.price));
+            else
+                addLine(funds.day, funds.number, u"Unallocated Funds Used"_s, StatementAmountText(-funds.price), QString());
+            credit += funds.price;
+        }
+    }
     if (!DisplayDetail && unallocated != Currency()) {
         if (unallocated > Currency())
             addLine(dateTo.date(), QString(), u"Total Unallocated Funds"_s, QString(), StatementAmountText(unallocated));

@@ -87,58 +87,72 @@ void crCustProvisStatement::GenerateReport(collCustomers& customers)
     m_charges.clear();
     const bool equipment = BusinessType() == business::EquipmentHire;
     db::Recordset& rs = *m_statement;
-    for (std::int32_t i = 1; i <= customers.Count(); ++i) {
-        const std::shared_ptr<ICustomer> customer = customers.Item(Variant(i));
-        m_periodBalance = Currency();
-        ++m_statementNumber;
-        StatementHeading heading{customer->Id(), customer->Description(), {}, dateFrom, dateTo};
-        for (std::int16_t line = 1; line <= 5; ++line)
-            heading.customerAddress[static_cast<std::size_t>(line - 1)] = customer->Address(line);
-        AddStatementRow(rs, m_statementNumber, heading);
-        // Telephone numbers whole on this statement.
-        rs.setValue(u"CompTel"_s, Parameters()->BranchTel());
-        rs.setValue(u"CompCell"_s, Parameters()->Cell());
-        const QString code = customer->Id();
-        const Currency broughtForward =
-            equipment ? GetBroughtForwardBalance(code, dateFrom.date()) : GetBookingBroughtForwardBalance(code);
-        rs.setValue(u"LineDate"_s, StatementDateText(dateFrom.date()));
-        rs.setValue(u"LineReference"_s, QString());
-        rs.setValue(u"LineDescription"_s, u"BROUGHT FORWARD"_s);
-        if (broughtForward < Currency()) {
-            rs.setValue(u"LineDebit"_s, QString());
-            rs.setValue(u"LineCredit"_s, StatementAmountText(-broughtForward));
-        } else {
-            rs.setValue(u"LineDebit"_s, StatementAmountText(broughtForward));
-            rs.setValue(u"LineCredit"_s, QString());
+    // A hundred customers' rows at a time: a statement per table for the batch, not per customer,
+    // and no more of their bookings held than the batch's.
+    constexpr std::int32_t PerBatch = 100;
+    for (std::int32_t first = 1; first <= customers.Count(); first += PerBatch) {
+        std::vector<std::shared_ptr<ICustomer>> batch;
+        for (std::int32_t i = first; i <= std::min(customers.Count(), first + PerBatch - 1); ++i)
+            batch.push_back(customers.Item(Variant(i)));
+        if (!equipment) {
+            ReadBatchBookings(batch);
+            ReadBatchAccounts(batch);
         }
-        if (equipment)
-            CollectPeriodLines(code);
-        else
-            CollectBookingLines(code);
-
-        const Currency due = broughtForward + m_periodBalance;
-        if ((broughtForward == Currency() && m_lines.empty()) || (!ZeroBalance && due == Currency())) {
-            rs.cancelUpdate();
-            m_lines.clear();
-            continue;
-        }
-        const QString dueText = StatementAmountText(due);
-        rs.setValue(u"CustAmountDue"_s, dueText);
-        rs.update();
-        SortLinesByDate(m_lines);
-        for (const StatementLine& line : m_lines) {
+        for (const std::shared_ptr<ICustomer>& customer : batch) {
+            m_periodBalance = Currency();
+            ++m_statementNumber;
+            StatementHeading heading{customer->Id(), customer->Description(), {}, dateFrom, dateTo};
+            for (std::int16_t line = 1; line <= 5; ++line)
+                heading.customerAddress[static_cast<std::size_t>(line - 1)] = customer->Address(line);
             AddStatementRow(rs, m_statementNumber, heading);
+            // Telephone numbers whole on this statement.
             rs.setValue(u"CompTel"_s, Parameters()->BranchTel());
             rs.setValue(u"CompCell"_s, Parameters()->Cell());
-            rs.setValue(u"LineDate"_s, StatementDateText(line.Date));
-            rs.setValue(u"LineReference"_s, line.Reference);
-            rs.setValue(u"LineDescription"_s, line.Description);
-            rs.setValue(u"LineDebit"_s, line.Debit);
-            rs.setValue(u"LineCredit"_s, line.Credit);
+            const QString code = customer->Id();
+            const Currency broughtForward =
+                equipment ? GetBroughtForwardBalance(code, dateFrom.date()) : GetBookingBroughtForwardBalance(code);
+            rs.setValue(u"LineDate"_s, StatementDateText(dateFrom.date()));
+            rs.setValue(u"LineReference"_s, QString());
+            rs.setValue(u"LineDescription"_s, u"BROUGHT FORWARD"_s);
+            if (broughtForward < Currency()) {
+                rs.setValue(u"LineDebit"_s, QString());
+                rs.setValue(u"LineCredit"_s, StatementAmountText(-broughtForward));
+            } else {
+                rs.setValue(u"LineDebit"_s, StatementAmountText(broughtForward));
+                rs.setValue(u"LineCredit"_s, QString());
+            }
+            if (equipment)
+                CollectPeriodLines(code);
+            else
+                CollectBookingLines(code);
+
+            const Currency due = broughtForward + m_periodBalance;
+            if ((broughtForward == Currency() && m_lines.empty()) || (!ZeroBalance && due == Currency())) {
+                rs.cancelUpdate();
+                m_lines.clear();
+                continue;
+            }
+            const QString dueText = StatementAmountText(due);
             rs.setValue(u"CustAmountDue"_s, dueText);
             rs.update();
+            SortLinesByDate(m_lines);
+            for (const StatementLine& line : m_lines) {
+                AddStatementRow(rs, m_statementNumber, heading);
+                rs.setValue(u"CompTel"_s, Parameters()->BranchTel());
+                rs.setValue(u"CompCell"_s, Parameters()->Cell());
+                rs.setValue(u"LineDate"_s, StatementDateText(line.Date));
+                rs.setValue(u"LineReference"_s, line.Reference);
+                rs.setValue(u"LineDescription"_s, line.Description);
+                rs.setValue(u"LineDebit"_s, line.Debit);
+                rs.setValue(u"LineCredit"_s, line.Credit);
+                rs.setValue(u"CustAmountDue"_s, dueText);
+                rs.update();
+            }
         }
     }
+    m_bookings.clear();
+    m_accounts.clear();
+    m_creditNotes.reset();
     if (rs.recordCount() == 0) {
         ui::prompts().msgBox(u"No results found"_s, ui::vbInformation, u"No Results"_s);
         m_displayReport = false;

@@ -14,6 +14,7 @@
 #include <QHash>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,7 +45,11 @@ public:
 private:
     // Money documents: equipment hire.
     void CollectPeriodLines(const QString& code);
-    // Bookings: the other businesses.
+    // Bookings: the other businesses. The rows of a batch of customers are read together, a
+    // statement per table (ReadBatchBookings, ReadBatchAccounts); the balance and the lines of each
+    // customer answer from them.
+    void ReadBatchBookings(const std::vector<std::shared_ptr<ICustomer>>& batch);
+    void ReadBatchAccounts(const std::vector<std::shared_ptr<ICustomer>>& batch);
     Currency GetBookingBroughtForwardBalance(const QString& code);
     void CollectBookingLines(const QString& code);
     void GetCreditNoteTotal(std::int32_t bookingNumber);
@@ -52,7 +57,7 @@ private:
     // dropped, GetCreditNoteTotal answers from them.
     void LoadCreditNotes(const std::vector<std::int32_t>& bookingNumbers);
 
-    QString bookingCondition(const QString& code) const;
+    QString bookingKind() const;
     QString periodCondition(const QString& field) const;
     void addLine(const QDate& date, const QString& reference, const QString& description, const QString& debit,
                  const QString& credit);
@@ -71,6 +76,37 @@ private:
         QString number;
     };
     std::optional<QHash<std::int32_t, CreditNotes>> m_creditNotes;
+    // A period's line of a journal or a matched receipt as read, and its amount.
+    struct AmountLine {
+        StatementLine line;
+        Currency amount;
+    };
+    struct FundsLine {
+        QDate day;
+        QString number;
+        Currency price;
+    };
+    // The batch's rows by customer, the code case folded as the statements compare it: the
+    // earlier rows summed, the period's in the order each customer's own read gave them.
+    // Bookings and their matched receipts by the trimmed code.
+    struct CustomerBookings {
+        Currency forwardInvoiced;
+        Currency forwardCredited;
+        Currency forwardReceived;
+        std::vector<std::shared_ptr<clsReservation>> listed;
+        std::vector<AmountLine> receipts;
+    };
+    QHash<QString, CustomerBookings> m_bookings;
+    // Journals and unallocated funds by the code as it stands.
+    struct CustomerAccount {
+        Currency forwardDebited;
+        Currency forwardCredited;
+        Currency forwardFunds;
+        std::vector<AmountLine> debits;
+        std::vector<AmountLine> credits;
+        std::vector<FundsLine> funds;
+    };
+    QHash<QString, CustomerAccount> m_accounts;
     // Each item's description and each cost line's charge as the run first read them: one read
     // per item and charge, not per booking or per customer.
     QHash<QString, QString> m_itemDescriptions;
