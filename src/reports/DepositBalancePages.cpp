@@ -6,6 +6,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/types/Variant.h"
 
+#include <unordered_map>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -27,12 +29,34 @@ Currency money(const db::RecordsetPtr& rs, const QString& name)
     return NzTyped(rs->value(name), NzType::Currency).toCurrency();
 }
 
-// A contract without a deposit booking has nothing to look up.
-QString firstPaymentCell(const Variant& bookingContainer)
+// The first deposit payment (its date, Null kept) of every contract that meets the condition, by
+// deposit booking, in one read rather than one per listed contract: in document order as
+// GetFirstDepositPaymentDate takes it, the payment's Id deciding between equal document numbers
+// as that read's index order does.
+using FirstPayments = std::unordered_map<std::int32_t, Variant>;
+
+FirstPayments firstPaymentsOf(const QString& contracts)
+{
+    FirstPayments first;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT T.BookingNum, T.PaymentDate FROM TransactionHeader AS T WHERE T.TransactionType = 3 AND "
+        u"T.BookingNum IN (SELECT G.BookingContainer FROM Groups AS G WHERE "_s +
+            contracts + u") ORDER BY T.BookingNum, T.DocumentNum, T.Id"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext())
+        first.try_emplace(rs->field(0).value().toInt32(), rs->field(1).value());
+    rs->close();
+    return first;
+}
+
+// A contract without a deposit booking has nothing to look up; one without a payment shows the
+// zero date, as GetFirstDepositPaymentDate gives it.
+QString firstPaymentCell(const FirstPayments& first, const Variant& bookingContainer)
 {
     if (bookingContainer.isNull() || !bookingContainer.isNumeric())
         return QString();
-    return ReportPage::esc(GetFirstDepositPaymentDate(u"BookingNum"_s, bookingContainer.toInt32()));
+    const auto found = first.find(bookingContainer.toInt32());
+    return ReportPage::esc(found == first.end() ? Variant(DateTime()) : found->second);
 }
 
 std::vector<Column> columns(bool liability)
@@ -50,13 +74,16 @@ std::vector<Column> columns(bool liability)
 
 bool writeBalancePage(const DepositReportChoices& c, ReportPage& page, bool liability)
 {
+    // The contracts' own condition, which the first payments' read selects their bookings by.
+    const QString listed = liability ? u"G.Status IN ('P', 'D', 'L', 'A')"_s : u"G.Status = 'L'"_s;
     QString sql;
     if (liability) {
         sql = u"SELECT G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, G.Status, "
               u"G.DateStart, G.InvoiceNum, "_s +
               sums() +
               u" FROM Groups AS G LEFT JOIN Bookings AS B ON B.GroupNumber = G.[Number] WHERE B.Status NOT IN "
-              u"('P', 'C', 'R') AND G.Status IN ('P', 'D', 'L', 'A')"_s;
+              u"('P', 'C', 'R') AND "_s +
+              listed;
     } else {
         const QString from = SqlServerMode() != 0
                                  ? u" FROM Groups AS G LEFT JOIN Bookings AS B ON B.GroupNumber = G.[Number] LEFT JOIN "
@@ -65,7 +92,7 @@ bool writeBalancePage(const DepositReportChoices& c, ReportPage& page, bool liab
                                    u"CustomerMaster AS C ON C.[Number] = G.ClientCode"_s;
         sql = u"SELECT G.[Number], G.ClientCode, G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, "
               u"G.Status, G.DateStart, G.InvoiceNum, C.IsCorporateCustomer, "_s +
-              sums() + from + u" WHERE G.Status = 'L' AND C.IsCorporateCustomer = False"_s;
+              sums() + from + u" WHERE "_s + listed + u" AND C.IsCorporateCustomer = False"_s;
     }
     sql += BranchCondition(c);
     sql += liability ? u" GROUP BY G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, "
@@ -74,6 +101,8 @@ bool writeBalancePage(const DepositReportChoices& c, ReportPage& page, bool liab
                        u"G.ContractID, G.Status, G.DateStart, G.InvoiceNum, C.IsCorporateCustomer"_s;
     sql += u" ORDER BY G.[Number]"_s;
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::Static, db::LockType::Optimistic);
+    const FirstPayments firstPayments =
+        rs->recordCount() < 1 ? FirstPayments() : firstPaymentsOf(listed + BranchCondition(c));
 
     page << u"<html>"_s << u"<head><title>List Deposits</title>"_s + GetReportStyleSheet() + u"</head>"_s;
     if (liability)
@@ -110,7 +139,8 @@ bool writeBalancePage(const DepositReportChoices& c, ReportPage& page, bool liab
         const Currency absolute = balance < Currency() ? Currency() - balance : balance;
         WriteRow(page, cols,
                  {ReportPage::esc(rs->value(u"Number"_s)), ReportPage::esc(rs->value(u"ClientDescription"_s)),
-                  ReportPage::esc(rs->value(u"DateStart"_s)), firstPaymentCell(rs->value(u"BookingContainer"_s)),
+                  ReportPage::esc(rs->value(u"DateStart"_s)),
+                  firstPaymentCell(firstPayments, rs->value(u"BookingContainer"_s)),
                   ReportPage::money(paid), ReportPage::money(balance), ReportPage::money(absolute)});
         paidTotal += paid;
         balanceTotal += balance;
