@@ -92,11 +92,14 @@ bool writeBalancePage(const DepositReportChoices& c, ReportPage& page, bool liab
               sums() + from + u" WHERE "_s + listed + u" AND C.IsCorporateCustomer = False"_s;
     }
     sql += BranchCondition(c);
-    sql += liability ? u" GROUP BY G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, "
-                       u"G.Status, G.DateStart, G.InvoiceNum"_s
-                     : u" GROUP BY G.[Number], G.ClientCode, G.ClientDescription, G.CNAmount, G.BookingContainer, "
-                       u"G.ContractID, G.Status, G.DateStart, G.InvoiceNum, C.IsCorporateCustomer"_s;
-    sql += u" ORDER BY G.[Number]"_s;
+    const QString grouped =
+        liability ? u"G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, G.Status, "
+                    u"G.DateStart, G.InvoiceNum"_s
+                  : u"G.[Number], G.ClientCode, G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, "
+                    u"G.Status, G.DateStart, G.InvoiceNum, C.IsCorporateCustomer"_s;
+    // Ordered by the grouping's own columns, so that the engine keeps the grouping's sort rather
+    // than sorting again: the number is the contract's key, so the order is still the number's.
+    sql += u" GROUP BY "_s + grouped + u" ORDER BY "_s + grouped;
     // The payments first, so that no other read runs while the page's rows stream; those are read
     // once, forward: a static set would copy every grouped row before the first is looked at.
     const FirstPayments firstPayments = firstPaymentsOf(listed + BranchCondition(c));
