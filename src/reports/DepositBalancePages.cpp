@@ -29,19 +29,23 @@ Currency money(const Variant& v) { return NzTyped(v, NzType::Currency).toCurrenc
 // The first deposit payment (its date, Null kept) of every contract that meets the condition, by
 // deposit booking, in one read rather than one per listed contract: in document order as
 // GetFirstDepositPaymentDate takes it, the payment's Id deciding between equal document numbers
-// as that read's index order does.
+// as that read's index order does. The type is told here, not in the statement, so that the
+// payments are found on their bookings' index rather than among every deposit payment ever taken.
 using FirstPayments = std::unordered_map<std::int32_t, Variant>;
 
 FirstPayments firstPaymentsOf(const QString& contracts)
 {
     FirstPayments first;
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT T.BookingNum, T.PaymentDate FROM TransactionHeader AS T WHERE T.TransactionType = 3 AND "
-        u"T.BookingNum IN (SELECT G.BookingContainer FROM Groups AS G WHERE "_s +
+        u"SELECT T.BookingNum, T.TransactionType, T.PaymentDate FROM TransactionHeader AS T WHERE T.BookingNum IN "
+        u"(SELECT G.BookingContainer FROM Groups AS G WHERE "_s +
             contracts + u") ORDER BY T.BookingNum, T.DocumentNum, T.Id"_s,
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext())
-        first.try_emplace(rs->field(0).value().toInt32(), rs->field(1).value());
+    for (; !rs->eof(); rs->moveNext()) {
+        const Variant type = rs->field(1).value();
+        if (!type.isNull() && type.isNumeric() && type.toDouble() == 3.0)
+            first.try_emplace(rs->field(0).value().toInt32(), rs->field(2).value());
+    }
     rs->close();
     return first;
 }
