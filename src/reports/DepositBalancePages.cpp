@@ -6,6 +6,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/types/Variant.h"
 
+#include <unordered_map>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -22,17 +24,40 @@ QString sums()
            u"(SELECT Sum(DP.AmountPaid) FROM Deposits AS DP WHERE DP.ResNum = G.BookingContainer) AS DepositTotal"_s;
 }
 
-Currency money(const db::RecordsetPtr& rs, const QString& name)
+Currency money(const Variant& v) { return NzTyped(v, NzType::Currency).toCurrency(); }
+
+// The first deposit payment (its date, Null kept) of every contract that meets the condition, by
+// deposit booking, in one read rather than one per listed contract: in document order as
+// GetFirstDepositPaymentDate takes it, the payment's Id deciding between equal document numbers
+// as that read's index order does. The type is told here, not in the statement, so that the
+// payments are found on their bookings' index rather than among every deposit payment ever taken.
+using FirstPayments = std::unordered_map<std::int32_t, Variant>;
+
+FirstPayments firstPaymentsOf(const QString& contracts)
 {
-    return NzTyped(rs->value(name), NzType::Currency).toCurrency();
+    FirstPayments first;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT T.BookingNum, T.TransactionType, T.PaymentDate FROM TransactionHeader AS T WHERE T.BookingNum IN "
+        u"(SELECT G.BookingContainer FROM Groups AS G WHERE "_s +
+            contracts + u") ORDER BY T.BookingNum, T.DocumentNum, T.Id"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    for (; !rs->eof(); rs->moveNext()) {
+        const Variant type = rs->field(1).value();
+        if (!type.isNull() && type.isNumeric() && type.toDouble() == 3.0)
+            first.try_emplace(rs->field(0).value().toInt32(), rs->field(2).value());
+    }
+    rs->close();
+    return first;
 }
 
-// A contract without a deposit booking has nothing to look up.
-QString firstPaymentCell(const Variant& bookingContainer)
+// A contract without a deposit booking has nothing to look up; one without a payment shows the
+// zero date, as GetFirstDepositPaymentDate gives it.
+QString firstPaymentCell(const FirstPayments& first, const Variant& bookingContainer)
 {
     if (bookingContainer.isNull() || !bookingContainer.isNumeric())
         return QString();
-    return ReportPage::esc(GetFirstDepositPaymentDate(u"BookingNum"_s, bookingContainer.toInt32()));
+    const auto found = first.find(bookingContainer.toInt32());
+    return ReportPage::esc(found == first.end() ? Variant(DateTime()) : found->second);
 }
 
 std::vector<Column> columns(bool liability)
@@ -50,13 +75,16 @@ std::vector<Column> columns(bool liability)
 
 bool writeBalancePage(const DepositReportChoices& c, ReportPage& page, bool liability)
 {
+    // The contracts' own condition, which the first payments' read selects their bookings by.
+    const QString listed = liability ? u"G.Status IN ('P', 'D', 'L', 'A')"_s : u"G.Status = 'L'"_s;
     QString sql;
     if (liability) {
         sql = u"SELECT G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, G.Status, "
               u"G.DateStart, G.InvoiceNum, "_s +
               sums() +
               u" FROM Groups AS G LEFT JOIN Bookings AS B ON B.GroupNumber = G.[Number] WHERE B.Status NOT IN "
-              u"('P', 'C', 'R') AND G.Status IN ('P', 'D', 'L', 'A')"_s;
+              u"('P', 'C', 'R') AND "_s +
+              listed;
     } else {
         const QString from = SqlServerMode() != 0
                                  ? u" FROM Groups AS G LEFT JOIN Bookings AS B ON B.GroupNumber = G.[Number] LEFT JOIN "
@@ -65,15 +93,21 @@ bool writeBalancePage(const DepositReportChoices& c, ReportPage& page, bool liab
                                    u"CustomerMaster AS C ON C.[Number] = G.ClientCode"_s;
         sql = u"SELECT G.[Number], G.ClientCode, G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, "
               u"G.Status, G.DateStart, G.InvoiceNum, C.IsCorporateCustomer, "_s +
-              sums() + from + u" WHERE G.Status = 'L' AND C.IsCorporateCustomer = False"_s;
+              sums() + from + u" WHERE "_s + listed + u" AND C.IsCorporateCustomer = False"_s;
     }
     sql += BranchCondition(c);
-    sql += liability ? u" GROUP BY G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, "
-                       u"G.Status, G.DateStart, G.InvoiceNum"_s
-                     : u" GROUP BY G.[Number], G.ClientCode, G.ClientDescription, G.CNAmount, G.BookingContainer, "
-                       u"G.ContractID, G.Status, G.DateStart, G.InvoiceNum, C.IsCorporateCustomer"_s;
-    sql += u" ORDER BY G.[Number]"_s;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::Static, db::LockType::Optimistic);
+    const QString grouped =
+        liability ? u"G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, G.Status, "
+                    u"G.DateStart, G.InvoiceNum"_s
+                  : u"G.[Number], G.ClientCode, G.ClientDescription, G.CNAmount, G.BookingContainer, G.ContractID, "
+                    u"G.Status, G.DateStart, G.InvoiceNum, C.IsCorporateCustomer"_s;
+    // Ordered by the grouping's own columns, so that the engine keeps the grouping's sort rather
+    // than sorting again: the number is the contract's key, so the order is still the number's.
+    sql += u" GROUP BY "_s + grouped + u" ORDER BY "_s + grouped;
+    // The payments first, so that no other read runs while the page's rows stream; those are read
+    // once, forward: a static set would copy every grouped row before the first is looked at.
+    const FirstPayments firstPayments = firstPaymentsOf(listed + BranchCondition(c));
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
 
     page << u"<html>"_s << u"<head><title>List Deposits</title>"_s + GetReportStyleSheet() + u"</head>"_s;
     if (liability)
@@ -82,35 +116,44 @@ bool writeBalancePage(const DepositReportChoices& c, ReportPage& page, bool liab
     else
         WriteHead(page, u"<font color='blue'><h1><b>Depleted Deposits</b></h1></font>"_s,
                   u"List all Contracts with outstanding amount more than deposit paid."_s);
-    if (rs->recordCount() < 1) {
+    if (rs->eof()) {
         rs->close();
         return false;
     }
     WriteSubHeading(page, u"<b>Short-Term Deposits. Branch - "_s + ReportPage::esc(c.BranchText) + u"</b>"_s);
     const std::vector<Column> cols = columns(liability);
     WriteListHead(page, TableLine(), cols);
+    // The columns' positions, found once for all the rows (an unknown one, -1, fails on its read).
+    const auto at = [&rs](const QString& name) { return rs->fieldIndex(name); };
+    const int numberAt = at(u"Number"_s), descriptionAt = at(u"ClientDescription"_s), startAt = at(u"DateStart"_s),
+              containerAt = at(u"BookingContainer"_s), statusAt = at(u"Status"_s), cnAt = at(u"CNAmount"_s),
+              itemAt = at(u"ItemTotal"_s), hourAt = at(u"HourTotal"_s), additAt = at(u"AdditTotal"_s),
+              receiptsAt = at(u"RecTotal"_s), refundsAt = at(u"RefTotal"_s), forfeitsAt = at(u"ForTotal"_s),
+              depositAt = at(u"DepositTotal"_s), corporateAt = liability ? -1 : at(u"IsCorporateCustomer"_s);
+    const auto value = [&rs](int i) { return rs->field(i).value(); };
     Currency paidTotal, balanceTotal, absTotal;
     for (; !rs->eof(); rs->moveNext()) {
         if (!liability) {
-            const Variant corporate = rs->value(u"IsCorporateCustomer"_s);
+            const Variant corporate = value(corporateAt);
             if (!corporate.isNull() && corporate.toBool())
                 continue;
         }
-        const Currency paid = money(rs, u"DepositTotal"_s);
+        const Currency paid = money(value(depositAt));
         if (liability ? !(paid > Currency()) : paid < Currency())
             continue;
-        const QString status = rs->value(u"Status"_s).isNull() ? QString() : rs->value(u"Status"_s).toString();
-        Currency charges = money(rs, u"ItemTotal"_s) + money(rs, u"HourTotal"_s) + money(rs, u"AdditTotal"_s);
+        const Variant statusValue = value(statusAt);
+        const QString status = statusValue.isNull() ? QString() : statusValue.toString();
+        Currency charges = money(value(itemAt)) + money(value(hourAt)) + money(value(additAt));
         if (liability && (status == u"P"_s || status == u"D"_s))
             charges = Currency();
-        const Currency balance = charges + money(rs, u"CNAmount"_s) - money(rs, u"RecTotal"_s) +
-                                 money(rs, u"RefTotal"_s) - money(rs, u"ForTotal"_s);
+        const Currency balance = charges + money(value(cnAt)) - money(value(receiptsAt)) + money(value(refundsAt)) -
+                                 money(value(forfeitsAt));
         if (liability ? !(balance < Currency()) : !(balance > Currency()))
             continue;
         const Currency absolute = balance < Currency() ? Currency() - balance : balance;
         WriteRow(page, cols,
-                 {ReportPage::esc(rs->value(u"Number"_s)), ReportPage::esc(rs->value(u"ClientDescription"_s)),
-                  ReportPage::esc(rs->value(u"DateStart"_s)), firstPaymentCell(rs->value(u"BookingContainer"_s)),
+                 {ReportPage::esc(value(numberAt)), ReportPage::esc(value(descriptionAt)),
+                  ReportPage::esc(value(startAt)), firstPaymentCell(firstPayments, value(containerAt)),
                   ReportPage::money(paid), ReportPage::money(balance), ReportPage::money(absolute)});
         paidTotal += paid;
         balanceTotal += balance;

@@ -215,6 +215,9 @@ protected:
                           u"('D0', 12, 1, #1 March 2024#)"_s);
         ExecuteCompanySql(u"INSERT INTO TransactionHeader (DocumentNum, BookingNum, TransactionType, PaymentDate) VALUES "
                           u"('D3', 11, 3, Null)"_s);
+        // The same document number again, later: the first one written stays the first payment.
+        ExecuteCompanySql(u"INSERT INTO TransactionHeader (DocumentNum, BookingNum, TransactionType, PaymentDate) VALUES "
+                          u"('D3', 11, 3, #5 March 2024#)"_s);
     }
     static void line(int booking, int group, const QString& status, int price, int receipts)
     {
