@@ -11,7 +11,10 @@
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 
+#include <algorithm>
 #include <limits>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -50,20 +53,126 @@ Currency rentPerDay(Currency amount, Currency qty, std::int16_t days)
     return cents(Currency::fromDouble(amount.toDouble() / qty.toDouble() / days));
 }
 
-// Each booking of the selection loaded as it is read, not looked up again by its number.
-template <class Each>
-void forEachBooking(const QString& sql, const Each& each)
+using Bookings = std::vector<std::unique_ptr<clsReservation>>;
+
+// Each booking of the selection loaded as it is read, not looked up again by its number. The
+// bookings come a batch at a time, so that what their rows take from other tables is read once
+// for the batch (readBatch) rather than once a booking.
+template <class Read, class Each>
+void forEachBooking(const QString& sql, const Read& readBatch, const Each& each)
 {
+    constexpr std::size_t batchSize = 500;
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext()) {
-        clsReservation booking;
-        booking.LoadFromRS(*rs);
-        each(booking);
+    Bookings batch;
+    while (!rs->eof()) {
+        batch.clear();
+        for (; !rs->eof() && batch.size() < batchSize; rs->moveNext()) {
+            batch.push_back(std::make_unique<clsReservation>());
+            batch.back()->LoadFromRS(*rs);
+        }
+        const auto reads = readBatch(batch);
+        for (const auto& booking : batch)
+            each(*booking, reads);
     }
     rs->close();
 }
 
+// "(1, 2, 3)" of the distinct numbers.
+template <class Number>
+QString numberList(const Bookings& batch, const Number& number)
+{
+    std::set<std::int32_t> distinct;
+    for (const auto& b : batch)
+        distinct.insert(number(*b));
+    QString list = u"("_s;
+    for (const std::int32_t n : distinct) {
+        if (list.size() > 1)
+            list += u", "_s;
+        list += SqlNumber(n);
+    }
+    return list + u")"_s;
+}
+
 } // namespace
+
+struct HistoryLayoutFrame::BatchReads {
+    struct Line {
+        std::int32_t id = 0;
+        std::int32_t document = 0;
+        std::int32_t type = 0;
+        QString invoiceNum;
+        Currency qty;
+        Currency amount;
+    };
+    struct Day {
+        OffHireDay day;
+        std::int32_t status = 0;
+    };
+    // The batch's contract invoice (14) and credit-note (15) lines by group and rate code, in line
+    // order. The code is kept case-folded: the per-line LIKE on a plain code matched letter case
+    // aside.
+    std::map<std::pair<std::int32_t, QString>, std::vector<Line>> lines;
+    // The batch's off-hire days other than rain days, by booking, in id order.
+    std::map<std::int32_t, std::vector<Day>> days;
+
+    // Both statements go by their owners' index: each owner's rows are put in id order here, and the
+    // documents' types are kept here, as the engine would otherwise walk the whole table in id
+    // order, or every invoice of the file by its type's index.
+    static BatchReads read(const Bookings& batch)
+    {
+        BatchReads reads;
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT TransactionLines.Id AS LineId, TransactionHeader.ID, TransactionHeader.GroupNum, "_s
+            u"TransactionHeader.TransactionType, TransactionHeader.InvoiceNum, TransactionLines.Rate, "_s
+            u"TransactionLines.Qty, TransactionLines.InclAmount FROM TransactionLines INNER JOIN TransactionHeader ON "_s
+            u"TransactionLines.TransID = TransactionHeader.ID WHERE TransactionHeader.GroupNum IN "_s +
+                numberList(batch, [](const clsReservation& b) { return b.GroupNumber(); }),
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext()) {
+            const std::int32_t type = numberOf(rs, u"TransactionType"_s);
+            // No code matches a line without one.
+            const Variant rate = rs->value(u"Rate"_s);
+            if ((type != 14 && type != 15) || rate.isNull())
+                continue;
+            reads.lines[{numberOf(rs, u"GroupNum"_s), rate.toString().toCaseFolded()}].push_back(
+                {numberOf(rs, u"LineId"_s), numberOf(rs, u"ID"_s), type, textOf(rs, u"InvoiceNum"_s),
+                 amountOf(rs, u"Qty"_s), amountOf(rs, u"InclAmount"_s)});
+        }
+        rs->close();
+        for (auto& [key, lines] : reads.lines)
+            std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.id < b.id; });
+        const db::RecordsetPtr dayRows = OpenCompanyRecordset(
+            u"SELECT BookingNumber, ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE BookingNumber IN "_s +
+                numberList(batch, [](const clsReservation& b) { return b.BookingNumber(); }) + u" AND OHDStatus <> 1"_s,
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !dayRows->eof(); dayRows->moveNext())
+            reads.days[numberOf(dayRows, u"BookingNumber"_s)].push_back(
+                {{numberOf(dayRows, u"ID"_s), dayRows->value(u"RDDate"_s), amountOf(dayRows, u"QTY"_s)},
+                 numberOf(dayRows, u"OHDStatus"_s)});
+        dayRows->close();
+        for (auto& [booking, days] : reads.days)
+            std::sort(days.begin(), days.end(), [](const Day& a, const Day& b) { return a.day.id < b.day.id; });
+        return reads;
+    }
+
+    const std::vector<Line>& linesOf(std::int32_t group, const QString& rateCode) const
+    {
+        static const std::vector<Line> none;
+        const auto it = lines.find({group, rateCode.toCaseFolded()});
+        return it == lines.end() ? none : it->second;
+    }
+
+    // The first invoice line's amount, as the contract's documents are met: by document, then by
+    // line; 0 when there is none.
+    static Currency invoicedAmount(const std::vector<Line>& of)
+    {
+        const Line* first = nullptr;
+        for (const Line& l : of)
+            if (l.type == 14 && (!first || l.document < first->document))
+                first = &l;
+        return first ? first->amount : Currency();
+    }
+};
 
 QString AllManufacturers() { return u"All Manufacturers"_s; }
 
@@ -203,6 +312,7 @@ QString HistoryLayoutFrame::headerText(const QString& name) const
 void HistoryLayoutFrame::CreateHistoryRecordset(const std::vector<HistoryColumn>& columns)
 {
     m_items.clear();
+    m_offHireStatus.clear();
     m_rows = std::make_shared<db::Recordset>();
     for (const HistoryColumn& c : columns)
         m_rows->appendField(QString::fromLatin1(c.name), c.type, c.size);
@@ -237,22 +347,22 @@ void HistoryLayoutFrame::setNumber(const char* field, const Variant& value)
 
 void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue value)
 {
-    forEachBooking(bookingSql, [&](clsReservation& booking) {
+    forEachBooking(bookingSql, BatchReads::read, [&](clsReservation& booking, const BatchReads& reads) {
         const QString rate = rateCodeOf(booking);
         const QString supplier = value == HistoryValue::CustomerRent ? booking.ClientCode() : itemOf(booking).manufacturer;
         const QString description = itemOf(booking).description;
         const std::int16_t days = WholeCount(booking.DurationCharged());
         const Currency duration = booking.DurationCharged();
         const Currency price = value == HistoryValue::Insurance ? booking.Insurance() : booking.SupplierPrice();
-        const db::RecordsetPtr lines = DocumentLines(booking.GroupNumber(), rate);
-        for (; !lines->eof(); lines->moveNext()) {
-            const bool invoice = numberOf(lines, u"TransactionType"_s) == 14;
-            const Currency amount = amountOf(lines, u"InclAmount"_s);
-            const Currency qty = amountOf(lines, u"Qty"_s);
+        const std::vector<BatchReads::Line>& lines = reads.linesOf(booking.GroupNumber(), rate);
+        for (const BatchReads::Line& line : lines) {
+            const bool invoice = line.type == 14;
+            const Currency amount = line.amount;
+            const Currency qty = line.qty;
             m_rows->addNew();
             setText("ItemCode", rate.trimmed());
             setText("ItemDesc", rate + u" - "_s + description);
-            setText("InvoiceNum", textOf(lines, u"InvoiceNum"_s));
+            setText("InvoiceNum", line.invoiceNum);
             setText("DateOut", DateAsText(booking.ArrivalDate()));
             setText("DateIn", DateAsText(booking.DepartureDate()));
             setText("SupplierCode", supplier);
@@ -281,44 +391,44 @@ void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue v
                 setNumber("Sunday", Variant(std::int32_t{0}));
                 total = value == HistoryValue::CustomerRent
                             ? cents(amount)
-                            : CreditedValue(price * duration, GetInvoicedLineAmount(booking.GroupNumber(), rate), amount);
+                            : CreditedValue(price * duration, BatchReads::invoicedAmount(lines), amount);
             }
             setNumber("Unit", Variant(unit));
             setNumber("InclTotal", Variant(total));
             m_rows->update();
         }
-        lines->close();
-        AddOffHireRows(booking, rate, supplier);
+        AddOffHireRows(booking, reads, rate, supplier);
     });
 }
 
-void HistoryLayoutFrame::AddOffHireRows(clsReservation& booking, const QString& rateCode, const QString& supplier)
+const QString& HistoryLayoutFrame::offHireStatusText(std::int32_t status)
 {
-    struct Day {
-        OffHireDay day;
-        std::int32_t status = 0;
-    };
-    std::vector<Day> read;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE "_s
-                                                     u"BookingNumber = "_s + SqlNumber(booking.BookingNumber()) +
-                                                         u" AND OHDStatus <> 1 ORDER BY ID"_s,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext())
-        read.push_back({{numberOf(rs, u"ID"_s), rs->value(u"RDDate"_s), amountOf(rs, u"QTY"_s)}, numberOf(rs, u"OHDStatus"_s)});
-    rs->close();
+    // A handful of statuses serve every day of a run: each is looked up once.
+    if (const auto it = m_offHireStatus.find(status); it != m_offHireStatus.end())
+        return it->second;
+    return m_offHireStatus.emplace(status, GetOffHireStatusText(status)).first->second;
+}
+
+void HistoryLayoutFrame::AddOffHireRows(clsReservation& booking, const BatchReads& reads, const QString& rateCode,
+                                        const QString& supplier)
+{
+    const auto found = reads.days.find(booking.BookingNumber());
+    if (found == reads.days.end())
+        return;
+    const std::vector<BatchReads::Day>& read = found->second;
     std::set<std::int32_t> hidden;
     if (!DisplayRemovedOHD) {
         std::vector<OffHireDay> days;
-        for (const Day& d : read)
+        for (const BatchReads::Day& d : read)
             days.push_back(d.day);
         hidden = HiddenOffHireDays(days);
     }
-    for (const Day& d : read) {
+    for (const BatchReads::Day& d : read) {
         if (hidden.count(d.day.id))
             continue;
         const Currency qty = d.day.qty;
         const QString date = DateAsText(d.day.date.isNull() ? DateTime::fromDate(clock::today()) : d.day.date.toDate());
-        QString status = GetOffHireStatusText(d.status);
+        QString status = offHireStatusText(d.status);
         if (qty < Currency())
             status = u"- "_s + status;
         m_rows->addNew();
@@ -392,7 +502,7 @@ Currency InsuranceCreditFamily::TakeShare()
 void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue value)
 {
     InsuranceCreditFamily family;
-    forEachBooking(bookingSql, [&](clsReservation& booking) {
+    forEachBooking(bookingSql, BatchReads::read, [&](clsReservation& booking, const BatchReads& reads) {
         const QString rate = rateCodeOf(booking);
         const QString description = itemOf(booking).description;
         const QString manufacturer = itemOf(booking).manufacturer;
@@ -410,14 +520,14 @@ void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue v
             setNumber("GroupNumber", Variant(booking.GroupNumber()));
             setText("Site", booking.SiteDescription());
         };
-        const db::RecordsetPtr lines = DocumentLines(booking.GroupNumber(), rate);
-        for (; !lines->eof(); lines->moveNext()) {
-            const bool invoice = numberOf(lines, u"TransactionType"_s) == 14;
-            const Currency amount = amountOf(lines, u"InclAmount"_s);
-            const Currency qty = amountOf(lines, u"Qty"_s);
+        const std::vector<BatchReads::Line>& lines = reads.linesOf(booking.GroupNumber(), rate);
+        for (const BatchReads::Line& line : lines) {
+            const bool invoice = line.type == 14;
+            const Currency amount = line.amount;
+            const Currency qty = line.qty;
             m_rows->addNew();
             common();
-            setText("InvoiceNum", textOf(lines, u"InvoiceNum"_s));
+            setText("InvoiceNum", line.invoiceNum);
             setNumber("Qty", Variant(static_cast<std::int32_t>(WholeCount(qty))));
             if (invoice) {
                 setNumber("HireDays", Variant(Currency::fromInt(days)));
@@ -428,12 +538,11 @@ void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue v
             } else {
                 for (const char* f : {"HireDays", "Unit", "Insurance"})
                     setNumber(f, Variant(Currency()));
-                setNumber("InclTotal", Variant(CreditedValue(price * duration,
-                                                             GetInvoicedLineAmount(booking.GroupNumber(), rate), amount)));
+                setNumber("InclTotal",
+                          Variant(CreditedValue(price * duration, BatchReads::invoicedAmount(lines), amount)));
             }
             m_rows->update();
         }
-        lines->close();
         family.Open(booking.GroupNumber(), rate, itemOf(booking).category, itemOf(booking).subCategory);
         if (family.remaining != Currency()) {
             m_rows->addNew();

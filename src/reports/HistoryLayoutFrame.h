@@ -110,6 +110,8 @@ protected:
     virtual void ShowHeaderText(const QString&, const QString&) {}
 
 private:
+    // What a batch of bookings' rows take from their contracts' documents and off-hire days.
+    struct BatchReads;
     // What the rows take of a booking's item, read once per item code in a run.
     struct ItemFacts {
         bool nonSerial = false;   // its lines carry its link code
@@ -121,7 +123,9 @@ private:
     };
     const ItemFacts& itemOf(clsReservation& booking);
     QString rateCodeOf(clsReservation& booking);
-    void AddOffHireRows(clsReservation& booking, const QString& rateCode, const QString& supplier);
+    void AddOffHireRows(clsReservation& booking, const BatchReads& reads, const QString& rateCode,
+                        const QString& supplier);
+    const QString& offHireStatusText(std::int32_t status);
     void setText(const char* field, const QString& value);
     void setNumber(const char* field, const Variant& value);
 
@@ -129,6 +133,7 @@ private:
     db::RecordsetPtr m_bound;
     std::map<QString, QString> m_texts;
     std::map<QString, ItemFacts> m_items;
+    std::map<std::int32_t, QString> m_offHireStatus;
     bool m_display = false;
 };
 
