@@ -55,6 +55,16 @@ Currency rentPerDay(Currency amount, Currency qty, std::int16_t days)
 
 using Bookings = std::vector<std::unique_ptr<clsReservation>>;
 
+// What the rows take of a booking: its selection reads these columns alone.
+const clsReservation::FieldSet& bookingFields()
+{
+    static const clsReservation::FieldSet fields{
+        u"BookingNumber", u"ItemCode",   u"Status",          u"ClientCode", u"ArrivalDate",     u"DepartureDate",
+        u"GroupNumber",   u"DurationCharged", u"PricePerItem", u"Saturday", u"SiteDescription", u"NumberOfRainDay",
+        u"Sunday",        u"Holiday",    u"SupplierPrice",   u"Insurance"};
+    return fields;
+}
+
 // Each booking of the selection loaded as it is read, not looked up again by its number. The
 // bookings come a batch at a time, so that what their rows take from other tables is read once
 // for the batch (readBatch) rather than once a booking.
@@ -68,7 +78,7 @@ void forEachBooking(const QString& sql, const Read& readBatch, const Each& each)
         batch.clear();
         for (; !rs->eof() && batch.size() < batchSize; rs->moveNext()) {
             batch.push_back(std::make_unique<clsReservation>());
-            batch.back()->LoadFromRS(*rs);
+            batch.back()->LoadFields(*rs, bookingFields());
         }
         const auto reads = readBatch(batch);
         for (const auto& booking : batch)
@@ -575,7 +585,7 @@ void HistoryLayoutFrame::FinishRows()
 QString HistoryBookingSql(const DateTime& from, const DateTime& to, bool joinItem, const QString& extra,
                           const QString& order)
 {
-    return u"SELECT Bookings.* FROM Bookings"_s +
+    return u"SELECT "_s + bookingFields().SelectList() + u" FROM Bookings"_s +
            (joinItem ? u" LEFT JOIN Item ON Bookings.ItemCode = Item.Code"_s : QString()) +
            u" WHERE Bookings.ArrivalDate >= "_s + SqlDate(from) + u" AND Bookings.DepartureDate <= "_s + SqlDate(to) +
            u" AND Bookings.ItemCode NOT LIKE 'ZGR%' AND Bookings.MonthlyBilled = False AND "_s

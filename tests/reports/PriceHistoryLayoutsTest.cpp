@@ -166,8 +166,9 @@ TEST_F(PriceHistoryLayoutsTest, CustomerRentListsEveryLineOfTheRateCodeAndTheOff
     period(layout);
     layout.Customer = u"C1"_s;
     layout.GenerateReport();
-    EXPECT_EQ(table(layout, {u"Saturday"_s, u"Sunday"_s, u"OffHireDay"_s, u"DateOut"_s, u"ExclTotal"_s}).first(),
-              u"2|1|2|"_s + HistoryLayoutFrame::DateAsText(DateTime::fromDate(QDate(2024, 3, 4))) + u"|-"_s);
+    EXPECT_EQ(table(layout, {u"Saturday"_s, u"Sunday"_s, u"OffHireDay"_s, u"DateOut"_s, u"DateIn"_s, u"ExclTotal"_s}).first(),
+              u"2|1|2|"_s + HistoryLayoutFrame::DateAsText(DateTime::fromDate(QDate(2024, 3, 4))) + u"|"_s +
+                  HistoryLayoutFrame::DateAsText(DateTime::fromDate(QDate(2024, 3, 8))) + u"|-"_s);
     // Each contract's group closes with the sum of what it lists.
     QStringList sums;
     for (const report::Page& page : layout.layoutPages().pages)
