@@ -323,6 +323,8 @@ void HistoryLayoutFrame::CreateHistoryRecordset(const std::vector<HistoryColumn>
 {
     m_items.clear();
     m_offHireStatus.clear();
+    m_dateTexts.clear();
+    m_fieldIndex.clear();
     m_rows = std::make_shared<db::Recordset>();
     for (const HistoryColumn& c : columns)
         m_rows->appendField(QString::fromLatin1(c.name), c.type, c.size);
@@ -342,18 +344,32 @@ void HistoryLayoutFrame::SetPrintedTexts()
                   u"Report for the period "_s + DateToText(dateFrom, false) + u" to "_s + DateToText(dateTo, false));
 }
 
+const QString& HistoryLayoutFrame::dateText(const DateTime& date)
+{
+    // A run's lines share few dates: each is formatted once.
+    if (const auto it = m_dateTexts.find(date); it != m_dateTexts.end())
+        return it->second;
+    return m_dateTexts.emplace(date, DateAsText(date)).first->second;
+}
+
+db::Field& HistoryLayoutFrame::rowField(const char* field)
+{
+    // Found by name once a run for each literal naming it.
+    auto it = m_fieldIndex.find(field);
+    if (it == m_fieldIndex.end())
+        it = m_fieldIndex.emplace(field, m_rows->fieldIndex(QString::fromLatin1(field))).first;
+    return m_rows->field(it->second);
+}
+
 void HistoryLayoutFrame::setText(const char* field, const QString& value)
 {
     // A text wider than its column is cut, so that a long code or site never ends the report.
-    const QString name = QString::fromLatin1(field);
-    const std::int32_t size = m_rows->field(name).definedSize();
-    m_rows->setValue(name, size > 0 ? value.left(size) : value);
+    db::Field& f = rowField(field);
+    const std::int32_t size = f.definedSize();
+    f.setValue(size > 0 ? value.left(size) : value);
 }
 
-void HistoryLayoutFrame::setNumber(const char* field, const Variant& value)
-{
-    m_rows->setValue(QString::fromLatin1(field), value);
-}
+void HistoryLayoutFrame::setNumber(const char* field, const Variant& value) { rowField(field).setValue(value); }
 
 void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue value)
 {
@@ -373,8 +389,8 @@ void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue v
             setText("ItemCode", rate.trimmed());
             setText("ItemDesc", rate + u" - "_s + description);
             setText("InvoiceNum", line.invoiceNum);
-            setText("DateOut", DateAsText(booking.ArrivalDate()));
-            setText("DateIn", DateAsText(booking.DepartureDate()));
+            setText("DateOut", dateText(booking.ArrivalDate()));
+            setText("DateIn", dateText(booking.DepartureDate()));
             setText("SupplierCode", supplier);
             setNumber("GroupNumber", Variant(booking.GroupNumber()));
             setNumber("Qty", Variant(static_cast<std::int32_t>(WholeCount(qty))));
@@ -437,7 +453,7 @@ void HistoryLayoutFrame::AddOffHireRows(clsReservation& booking, const BatchRead
         if (hidden.count(d.day.id))
             continue;
         const Currency qty = d.day.qty;
-        const QString date = DateAsText(d.day.date.isNull() ? DateTime::fromDate(clock::today()) : d.day.date.toDate());
+        const QString date = dateText(d.day.date.isNull() ? DateTime::fromDate(clock::today()) : d.day.date.toDate());
         QString status = offHireStatusText(d.status);
         if (qty < Currency())
             status = u"- "_s + status;
@@ -524,8 +540,8 @@ void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue v
         const auto common = [&] {
             setText("ItemCode", rate);
             setText("ItemDesc", rate + u" - "_s + description);
-            setText("DateOut", DateAsText(booking.ArrivalDate()));
-            setText("DateIn", DateAsText(booking.DepartureDate()));
+            setText("DateOut", dateText(booking.ArrivalDate()));
+            setText("DateIn", dateText(booking.DepartureDate()));
             setText("SupplierCode", manufacturer);
             setNumber("GroupNumber", Variant(booking.GroupNumber()));
             setText("Site", booking.SiteDescription());

@@ -126,6 +126,8 @@ private:
     void AddOffHireRows(clsReservation& booking, const BatchReads& reads, const QString& rateCode,
                         const QString& supplier);
     const QString& offHireStatusText(std::int32_t status);
+    const QString& dateText(const DateTime& date);
+    db::Field& rowField(const char* field);
     void setText(const char* field, const QString& value);
     void setNumber(const char* field, const Variant& value);
 
@@ -134,6 +136,8 @@ private:
     std::map<QString, QString> m_texts;
     std::map<QString, ItemFacts> m_items;
     std::map<std::int32_t, QString> m_offHireStatus;
+    std::map<DateTime, QString> m_dateTexts;
+    std::map<const char*, int> m_fieldIndex;
     bool m_display = false;
 };
 
