@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <span>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -53,7 +54,7 @@ Currency rentPerDay(Currency amount, Currency qty, std::int16_t days)
     return cents(Currency::fromDouble(amount.toDouble() / qty.toDouble() / days));
 }
 
-using Bookings = std::vector<std::unique_ptr<clsReservation>>;
+using Bookings = std::span<const std::unique_ptr<clsReservation>>;
 
 // What the rows take of a booking: its selection reads these columns alone.
 const clsReservation::FieldSet& bookingFields()
@@ -73,13 +74,17 @@ void forEachBooking(const QString& sql, const Read& readBatch, const Each& each)
 {
     constexpr std::size_t batchSize = 500;
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    Bookings batch;
+    // The batch's records are made once and loaded again for each batch: the load sets every
+    // column the rows take, and the rest keep what a new record holds.
+    std::vector<std::unique_ptr<clsReservation>> records;
     while (!rs->eof()) {
-        batch.clear();
-        for (; !rs->eof() && batch.size() < batchSize; rs->moveNext()) {
-            batch.push_back(std::make_unique<clsReservation>());
-            batch.back()->LoadFields(*rs, bookingFields());
+        std::size_t n = 0;
+        for (; !rs->eof() && n < batchSize; rs->moveNext(), ++n) {
+            if (n == records.size())
+                records.push_back(std::make_unique<clsReservation>());
+            records[n]->LoadFields(*rs, bookingFields());
         }
+        const Bookings batch(records.data(), n);
         const auto reads = readBatch(batch);
         for (const auto& booking : batch)
             each(*booking, reads);
@@ -248,9 +253,8 @@ const HistoryLayoutFrame::ItemFacts& HistoryLayoutFrame::itemOf(clsReservation& 
 }
 
 // The code under which a contract's document lines carry the booking's item.
-QString HistoryLayoutFrame::rateCodeOf(clsReservation& booking)
+QString HistoryLayoutFrame::rateCodeOf(clsReservation& booking, const ItemFacts& item)
 {
-    const ItemFacts& item = itemOf(booking);
     return item.nonSerial ? item.linkCode : booking.ItemCode();
 }
 
@@ -374,9 +378,10 @@ void HistoryLayoutFrame::setNumber(const char* field, const Variant& value) { ro
 void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue value)
 {
     forEachBooking(bookingSql, BatchReads::read, [&](clsReservation& booking, const BatchReads& reads) {
-        const QString rate = rateCodeOf(booking);
-        const QString supplier = value == HistoryValue::CustomerRent ? booking.ClientCode() : itemOf(booking).manufacturer;
-        const QString description = itemOf(booking).description;
+        const ItemFacts& item = itemOf(booking);
+        const QString rate = rateCodeOf(booking, item);
+        const QString supplier = value == HistoryValue::CustomerRent ? booking.ClientCode() : item.manufacturer;
+        const QString& description = item.description;
         const std::int16_t days = WholeCount(booking.DurationCharged());
         const Currency duration = booking.DurationCharged();
         const Currency price = value == HistoryValue::Insurance ? booking.Insurance() : booking.SupplierPrice();
@@ -529,9 +534,10 @@ void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue v
 {
     InsuranceCreditFamily family;
     forEachBooking(bookingSql, BatchReads::read, [&](clsReservation& booking, const BatchReads& reads) {
-        const QString rate = rateCodeOf(booking);
-        const QString description = itemOf(booking).description;
-        const QString manufacturer = itemOf(booking).manufacturer;
+        const ItemFacts& item = itemOf(booking);
+        const QString rate = rateCodeOf(booking, item);
+        const QString& description = item.description;
+        const QString& manufacturer = item.manufacturer;
         const std::int16_t days = WholeCount(booking.DurationCharged());
         const Currency duration = booking.DurationCharged();
         const Currency insurance = booking.Insurance();
@@ -569,7 +575,7 @@ void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue v
             }
             m_rows->update();
         }
-        family.Open(booking.GroupNumber(), rate, itemOf(booking).category, itemOf(booking).subCategory);
+        family.Open(booking.GroupNumber(), rate, item.category, item.subCategory);
         if (family.remaining != Currency()) {
             m_rows->addNew();
             common();

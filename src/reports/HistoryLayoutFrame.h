@@ -122,7 +122,7 @@ private:
         std::int32_t subCategory = 0;
     };
     const ItemFacts& itemOf(clsReservation& booking);
-    QString rateCodeOf(clsReservation& booking);
+    QString rateCodeOf(clsReservation& booking, const ItemFacts& item);
     void AddOffHireRows(clsReservation& booking, const BatchReads& reads, const QString& rateCode,
                         const QString& supplier);
     const QString& offHireStatusText(std::int32_t status);
