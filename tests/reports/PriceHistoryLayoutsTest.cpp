@@ -273,6 +273,29 @@ TEST_F(PriceHistoryLayoutsTest, SupplierSelectionByManufacturer)
     EXPECT_EQ(table(insurance, {u"InvoiceNum"_s}), (QStringList{u"I1"_s, u"I5"_s}));
 }
 
+TEST_F(PriceHistoryLayoutsTest, AContractReadInTwoBatchesKeepsItsLinesForEachBooking)
+{
+    // The run reads documents and off-hire days for 500 bookings at a time: the contract of the
+    // 500th and 501st lines is read in both batches, and the 501st line's record is the first
+    // batch's first again.
+    item(u"A1"_s, u"Serial"_s, Variant(u"Bosch"_s));
+    item(u"A2"_s, u"Serial"_s, Variant(u"Bosch"_s));
+    for (std::int32_t n = 1; n <= 501; ++n)
+        booking({.number = n, .item = n == 501 ? u"A2"_s : u"A1"_s, .group = std::min(n, 500), .supplierPrice = "20"});
+    document(1, 1, 14, u"INV1"_s);
+    line(1, u"A1"_s, "1", "50");
+    document(2, 500, 14, u"INV500"_s);
+    line(2, u"A1"_s, "1", "50");
+    line(2, u"A2"_s, "1", "50");
+    offHire(501, u"5 March 2024"_s, 1, 2);
+    crSupplierPriceHistory layout;
+    period(layout);
+    layout.Manufacturer = AllManufacturers();
+    layout.GenerateReport();
+    EXPECT_EQ(table(layout, {u"ItemCode"_s, u"InvoiceNum"_s, u"GroupNumber"_s, u"InclTotal"_s}),
+              (QStringList{u"A1|INV1|1|40"_s, u"A1|INV500|500|40"_s, u"A2|INV500|500|40"_s, u"A2|+ Off-Hire|500|0"_s}));
+}
+
 TEST_F(PriceHistoryLayoutsTest, CustomerInsuranceCreditsSpreadOverTheFamily)
 {
     for (const char* code : {"DRILL1", "DRILL2", "DRILL3", "DRILL4"})
