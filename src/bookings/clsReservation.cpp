@@ -23,6 +23,7 @@
 #include "platform/types/DateParse.h"
 #include "platform/types/Error.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <variant>
@@ -568,6 +569,50 @@ void clsReservation::LoadInvoiceTotalFields(db::Recordset& rs)
     for (QStringView name : invoiceTotalNames) {
         const std::size_t i = loadIndexOf(name);
         readColumn(m_row, *columnsInLoadOrder()[i], loadNames()[i], rs.fieldIndex(loadNames()[i].name), rs);
+    }
+    if (previousNumber != 0 && m_row.BookingNumber != previousNumber) {
+        m_addCosts.reset();
+        m_deposit.reset();
+    }
+}
+
+clsReservation::FieldSet::FieldSet(std::initializer_list<QStringView> names)
+{
+    QStringList select;
+    for (QStringView name : names) {
+        m_load.push_back(loadIndexOf(name));
+        select << u"Bookings."_s + name.toString();
+    }
+    std::sort(m_load.begin(), m_load.end());
+    m_load.erase(std::unique(m_load.begin(), m_load.end()), m_load.end());
+    m_selectList = select.join(u", "_s);
+}
+
+void clsReservation::LoadFields(db::Recordset& rs, const FieldSet& fields)
+{
+    if (rs.eof())
+        return;
+    const auto& names = loadNames();
+    const std::vector<int>& positions = loadPositions(rs);
+    const std::int32_t previousNumber = m_row.BookingNumber;
+    // What LoadFromRS does beyond the read of these columns.
+    static const std::size_t itemCode = loadIndexOf(u"ItemCode");
+    static const std::size_t status = loadIndexOf(u"Status");
+    static const std::size_t staffCode = loadIndexOf(u"StaffCode");
+    static const std::size_t priceCalculation = loadIndexOf(u"PriceCalculation");
+    for (const std::size_t i : fields.m_load) {
+        readColumn(m_row, *columnsInLoadOrder()[i], names[i], positions[i], rs);
+        if (i == itemCode) {
+            m_item.reset();
+        } else if (i == status) {
+            setStatus(m_row.Status);
+        } else if (i == staffCode) {
+            if (m_row.StaffCode.trimmed().isEmpty())
+                m_row.StaffCode = signedInUserId();
+        } else if (i == priceCalculation) {
+            m_row.PriceCalculation = NormalisePriceCalculation(m_row.PriceCalculation);
+            m_loadedStatus = m_row.Status;
+        }
     }
     if (previousNumber != 0 && m_row.BookingNumber != previousNumber) {
         m_addCosts.reset();

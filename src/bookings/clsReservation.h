@@ -14,7 +14,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace qb {
 
@@ -250,6 +252,22 @@ public:
     // record stays as it was.
     static const QString& InvoiceTotalColumns();
     void LoadInvoiceTotalFields(db::Recordset& rs);
+    // The columns a run over many bookings takes of each, found once by name (Bookings' own); a
+    // name that is no column of Bookings fails here.
+    class FieldSet {
+    public:
+        explicit FieldSet(std::initializer_list<QStringView> names);
+        // "Bookings.BookingNumber, Bookings.ItemCode, ..." for the run's SELECT.
+        const QString& SelectList() const { return m_selectList; }
+
+    private:
+        friend class clsReservation;
+        std::vector<std::size_t> m_load;   // in the order LoadFromRS reads them
+        QString m_selectList;
+    };
+    // Those columns alone, each read as LoadFromRS reads it and in its order; the rest of the
+    // record stays as it was.
+    void LoadFields(db::Recordset& rs, const FieldSet& fields);
     // The hygiene re-scheduling's write: the next service date alone, with the modification stamp
     // and the update-log row of a save, in one transaction; refused as a save is when another
     // user changed the row since the load.

@@ -11,7 +11,11 @@
 #include "platform/types/VbFormat.h"
 #include "platform/ui/Prompts.h"
 
+#include <algorithm>
 #include <limits>
+#include <memory>
+#include <span>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -50,20 +54,140 @@ Currency rentPerDay(Currency amount, Currency qty, std::int16_t days)
     return cents(Currency::fromDouble(amount.toDouble() / qty.toDouble() / days));
 }
 
-// Each booking of the selection loaded as it is read, not looked up again by its number.
-template <class Each>
-void forEachBooking(const QString& sql, const Each& each)
+using Bookings = std::span<const std::unique_ptr<clsReservation>>;
+
+// What the rows take of a booking: its selection reads these columns alone.
+const clsReservation::FieldSet& bookingFields()
 {
+    static const clsReservation::FieldSet fields{
+        u"BookingNumber", u"ItemCode",   u"Status",          u"ClientCode", u"ArrivalDate",     u"DepartureDate",
+        u"GroupNumber",   u"DurationCharged", u"PricePerItem", u"Saturday", u"SiteDescription", u"NumberOfRainDay",
+        u"Sunday",        u"Holiday",    u"SupplierPrice",   u"Insurance"};
+    return fields;
+}
+
+// Each booking of the selection loaded as it is read, not looked up again by its number. The
+// bookings come a batch at a time, so that what their rows take from other tables is read once
+// for the batch (readBatch) rather than once a booking.
+template <class Read, class Each>
+void forEachBooking(const QString& sql, const Read& readBatch, const Each& each)
+{
+    constexpr std::size_t batchSize = 500;
     const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext()) {
-        clsReservation booking;
-        booking.LoadFromRS(*rs);
-        each(booking);
+    // The batch's records are made once and loaded again for each batch: the load sets every
+    // column the rows take, and the rest keep what a new record holds.
+    std::vector<std::unique_ptr<clsReservation>> records;
+    while (!rs->eof()) {
+        std::size_t n = 0;
+        for (; !rs->eof() && n < batchSize; rs->moveNext(), ++n) {
+            if (n == records.size())
+                records.push_back(std::make_unique<clsReservation>());
+            records[n]->LoadFields(*rs, bookingFields());
+        }
+        const Bookings batch(records.data(), n);
+        const auto reads = readBatch(batch);
+        for (const auto& booking : batch)
+            each(*booking, reads);
     }
     rs->close();
 }
 
+// "(1, 2, 3)" of the distinct numbers.
+template <class Number>
+QString numberList(const Bookings& batch, const Number& number)
+{
+    std::set<std::int32_t> distinct;
+    for (const auto& b : batch)
+        distinct.insert(number(*b));
+    QString list = u"("_s;
+    for (const std::int32_t n : distinct) {
+        if (list.size() > 1)
+            list += u", "_s;
+        list += SqlNumber(n);
+    }
+    return list + u")"_s;
+}
+
 } // namespace
+
+struct HistoryLayoutFrame::BatchReads {
+    struct Line {
+        std::int32_t id = 0;
+        std::int32_t document = 0;
+        std::int32_t type = 0;
+        QString invoiceNum;
+        Currency qty;
+        Currency amount;
+    };
+    struct Day {
+        OffHireDay day;
+        std::int32_t status = 0;
+    };
+    // The batch's contract invoice (14) and credit-note (15) lines by group and rate code, in line
+    // order. The code is kept case-folded: the per-line LIKE on a plain code matched letter case
+    // aside.
+    std::map<std::pair<std::int32_t, QString>, std::vector<Line>> lines;
+    // The batch's off-hire days other than rain days, by booking, in id order.
+    std::map<std::int32_t, std::vector<Day>> days;
+
+    // Both statements go by their owners' index: each owner's rows are put in id order here, and the
+    // documents' types are kept here, as the engine would otherwise walk the whole table in id
+    // order, or every invoice of the file by its type's index.
+    static BatchReads read(const Bookings& batch)
+    {
+        BatchReads reads;
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT TransactionLines.Id AS LineId, TransactionHeader.ID, TransactionHeader.GroupNum, "_s
+            u"TransactionHeader.TransactionType, TransactionHeader.InvoiceNum, TransactionLines.Rate, "_s
+            u"TransactionLines.Qty, TransactionLines.InclAmount FROM TransactionLines INNER JOIN TransactionHeader ON "_s
+            u"TransactionLines.TransID = TransactionHeader.ID WHERE TransactionHeader.GroupNum IN "_s +
+                numberList(batch, [](const clsReservation& b) { return b.GroupNumber(); }),
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext()) {
+            const std::int32_t type = numberOf(rs, u"TransactionType"_s);
+            // No code matches a line without one.
+            const Variant rate = rs->value(u"Rate"_s);
+            if ((type != 14 && type != 15) || rate.isNull())
+                continue;
+            reads.lines[{numberOf(rs, u"GroupNum"_s), rate.toString().toCaseFolded()}].push_back(
+                {numberOf(rs, u"LineId"_s), numberOf(rs, u"ID"_s), type, textOf(rs, u"InvoiceNum"_s),
+                 amountOf(rs, u"Qty"_s), amountOf(rs, u"InclAmount"_s)});
+        }
+        rs->close();
+        for (auto& [key, lines] : reads.lines)
+            std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.id < b.id; });
+        const db::RecordsetPtr dayRows = OpenCompanyRecordset(
+            u"SELECT BookingNumber, ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE BookingNumber IN "_s +
+                numberList(batch, [](const clsReservation& b) { return b.BookingNumber(); }) + u" AND OHDStatus <> 1"_s,
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !dayRows->eof(); dayRows->moveNext())
+            reads.days[numberOf(dayRows, u"BookingNumber"_s)].push_back(
+                {{numberOf(dayRows, u"ID"_s), dayRows->value(u"RDDate"_s), amountOf(dayRows, u"QTY"_s)},
+                 numberOf(dayRows, u"OHDStatus"_s)});
+        dayRows->close();
+        for (auto& [booking, days] : reads.days)
+            std::sort(days.begin(), days.end(), [](const Day& a, const Day& b) { return a.day.id < b.day.id; });
+        return reads;
+    }
+
+    const std::vector<Line>& linesOf(std::int32_t group, const QString& rateCode) const
+    {
+        static const std::vector<Line> none;
+        const auto it = lines.find({group, rateCode.toCaseFolded()});
+        return it == lines.end() ? none : it->second;
+    }
+
+    // The first invoice line's amount, as the contract's documents are met: by document, then by
+    // line; 0 when there is none.
+    static Currency invoicedAmount(const std::vector<Line>& of)
+    {
+        const Line* first = nullptr;
+        for (const Line& l : of)
+            if (l.type == 14 && (!first || l.document < first->document))
+                first = &l;
+        return first ? first->amount : Currency();
+    }
+};
 
 QString AllManufacturers() { return u"All Manufacturers"_s; }
 
@@ -129,9 +253,8 @@ const HistoryLayoutFrame::ItemFacts& HistoryLayoutFrame::itemOf(clsReservation& 
 }
 
 // The code under which a contract's document lines carry the booking's item.
-QString HistoryLayoutFrame::rateCodeOf(clsReservation& booking)
+QString HistoryLayoutFrame::rateCodeOf(clsReservation& booking, const ItemFacts& item)
 {
-    const ItemFacts& item = itemOf(booking);
     return item.nonSerial ? item.linkCode : booking.ItemCode();
 }
 
@@ -203,6 +326,9 @@ QString HistoryLayoutFrame::headerText(const QString& name) const
 void HistoryLayoutFrame::CreateHistoryRecordset(const std::vector<HistoryColumn>& columns)
 {
     m_items.clear();
+    m_offHireStatus.clear();
+    m_dateTexts.clear();
+    m_fieldIndex.clear();
     m_rows = std::make_shared<db::Recordset>();
     for (const HistoryColumn& c : columns)
         m_rows->appendField(QString::fromLatin1(c.name), c.type, c.size);
@@ -222,39 +348,54 @@ void HistoryLayoutFrame::SetPrintedTexts()
                   u"Report for the period "_s + DateToText(dateFrom, false) + u" to "_s + DateToText(dateTo, false));
 }
 
+const QString& HistoryLayoutFrame::dateText(const DateTime& date)
+{
+    // A run's lines share few dates: each is formatted once.
+    if (const auto it = m_dateTexts.find(date); it != m_dateTexts.end())
+        return it->second;
+    return m_dateTexts.emplace(date, DateAsText(date)).first->second;
+}
+
+db::Field& HistoryLayoutFrame::rowField(const char* field)
+{
+    // Found by name once a run for each literal naming it.
+    auto it = m_fieldIndex.find(field);
+    if (it == m_fieldIndex.end())
+        it = m_fieldIndex.emplace(field, m_rows->fieldIndex(QString::fromLatin1(field))).first;
+    return m_rows->field(it->second);
+}
+
 void HistoryLayoutFrame::setText(const char* field, const QString& value)
 {
     // A text wider than its column is cut, so that a long code or site never ends the report.
-    const QString name = QString::fromLatin1(field);
-    const std::int32_t size = m_rows->field(name).definedSize();
-    m_rows->setValue(name, size > 0 ? value.left(size) : value);
+    db::Field& f = rowField(field);
+    const std::int32_t size = f.definedSize();
+    f.setValue(size > 0 ? value.left(size) : value);
 }
 
-void HistoryLayoutFrame::setNumber(const char* field, const Variant& value)
-{
-    m_rows->setValue(QString::fromLatin1(field), value);
-}
+void HistoryLayoutFrame::setNumber(const char* field, const Variant& value) { rowField(field).setValue(value); }
 
 void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue value)
 {
-    forEachBooking(bookingSql, [&](clsReservation& booking) {
-        const QString rate = rateCodeOf(booking);
-        const QString supplier = value == HistoryValue::CustomerRent ? booking.ClientCode() : itemOf(booking).manufacturer;
-        const QString description = itemOf(booking).description;
+    forEachBooking(bookingSql, BatchReads::read, [&](clsReservation& booking, const BatchReads& reads) {
+        const ItemFacts& item = itemOf(booking);
+        const QString rate = rateCodeOf(booking, item);
+        const QString supplier = value == HistoryValue::CustomerRent ? booking.ClientCode() : item.manufacturer;
+        const QString& description = item.description;
         const std::int16_t days = WholeCount(booking.DurationCharged());
         const Currency duration = booking.DurationCharged();
         const Currency price = value == HistoryValue::Insurance ? booking.Insurance() : booking.SupplierPrice();
-        const db::RecordsetPtr lines = DocumentLines(booking.GroupNumber(), rate);
-        for (; !lines->eof(); lines->moveNext()) {
-            const bool invoice = numberOf(lines, u"TransactionType"_s) == 14;
-            const Currency amount = amountOf(lines, u"InclAmount"_s);
-            const Currency qty = amountOf(lines, u"Qty"_s);
+        const std::vector<BatchReads::Line>& lines = reads.linesOf(booking.GroupNumber(), rate);
+        for (const BatchReads::Line& line : lines) {
+            const bool invoice = line.type == 14;
+            const Currency amount = line.amount;
+            const Currency qty = line.qty;
             m_rows->addNew();
             setText("ItemCode", rate.trimmed());
             setText("ItemDesc", rate + u" - "_s + description);
-            setText("InvoiceNum", textOf(lines, u"InvoiceNum"_s));
-            setText("DateOut", DateAsText(booking.ArrivalDate()));
-            setText("DateIn", DateAsText(booking.DepartureDate()));
+            setText("InvoiceNum", line.invoiceNum);
+            setText("DateOut", dateText(booking.ArrivalDate()));
+            setText("DateIn", dateText(booking.DepartureDate()));
             setText("SupplierCode", supplier);
             setNumber("GroupNumber", Variant(booking.GroupNumber()));
             setNumber("Qty", Variant(static_cast<std::int32_t>(WholeCount(qty))));
@@ -281,44 +422,44 @@ void HistoryLayoutFrame::BuildItemRows(const QString& bookingSql, HistoryValue v
                 setNumber("Sunday", Variant(std::int32_t{0}));
                 total = value == HistoryValue::CustomerRent
                             ? cents(amount)
-                            : CreditedValue(price * duration, GetInvoicedLineAmount(booking.GroupNumber(), rate), amount);
+                            : CreditedValue(price * duration, BatchReads::invoicedAmount(lines), amount);
             }
             setNumber("Unit", Variant(unit));
             setNumber("InclTotal", Variant(total));
             m_rows->update();
         }
-        lines->close();
-        AddOffHireRows(booking, rate, supplier);
+        AddOffHireRows(booking, reads, rate, supplier);
     });
 }
 
-void HistoryLayoutFrame::AddOffHireRows(clsReservation& booking, const QString& rateCode, const QString& supplier)
+const QString& HistoryLayoutFrame::offHireStatusText(std::int32_t status)
 {
-    struct Day {
-        OffHireDay day;
-        std::int32_t status = 0;
-    };
-    std::vector<Day> read;
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE "_s
-                                                     u"BookingNumber = "_s + SqlNumber(booking.BookingNumber()) +
-                                                         u" AND OHDStatus <> 1 ORDER BY ID"_s,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    for (; !rs->eof(); rs->moveNext())
-        read.push_back({{numberOf(rs, u"ID"_s), rs->value(u"RDDate"_s), amountOf(rs, u"QTY"_s)}, numberOf(rs, u"OHDStatus"_s)});
-    rs->close();
+    // A handful of statuses serve every day of a run: each is looked up once.
+    if (const auto it = m_offHireStatus.find(status); it != m_offHireStatus.end())
+        return it->second;
+    return m_offHireStatus.emplace(status, GetOffHireStatusText(status)).first->second;
+}
+
+void HistoryLayoutFrame::AddOffHireRows(clsReservation& booking, const BatchReads& reads, const QString& rateCode,
+                                        const QString& supplier)
+{
+    const auto found = reads.days.find(booking.BookingNumber());
+    if (found == reads.days.end())
+        return;
+    const std::vector<BatchReads::Day>& read = found->second;
     std::set<std::int32_t> hidden;
     if (!DisplayRemovedOHD) {
         std::vector<OffHireDay> days;
-        for (const Day& d : read)
+        for (const BatchReads::Day& d : read)
             days.push_back(d.day);
         hidden = HiddenOffHireDays(days);
     }
-    for (const Day& d : read) {
+    for (const BatchReads::Day& d : read) {
         if (hidden.count(d.day.id))
             continue;
         const Currency qty = d.day.qty;
-        const QString date = DateAsText(d.day.date.isNull() ? DateTime::fromDate(clock::today()) : d.day.date.toDate());
-        QString status = GetOffHireStatusText(d.status);
+        const QString date = dateText(d.day.date.isNull() ? DateTime::fromDate(clock::today()) : d.day.date.toDate());
+        QString status = offHireStatusText(d.status);
         if (qty < Currency())
             status = u"- "_s + status;
         m_rows->addNew();
@@ -392,10 +533,11 @@ Currency InsuranceCreditFamily::TakeShare()
 void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue value)
 {
     InsuranceCreditFamily family;
-    forEachBooking(bookingSql, [&](clsReservation& booking) {
-        const QString rate = rateCodeOf(booking);
-        const QString description = itemOf(booking).description;
-        const QString manufacturer = itemOf(booking).manufacturer;
+    forEachBooking(bookingSql, BatchReads::read, [&](clsReservation& booking, const BatchReads& reads) {
+        const ItemFacts& item = itemOf(booking);
+        const QString rate = rateCodeOf(booking, item);
+        const QString& description = item.description;
+        const QString& manufacturer = item.manufacturer;
         const std::int16_t days = WholeCount(booking.DurationCharged());
         const Currency duration = booking.DurationCharged();
         const Currency insurance = booking.Insurance();
@@ -404,20 +546,20 @@ void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue v
         const auto common = [&] {
             setText("ItemCode", rate);
             setText("ItemDesc", rate + u" - "_s + description);
-            setText("DateOut", DateAsText(booking.ArrivalDate()));
-            setText("DateIn", DateAsText(booking.DepartureDate()));
+            setText("DateOut", dateText(booking.ArrivalDate()));
+            setText("DateIn", dateText(booking.DepartureDate()));
             setText("SupplierCode", manufacturer);
             setNumber("GroupNumber", Variant(booking.GroupNumber()));
             setText("Site", booking.SiteDescription());
         };
-        const db::RecordsetPtr lines = DocumentLines(booking.GroupNumber(), rate);
-        for (; !lines->eof(); lines->moveNext()) {
-            const bool invoice = numberOf(lines, u"TransactionType"_s) == 14;
-            const Currency amount = amountOf(lines, u"InclAmount"_s);
-            const Currency qty = amountOf(lines, u"Qty"_s);
+        const std::vector<BatchReads::Line>& lines = reads.linesOf(booking.GroupNumber(), rate);
+        for (const BatchReads::Line& line : lines) {
+            const bool invoice = line.type == 14;
+            const Currency amount = line.amount;
+            const Currency qty = line.qty;
             m_rows->addNew();
             common();
-            setText("InvoiceNum", textOf(lines, u"InvoiceNum"_s));
+            setText("InvoiceNum", line.invoiceNum);
             setNumber("Qty", Variant(static_cast<std::int32_t>(WholeCount(qty))));
             if (invoice) {
                 setNumber("HireDays", Variant(Currency::fromInt(days)));
@@ -428,13 +570,12 @@ void HistoryLayoutFrame::BuildSiteRows(const QString& bookingSql, HistoryValue v
             } else {
                 for (const char* f : {"HireDays", "Unit", "Insurance"})
                     setNumber(f, Variant(Currency()));
-                setNumber("InclTotal", Variant(CreditedValue(price * duration,
-                                                             GetInvoicedLineAmount(booking.GroupNumber(), rate), amount)));
+                setNumber("InclTotal",
+                          Variant(CreditedValue(price * duration, BatchReads::invoicedAmount(lines), amount)));
             }
             m_rows->update();
         }
-        lines->close();
-        family.Open(booking.GroupNumber(), rate, itemOf(booking).category, itemOf(booking).subCategory);
+        family.Open(booking.GroupNumber(), rate, item.category, item.subCategory);
         if (family.remaining != Currency()) {
             m_rows->addNew();
             common();
@@ -466,7 +607,7 @@ void HistoryLayoutFrame::FinishRows()
 QString HistoryBookingSql(const DateTime& from, const DateTime& to, bool joinItem, const QString& extra,
                           const QString& order)
 {
-    return u"SELECT Bookings.* FROM Bookings"_s +
+    return u"SELECT "_s + bookingFields().SelectList() + u" FROM Bookings"_s +
            (joinItem ? u" LEFT JOIN Item ON Bookings.ItemCode = Item.Code"_s : QString()) +
            u" WHERE Bookings.ArrivalDate >= "_s + SqlDate(from) + u" AND Bookings.DepartureDate <= "_s + SqlDate(to) +
            u" AND Bookings.ItemCode NOT LIKE 'ZGR%' AND Bookings.MonthlyBilled = False AND "_s

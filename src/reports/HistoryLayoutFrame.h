@@ -110,6 +110,8 @@ protected:
     virtual void ShowHeaderText(const QString&, const QString&) {}
 
 private:
+    // What a batch of bookings' rows take from their contracts' documents and off-hire days.
+    struct BatchReads;
     // What the rows take of a booking's item, read once per item code in a run.
     struct ItemFacts {
         bool nonSerial = false;   // its lines carry its link code
@@ -120,8 +122,12 @@ private:
         std::int32_t subCategory = 0;
     };
     const ItemFacts& itemOf(clsReservation& booking);
-    QString rateCodeOf(clsReservation& booking);
-    void AddOffHireRows(clsReservation& booking, const QString& rateCode, const QString& supplier);
+    QString rateCodeOf(clsReservation& booking, const ItemFacts& item);
+    void AddOffHireRows(clsReservation& booking, const BatchReads& reads, const QString& rateCode,
+                        const QString& supplier);
+    const QString& offHireStatusText(std::int32_t status);
+    const QString& dateText(const DateTime& date);
+    db::Field& rowField(const char* field);
     void setText(const char* field, const QString& value);
     void setNumber(const char* field, const Variant& value);
 
@@ -129,6 +135,9 @@ private:
     db::RecordsetPtr m_bound;
     std::map<QString, QString> m_texts;
     std::map<QString, ItemFacts> m_items;
+    std::map<std::int32_t, QString> m_offHireStatus;
+    std::map<DateTime, QString> m_dateTexts;
+    std::map<const char*, int> m_fieldIndex;
     bool m_display = false;
 };
 

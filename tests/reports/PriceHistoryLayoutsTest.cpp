@@ -129,6 +129,7 @@ TEST_F(PriceHistoryLayoutsTest, CustomerRentListsEveryLineOfTheRateCodeAndTheOff
     offHire(1, u"6 March 2024"_s, -1, 2);   // a removal alone on its date
     offHire(1, u"7 March 2024"_s, 0, 99);   // no such status
     offHire(1, u"8 March 2024"_s, 1, 1);    // a rain day
+    offHire(1, u"4 March 2024"_s, 1, 2);    // entered last, listed last whatever its date
 
     const QString status = StatusText(u"L"_s);
     const QStringList columns{u"ItemCode"_s, u"ItemDesc"_s, u"InvoiceNum"_s, u"Status"_s, u"Qty"_s,
@@ -147,6 +148,7 @@ TEST_F(PriceHistoryLayoutsTest, CustomerRentListsEveryLineOfTheRateCodeAndTheOff
         if (removed)
             expected << u"DRL01||+ Off-Hire|Broken|0|0|0|0|C1"_s << u"DRL01||- Off-Hire|- Broken|0|0|0|0|C1"_s;
         expected << u"DRL01||- Off-Hire|- Broken|0|0|0|0|C1"_s << u"DRL01||- Off-Hire|"_s + GetOffHireStatusText(99) + u"|0|0|0|0|C1"_s
+                 << u"DRL01||+ Off-Hire|Broken|0|0|0|0|C1"_s
                  // 100 for two over two whole days
                  << u"HAMMER|HAMMER - Desc NS1|INV1|"_s + status + u"|2|2|25|100|C1"_s
                  // both bookings of one rate code list the contract's line
@@ -164,8 +166,9 @@ TEST_F(PriceHistoryLayoutsTest, CustomerRentListsEveryLineOfTheRateCodeAndTheOff
     period(layout);
     layout.Customer = u"C1"_s;
     layout.GenerateReport();
-    EXPECT_EQ(table(layout, {u"Saturday"_s, u"Sunday"_s, u"OffHireDay"_s, u"DateOut"_s, u"ExclTotal"_s}).first(),
-              u"2|1|2|"_s + HistoryLayoutFrame::DateAsText(DateTime::fromDate(QDate(2024, 3, 4))) + u"|-"_s);
+    EXPECT_EQ(table(layout, {u"Saturday"_s, u"Sunday"_s, u"OffHireDay"_s, u"DateOut"_s, u"DateIn"_s, u"ExclTotal"_s}).first(),
+              u"2|1|2|"_s + HistoryLayoutFrame::DateAsText(DateTime::fromDate(QDate(2024, 3, 4))) + u"|"_s +
+                  HistoryLayoutFrame::DateAsText(DateTime::fromDate(QDate(2024, 3, 8))) + u"|-"_s);
     // Each contract's group closes with the sum of what it lists.
     QStringList sums;
     for (const report::Page& page : layout.layoutPages().pages)
@@ -186,12 +189,24 @@ TEST_F(PriceHistoryLayoutsTest, InsuranceValuesTheBookingAndCreditsItsShare)
     booking({.number = 2, .item = u"DRL01"_s, .group = 101, .insurance = "10"});
     document(3, 101, 15, u"CN2"_s);
     line(3, u"DRL01"_s, "1", "-100");   // nothing invoiced to share
+    // Listed by line; the credit shares the first invoice by document (400), the code matched
+    // whatever its letter case, and a document of another type left out.
+    booking({.number = 3, .item = u"DRL01"_s, .group = 102, .insurance = "10"});
+    document(9, 102, 14, u"INV9"_s);
+    line(9, u"drl01"_s, "1", "100");
+    document(5, 102, 14, u"INV5"_s);
+    line(5, u"DRL01"_s, "1", "400");
+    document(6, 102, 15, u"CN6"_s);
+    line(6, u"DRL01"_s, "1", "-200");
+    document(7, 102, 1, u"R7"_s);
+    line(7, u"DRL01"_s, "1", "50");
     crCustInsuranceHistory layout;
     period(layout);
     layout.Customer = u"C1"_s;
     layout.GenerateReport();
     EXPECT_EQ(table(layout, {u"InvoiceNum"_s, u"HireDays"_s, u"Unit"_s, u"InclTotal"_s, u"SupplierCode"_s}),
-              (QStringList{u"INV1|2|10|25|Bosch"_s, u"CN1|0|0|-25|Bosch"_s, u"CN1|0|0|-12.5|Bosch"_s, u"CN2|0|0|0|Bosch"_s}));
+              (QStringList{u"INV1|2|10|25|Bosch"_s, u"CN1|0|0|-25|Bosch"_s, u"CN1|0|0|-12.5|Bosch"_s, u"CN2|0|0|0|Bosch"_s,
+                           u"INV9|2|10|20|Bosch"_s, u"INV5|2|10|20|Bosch"_s, u"CN6|0|0|-10|Bosch"_s}));
     EXPECT_EQ(layout.headerText(u"txtHeading"_s), u"Customer C1 Due per Item Insurance - Invoiced"_s);
 
     crCustPriceHistory rent;
@@ -256,6 +271,29 @@ TEST_F(PriceHistoryLayoutsTest, SupplierSelectionByManufacturer)
     insurance.GenerateReport();
     EXPECT_EQ(insurance.headerText(u"txtHeading"_s), u"Supplier (Manufacturer) Bosch Due per Item Insurance - Invoiced"_s);
     EXPECT_EQ(table(insurance, {u"InvoiceNum"_s}), (QStringList{u"I1"_s, u"I5"_s}));
+}
+
+TEST_F(PriceHistoryLayoutsTest, AContractReadInTwoBatchesKeepsItsLinesForEachBooking)
+{
+    // The run reads documents and off-hire days for 500 bookings at a time: the contract of the
+    // 500th and 501st lines is read in both batches, and the 501st line's record is the first
+    // batch's first again.
+    item(u"A1"_s, u"Serial"_s, Variant(u"Bosch"_s));
+    item(u"A2"_s, u"Serial"_s, Variant(u"Bosch"_s));
+    for (std::int32_t n = 1; n <= 501; ++n)
+        booking({.number = n, .item = n == 501 ? u"A2"_s : u"A1"_s, .group = std::min(n, 500), .supplierPrice = "20"});
+    document(1, 1, 14, u"INV1"_s);
+    line(1, u"A1"_s, "1", "50");
+    document(2, 500, 14, u"INV500"_s);
+    line(2, u"A1"_s, "1", "50");
+    line(2, u"A2"_s, "1", "50");
+    offHire(501, u"5 March 2024"_s, 1, 2);
+    crSupplierPriceHistory layout;
+    period(layout);
+    layout.Manufacturer = AllManufacturers();
+    layout.GenerateReport();
+    EXPECT_EQ(table(layout, {u"ItemCode"_s, u"InvoiceNum"_s, u"GroupNumber"_s, u"InclTotal"_s}),
+              (QStringList{u"A1|INV1|1|40"_s, u"A1|INV500|500|40"_s, u"A2|INV500|500|40"_s, u"A2|+ Off-Hire|500|0"_s}));
 }
 
 TEST_F(PriceHistoryLayoutsTest, CustomerInsuranceCreditsSpreadOverTheFamily)
