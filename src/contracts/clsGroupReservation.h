@@ -154,6 +154,8 @@ public:
     }
     // Loads the row of the number into the fields alone; without a row nothing changes.
     void LoadFromId(std::int32_t number);
+    // The same from the current row of a read of many contracts' Groups rows (every column).
+    void LoadFromRow(db::Recordset& row) { LoadFromRS(row); }
     void DepositReset() { m_groupDeposit.reset(); }
 
     // Setting the number loads that contract (or, for 0, the defaults of a new one) and renews

@@ -150,7 +150,10 @@ void ConsolidatedInvoiceFrame::FillHeaderRecord()
 {
     clsGroupReservation& contract = Contract();
     clsCustomer customer;
-    customer.LoadFromId(contract.ClientCode());
+    if (m_runRows.Customer)
+        customer = *m_runRows.Customer;
+    else
+        customer.LoadFromId(contract.ClientCode());
     const Currency incl = contract.GetInvoiceInclTotal();
     const Currency excl = contract.GetInvoiceExclTotal();
     const std::shared_ptr<clsParameters>& p = Parameters();

@@ -21,6 +21,7 @@ public:
 
     report::CrystalReport& Report() override { return *this; }
     void setInvoicePicturePath(const QString& path) override { UseInvoicePicturePath(path); }
+    void setRunRows(const ContractRunRows& rows) override { m_runRows = rows; }
     void GenerateContractDocument(clsGroupReservation& contract, bool proForma) override
     {
         GenerateReport(contract, proForma);
@@ -60,6 +61,8 @@ protected:
 
 private:
     void fillIssuingAddress(db::Recordset& header);
+
+    ContractRunRows m_runRows;
 };
 
 } // namespace qb
