@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qb {
 
@@ -23,6 +24,12 @@ class clsGroupReservation;
 struct ContractRunRows {
     // The contract's customer as clsCustomer::LoadFromId loads it.
     std::shared_ptr<const clsCustomer> Customer;
+    // Its default person's identity number as crHireContract::DefaultPersonIdNumber gives it.
+    std::optional<QString> DefaultPersonIdNumber;
+    // The date of the contract invoice of that number as ConsolidatedInvoiceFrame::InvoiceDateOf
+    // gives it.
+    QString InvoiceNumber;
+    std::optional<QString> InvoiceDate;
 };
 
 // A contract document as a caller drives it: generated once from the contract, then printed,

@@ -9,6 +9,8 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/RecordFields.h"
 #include "customers/clsCustomer.h"
+#include "contracts/documents/crHireContract.h"
+#include "documents/ConsolidatedInvoiceFrame.h"
 #include "documents/DocumentExport.h"
 #include "items/ItemReadScope.h"
 #include "platform/report/CrystalReport.h"
@@ -149,6 +151,51 @@ QHash<QString, std::shared_ptr<const clsCustomer>> Customers(const std::vector<Q
     return customers;
 }
 
+// The identity numbers of the customers' default persons as crHireContract::DefaultPersonIdNumber
+// reads them, each code's first, kept by code without regard to case; a code without one is left
+// out. Persons has no index on the customer, so each read is one pass over it.
+QHash<QString, QString> DefaultPersonIdNumbers(const std::vector<QString>& codes)
+{
+    QHash<QString, QString> ids;
+    for (const QString& list : InLists(codes, codeText))
+        EachRow(u"SELECT CustCode, IdNumber FROM Persons WHERE IsDefaultPerson = True AND CustCode IN ("_s + list +
+                    u")"_s,
+                [&](db::Recordset& row) {
+                    if (const QString code = CodeKey(row.field(0).value()); !ids.contains(code))
+                        ids.insert(code, NzTyped(row.field(1).value(), u"STRING"_s).toString());
+                });
+    return ids;
+}
+
+// The dates of the contract invoices of the numbers as ConsolidatedInvoiceFrame::InvoiceDateOf
+// reads them, each number's first, kept by number without regard to case; a number without an
+// invoice is left out.
+QHash<QString, QString> InvoiceDates(const std::vector<QString>& invoiceNumbers)
+{
+    QHash<QString, QString> dates;
+    for (const QString& list : InLists(invoiceNumbers, codeText))
+        EachRow(u"SELECT InvoiceNum, PaymentDate FROM TransactionHeader WHERE TransactionType = 14 AND InvoiceNum IN ("_s +
+                    list + u")"_s,
+                [&](db::Recordset& row) {
+                    if (const QString number = CodeKey(row.field(0).value()); !dates.contains(number))
+                        dates.insert(number, ConsolidatedInvoiceFrame::InvoiceDateText(row.field(1).value()));
+                });
+    return dates;
+}
+
+// The texts once each, compared without regard to case, in their first order.
+std::vector<QString> Distinct(const std::vector<QString>& texts)
+{
+    std::vector<QString> once;
+    QSet<QString> seen;
+    for (const QString& text : texts)
+        if (!seen.contains(text.toCaseFolded())) {
+            seen.insert(text.toCaseFolded());
+            once.push_back(text);
+        }
+    return once;
+}
+
 } // namespace
 
 std::function<void(report::CrystalReport&, const QString&)>& BulkDocumentPrinter()
@@ -225,23 +272,29 @@ BulkRunResult RunContractInvoices(const BulkDocumentChoices& choices, const Bulk
         for (; !rs->eof(); rs->moveNext())
             numbers.push_back(whole(rs, u"gn"_s));
         rs->close();
-        // Read for the whole run as well: the contracts' rows, their lines and their customers.
+        // Read for the whole run as well: the contracts' rows, their lines, their customers with
+        // the customers' default persons, and the invoices' dates.
         const std::map<std::int32_t, std::unique_ptr<clsGroupReservation>> contracts = Contracts(numbers);
         const std::map<std::int32_t, std::shared_ptr<collReservations>> lines = ContractLines(numbers);
-        std::vector<QString> codes;
-        QSet<QString> seen;
-        for (const auto& [number, contract] : contracts)
-            if (const QString code = contract->ClientCode(); !seen.contains(code.toCaseFolded())) {
-                seen.insert(code.toCaseFolded());
-                codes.push_back(code);
-            }
+        std::vector<QString> codes, invoiceNumbers;
+        for (const auto& [number, contract] : contracts) {
+            codes.push_back(contract->ClientCode());
+            invoiceNumbers.push_back(contract->InvoiceNum());
+        }
+        codes = Distinct(codes);
         const QHash<QString, std::shared_ptr<const clsCustomer>> customers = Customers(codes);
+        const QHash<QString, QString> personIds = DefaultPersonIdNumbers(codes);
+        const QHash<QString, QString> invoiceDates = InvoiceDates(Distinct(invoiceNumbers));
         const QString designer = BulkContractInvoiceDesigner(target.Output);
         for (const std::int32_t number : numbers) {
             clsGroupReservation& contract = *contracts.at(number);
             contract.UseReservations(lines.at(number));
             ContractRunRows rows;
             rows.Customer = customers.value(contract.ClientCode().toCaseFolded());
+            rows.DefaultPersonIdNumber =
+                personIds.value(contract.ClientCode().toCaseFolded(), crHireContract::NoDefaultPersonIdNumber());
+            rows.InvoiceNumber = contract.InvoiceNum();
+            rows.InvoiceDate = invoiceDates.value(contract.InvoiceNum().toCaseFolded());
             std::unique_ptr<IContractDocument> document = ContractDocumentFactory::Make(designer);
             if (!document) {
                 result.Failures << u"Contract "_s + QString::number(number) + u": the layout "_s + designer +

@@ -374,7 +374,8 @@ TEST_F(BulkDocumentRunTest, EachInvoiceOfARunShowsItsOwnContractsRowsAsWhenMadeA
             const std::unique_ptr<IContractDocument> alone =
                 ContractDocumentFactory::Make(BulkContractInvoiceDesigner(BulkOutput::Export));
             alone->GenerateContractDocument(*load(order[i].toInt()), false);
-            EXPECT_EQ(made[static_cast<std::size_t>(i)], documentSets(alone->Report()))
+            EXPECT_EQ(made[static_cast<std::size_t>(i)].join(u'\n').toStdString(),
+                      documentSets(alone->Report()).join(u'\n').toStdString())
                 << "contract " << order[i].toStdString() << ", preprint " << preprint;
         }
         if (preprint != 0)
