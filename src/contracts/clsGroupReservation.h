@@ -168,6 +168,9 @@ public:
     // by booking number); Reservations then gives them without reading.
     void UseReservations(std::shared_ptr<collReservations> lines) { m_reservations = std::move(lines); }
     collGroupAddCosts& AddCosts();
+    // The costs as a run read them for many contracts (LoadForGroups); AddCosts then gives them
+    // without reading.
+    void UseAddCosts(std::shared_ptr<collGroupAddCosts> costs) { m_addCosts = std::move(costs); }
     clsGroupDeposits& GroupDeposit();
     bool IsAutomaticInvoiceUpdateRequired() const;
 

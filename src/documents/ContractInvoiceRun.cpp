@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -285,10 +286,20 @@ BulkRunResult RunContractInvoices(const BulkDocumentChoices& choices, const Bulk
         const QHash<QString, std::shared_ptr<const clsCustomer>> customers = Customers(codes);
         const QHash<QString, QString> personIds = DefaultPersonIdNumbers(codes);
         const QHash<QString, QString> invoiceDates = InvoiceDates(Distinct(invoiceNumbers));
+        // The costs of the contracts found (a number without a row has none, as AddCosts gives).
+        std::vector<std::int32_t> found;
+        for (const auto& [number, contract] : contracts)
+            if (contract->Number() != 0)
+                found.push_back(number);
+        ChargesRead charges;
+        const std::unordered_map<std::int32_t, std::shared_ptr<collGroupAddCosts>> costs =
+            collGroupAddCosts::LoadForGroups(found, &charges);
         const QString designer = BulkContractInvoiceDesigner(target.Output);
         for (const std::int32_t number : numbers) {
             clsGroupReservation& contract = *contracts.at(number);
             contract.UseReservations(lines.at(number));
+            if (const auto own = costs.find(number); own != costs.end())
+                contract.UseAddCosts(own->second);
             ContractRunRows rows;
             rows.Customer = customers.value(contract.ClientCode().toCaseFolded());
             rows.DefaultPersonIdNumber =
