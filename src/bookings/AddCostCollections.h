@@ -178,6 +178,13 @@ public:
     collGroupAddCosts();
     void setGroupNumber(std::int32_t value) { loadOwner(value); }
     Currency TotalServiceChargeIncl() { return totalServiceChargeIncl(); }
+    // The cost lines of each of many contracts, a few hundred contracts a statement instead of
+    // one each; `charges` as loadOwners takes it.
+    static std::unordered_map<std::int32_t, std::shared_ptr<collGroupAddCosts>>
+    LoadForGroups(const std::vector<std::int32_t>& groupNumbers, ChargesRead* charges = nullptr)
+    {
+        return loadOwners<collGroupAddCosts>(groupNumbers, charges);
+    }
 };
 
 // A booking's refundable charges (ReservationRefundableCharges by booking number).

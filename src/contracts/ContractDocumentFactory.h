@@ -12,10 +12,25 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qb {
 
+class clsCustomer;
 class clsGroupReservation;
+
+// What a run of many documents read once for all of them and hands to each contract's document;
+// whatever is left empty the document reads itself.
+struct ContractRunRows {
+    // The contract's customer as clsCustomer::LoadFromId loads it.
+    std::shared_ptr<const clsCustomer> Customer;
+    // Its default person's identity number as crHireContract::DefaultPersonIdNumber gives it.
+    std::optional<QString> DefaultPersonIdNumber;
+    // The date of the contract invoice of that number as ConsolidatedInvoiceFrame::InvoiceDateOf
+    // gives it.
+    QString InvoiceNumber;
+    std::optional<QString> InvoiceDate;
+};
 
 // A contract document as a caller drives it: generated once from the contract, then printed,
 // shown or exported through Report.
@@ -30,6 +45,9 @@ public:
     // The invoice picture's path read once by a run of many documents; a document without a
     // logo ignores it.
     virtual void setInvoicePicturePath(const QString&) {}
+    // The rows a run read for this contract; set before generating. A document that reads none of
+    // them ignores it.
+    virtual void setRunRows(const ContractRunRows&) {}
 };
 
 using ContractDocumentMaker = std::function<std::unique_ptr<IContractDocument>()>;

@@ -154,6 +154,8 @@ public:
     }
     // Loads the row of the number into the fields alone; without a row nothing changes.
     void LoadFromId(std::int32_t number);
+    // The same from the current row of a read of many contracts' Groups rows (every column).
+    void LoadFromRow(db::Recordset& row) { LoadFromRS(row); }
     void DepositReset() { m_groupDeposit.reset(); }
 
     // Setting the number loads that contract (or, for 0, the defaults of a new one) and renews
@@ -166,6 +168,9 @@ public:
     // by booking number); Reservations then gives them without reading.
     void UseReservations(std::shared_ptr<collReservations> lines) { m_reservations = std::move(lines); }
     collGroupAddCosts& AddCosts();
+    // The costs as a run read them for many contracts (LoadForGroups); AddCosts then gives them
+    // without reading.
+    void UseAddCosts(std::shared_ptr<collGroupAddCosts> costs) { m_addCosts = std::move(costs); }
     clsGroupDeposits& GroupDeposit();
     bool IsAutomaticInvoiceUpdateRequired() const;
 

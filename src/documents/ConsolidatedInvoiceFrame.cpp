@@ -63,18 +63,30 @@ QString ConsolidatedInvoiceFrame::InvoiceDateOf(const QString& invoiceNumber)
 {
     const db::RecordsetPtr rs = readOnly(u"SELECT PaymentDate FROM TransactionHeader WHERE InvoiceNum = '"_s +
                                          SqlQuote(invoiceNumber) + u"' AND TransactionType = 14"_s);
-    QString date;
-    if (!rs->eof()) {
-        const Variant v = rs->value(u"PaymentDate"_s);
-        date = filled(v) ? RegionalDate(v.toDate()) : QString();
-    }
+    const QString date = rs->eof() ? QString() : InvoiceDateText(rs->value(u"PaymentDate"_s));
     rs->close();
     return date;
 }
 
+QString ConsolidatedInvoiceFrame::InvoiceDateText(const Variant& paymentDate)
+{
+    return filled(paymentDate) ? RegionalDate(paymentDate.toDate()) : QString();
+}
+
 QString ConsolidatedInvoiceFrame::ContractInvoiceDate(const QString& invoiceNumber, const DateTime& start, const DateTime& end)
 {
-    const QString date = InvoiceDateOf(invoiceNumber);
+    return DateOrMethod(InvoiceDateOf(invoiceNumber), start, end);
+}
+
+QString ConsolidatedInvoiceFrame::InvoiceDate(const QString& invoiceNumber, const DateTime& start, const DateTime& end) const
+{
+    if (!m_runRows.InvoiceDate || m_runRows.InvoiceNumber != invoiceNumber)
+        return ContractInvoiceDate(invoiceNumber, start, end);
+    return DateOrMethod(*m_runRows.InvoiceDate, start, end);
+}
+
+QString ConsolidatedInvoiceFrame::DateOrMethod(const QString& date, const DateTime& start, const DateTime& end)
+{
     if (!date.isEmpty())
         return date;
     switch (Parameters()->CustInvDate()) {
@@ -150,7 +162,10 @@ void ConsolidatedInvoiceFrame::FillHeaderRecord()
 {
     clsGroupReservation& contract = Contract();
     clsCustomer customer;
-    customer.LoadFromId(contract.ClientCode());
+    if (m_runRows.Customer)
+        customer = *m_runRows.Customer;
+    else
+        customer.LoadFromId(contract.ClientCode());
     const Currency incl = contract.GetInvoiceInclTotal();
     const Currency excl = contract.GetInvoiceExclTotal();
     const std::shared_ptr<clsParameters>& p = Parameters();
@@ -192,7 +207,9 @@ void ConsolidatedInvoiceFrame::FillHeaderRecord()
     const QString billing = crHireContract::BillingText(customer.BillingInterval());
     if (!billing.isEmpty())
         h.setValue(u"Billing"_s, billing);
-    h.setValue(u"CustIDNumber"_s, crHireContract::DefaultPersonIdNumber(contract.ClientCode()));
+    h.setValue(u"CustIDNumber"_s, m_runRows.DefaultPersonIdNumber
+                                      ? *m_runRows.DefaultPersonIdNumber
+                                      : crHireContract::DefaultPersonIdNumber(contract.ClientCode()));
 
     // A layout without the field prints the message elsewhere, or not at all.
     if (h.fieldIndex(u"ContractMess"_s) >= 0) {

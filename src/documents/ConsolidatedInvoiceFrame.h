@@ -21,6 +21,7 @@ public:
 
     report::CrystalReport& Report() override { return *this; }
     void setInvoicePicturePath(const QString& path) override { UseInvoicePicturePath(path); }
+    void setRunRows(const ContractRunRows& rows) override { m_runRows = rows; }
     void GenerateContractDocument(clsGroupReservation& contract, bool proForma) override
     {
         GenerateReport(contract, proForma);
@@ -35,6 +36,8 @@ public:
     static Currency DiscountAmount(Currency discountPercent, Currency inclTotal);
     // The payment date of the contract invoice of that number as regional date text, or "".
     static QString InvoiceDateOf(const QString& invoiceNumber);
+    // The same from the invoice's PaymentDate as read.
+    static QString InvoiceDateText(const Variant& paymentDate);
     // The invoice date: the contract invoice's own, else what the company's invoice date method gives.
     static QString ContractInvoiceDate(const QString& invoiceNumber, const DateTime& start, const DateTime& end);
     // A date as the workstation writes it: its short date, and its time when it has one.
@@ -47,6 +50,8 @@ protected:
 
     virtual std::vector<docfield::Field> HeaderFields() const = 0;
     virtual std::vector<docfield::Field> BookingLineFields() const { return LineFields(); }
+    // ContractInvoiceDate with the invoice's date as the run read it, when it read that number's.
+    QString InvoiceDate(const QString& invoiceNumber, const DateTime& start, const DateTime& end) const;
     // The contract's dates in the header.
     virtual QString HeaderDate(const DateTime& date) const { return RegionalDate(date); }
 
@@ -60,6 +65,10 @@ protected:
 
 private:
     void fillIssuingAddress(db::Recordset& header);
+    // The invoice's own date, else what the company's invoice date method gives.
+    static QString DateOrMethod(const QString& invoiceDate, const DateTime& start, const DateTime& end);
+
+    ContractRunRows m_runRows;
 };
 
 } // namespace qb

@@ -36,8 +36,8 @@ void crConsolidatedInvDisc::MovementRowExtras(clsReservation& line)
 
 void crConsolidatedInvDisc::FillHeaderExtras(db::Recordset& header, clsCustomer& /*customer*/)
 {
-    header.setValue(u"InvoiceDate"_s, ContractInvoiceDate(header.value(u"InvoiceNumber"_s).toString(),
-                                                          Contract().dateStart(), Contract().dateEnd()));
+    header.setValue(u"InvoiceDate"_s, InvoiceDate(header.value(u"InvoiceNumber"_s).toString(), Contract().dateStart(),
+                                                  Contract().dateEnd()));
 }
 
 } // namespace qb

@@ -56,8 +56,8 @@ std::vector<docfield::Field> crConsolidatedInvoice::InvoiceHeaderFields()
 
 void crConsolidatedInvoice::FillHeaderExtras(db::Recordset& header, clsCustomer& /*customer*/)
 {
-    header.setValue(u"InvoiceDate"_s, ContractInvoiceDate(header.value(u"InvoiceNumber"_s).toString(),
-                                                          Contract().dateStart(), Contract().dateEnd()));
+    header.setValue(u"InvoiceDate"_s, InvoiceDate(header.value(u"InvoiceNumber"_s).toString(), Contract().dateStart(),
+                                                  Contract().dateEnd()));
 }
 
 } // namespace qb

@@ -7,6 +7,7 @@
 #include "contracts/ContractDocumentFactory.h"
 #include "contracts/HireDocumentsFixture.h"
 #include "contracts/documents/ContractDocumentFrame.h"
+#include "documents/ConsolidatedInvoiceFrame.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/FieldReading.h"
 
@@ -312,6 +313,92 @@ TEST_F(BulkDocumentRunTest, EveryDocumentOfARunShowsTheLogoAndItemsAsTheyStandWh
     ASSERT_EQ(seen.size(), 2);
     for (const QString& note : seen)
         EXPECT_TRUE(note.startsWith(u"logo"_s)) << note.toStdString();
+}
+
+// Every set of a contract document as text, row by row, each field by name.
+QStringList documentSets(report::CrystalReport& report)
+{
+    auto& frame = dynamic_cast<ContractDocumentFrame&>(report);
+    QStringList rows;
+    for (const db::RecordsetPtr& rs :
+         {frame.HeaderRecordset(), frame.BookingLineRecordset(), frame.AdditionalCostRecordset()}) {
+        rows << u"--"_s;
+        if (!rs || rs->recordCount() <= 0)
+            continue;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs->fieldCount(); ++i) {
+                const Variant v = rs->field(i).value();
+                fields << rs->field(i).name() + u"="_s + (v.isNull() ? u"<null>"_s : v.toString());
+            }
+            rows << fields.join(u'|');
+        }
+    }
+    return rows;
+}
+
+// A run reads the contracts' rows, customers, default persons, invoice dates and costs once for
+// all its documents: each document must still show its own contract's, as if made alone.
+TEST_F(BulkDocumentRunTest, EachInvoiceOfARunShowsItsOwnContractsRowsAsWhenMadeAlone)
+{
+    RegisterContractInvoiceLayouts();
+    // C1 (the fixture's) has a default person; A'B only one that is not the default, and its
+    // contract names it in another case; D2 has its own default person; GONE has no row at all.
+    ExecuteCompanySql(u"INSERT INTO Persons (ID, CustCode, IsDefaultPerson, IdNumber) VALUES ('A''B/001', 'A''B', "
+                      u"False, '6601015009080'), ('D2/001', 'D2', True, '7702025008081')"_s);
+    contract(u"InvoiceNum = 'inv1', DateEnd = #20 February 2024#"_s, 500);
+    contract(u"ClientCode = 'a''b', InvoiceNum = 'INV2', DateEnd = #21 February 2024#"_s, 501);
+    contract(u"ClientCode = 'D2', InvoiceNum = 'INV3', DateEnd = #22 February 2024#"_s, 502);
+    contract(u"ClientCode = 'GONE', InvoiceNum = 'INV4', DateEnd = #23 February 2024#"_s, 503);
+    line(5000, u"TRL1"_s, u"ItemPrice = 100"_s, u"1 February 2024"_s, 500);
+    line(5020, u"PLT"_s, u"ItemPrice = 300"_s, u"1 February 2024"_s, 502);
+    groupCost(u"DEL"_s, 1, 115);   // contract 500's
+    // The invoices of 500 and 502 (dated by their payment); 501's number is on a credit note alone.
+    document(1, u"C1"_s, 14, 500, u"5 February 2024"_s, u"0"_s, u"INV"_s);
+    document(2, u"A'B"_s, 15, 501, u"6 February 2024"_s, u"0"_s, u"INV"_s);
+    document(3, u"D2"_s, 14, 502, u"7 February 2024"_s, u"0"_s, u"INV"_s);
+
+    const BulkDocumentChoices c = choices(u"A"_s, u"zzz"_s, {}, 1, 1);   // February
+    const QStringList order = ids(ContractInvoicesSql(c), u"gn"_s);
+    ASSERT_EQ(order.size(), 4);
+    QTemporaryDir dir;
+    for (const std::int16_t preprint : {0, 2}) {
+        InvoicePreprint() = preprint;
+        std::vector<QStringList> made;
+        BulkDocumentWriter() = [&made](report::CrystalReport& report, const QString&) {
+            made.push_back(documentSets(report));
+        };
+        EXPECT_EQ(ExportContractInvoices(c, dir.path() + u"/"_s).Produced, 4);
+        ASSERT_EQ(made.size(), 4u);
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const std::unique_ptr<IContractDocument> alone =
+                ContractDocumentFactory::Make(BulkContractInvoiceDesigner(BulkOutput::Export));
+            alone->GenerateContractDocument(*load(order[i].toInt()), false);
+            EXPECT_EQ(made[static_cast<std::size_t>(i)].join(u'\n').toStdString(),
+                      documentSets(alone->Report()).join(u'\n').toStdString())
+                << "contract " << order[i].toStdString() << ", preprint " << preprint;
+        }
+        if (preprint != 0)
+            continue;
+        // What each contract's own rows give, so that the run and the documents made alone cannot
+        // agree on the wrong ones.
+        const std::map<QString, std::pair<QString, QString>> expected{
+            {u"500"_s, {u"8001015009087"_s, ConsolidatedInvoiceFrame::RegionalDate(DateTime::fromDate(QDate(2024, 2, 5)))}},
+            {u"501"_s, {u"None recorded"_s, ConsolidatedInvoiceFrame::RegionalDate(DateTime::fromDate(QDate(2024, 2, 21)))}},
+            {u"502"_s, {u"7702025008081"_s, ConsolidatedInvoiceFrame::RegionalDate(DateTime::fromDate(QDate(2024, 2, 7)))}},
+            {u"503"_s, {u"None recorded"_s, ConsolidatedInvoiceFrame::RegionalDate(DateTime::fromDate(QDate(2024, 2, 23)))}},
+        };
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const QString header = made[static_cast<std::size_t>(i)].at(1);
+            const auto& [person, date] = expected.at(order[i]);
+            EXPECT_TRUE(header.contains(u"|CustIDNumber="_s + person + u"|"_s)) << header.toStdString();
+            EXPECT_TRUE(header.contains(u"|InvoiceDate="_s + date)) << header.toStdString();
+        }
+        const QString customers = made[0].at(1) + made[1].at(1) + made[2].at(1) + made[3].at(1);
+        for (const QString& name : {u"Kaya Builders"_s, u"Name AB"_s, u"Name D2"_s})
+            EXPECT_TRUE(customers.contains(u"CorporateCustomerDescription="_s + name + u"|"_s)) << name.toStdString();
+        EXPECT_EQ(made[static_cast<std::size_t>(order.indexOf(u"500"_s))].size(), 6);   // header, line, cost
+    }
 }
 
 TEST_F(BulkDocumentRunTest, PrintingAsksToStopOnlyForARangeOnTheScreen)

@@ -130,7 +130,7 @@ QString crHireContract::DefaultPersonIdNumber(const QString& customerCode)
 {
     const db::RecordsetPtr rs =
         readOnly(u"SELECT * FROM Persons WHERE CustCode = ? AND IsDefaultPerson = True"_s, {Variant(customerCode)});
-    const QString id = rs->eof() ? u"None recorded"_s : NzTyped(rs->value(u"IdNumber"_s), u"STRING"_s).toString();
+    const QString id = rs->eof() ? NoDefaultPersonIdNumber() : NzTyped(rs->value(u"IdNumber"_s), u"STRING"_s).toString();
     rs->close();
     return id;
 }

@@ -36,6 +36,8 @@ public:
     static QString BillingText(std::int16_t interval);
     // The identity number of the customer's default person, or "None recorded".
     static QString DefaultPersonIdNumber(const QString& customerCode);
+    // The same of a customer found without a default person.
+    static QString NoDefaultPersonIdNumber() { return QStringLiteral("None recorded"); }
 
 protected:
     explicit crHireContract(const QString& layoutResource);
