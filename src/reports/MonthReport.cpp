@@ -23,6 +23,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -161,7 +162,9 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         u"WHERE Bookings.SubHireNum > 0 AND Bookings.ArrivalDate >= "_s +
         dateLiteral(first) + u" AND Bookings.DepartureDate <= "_s + dateLiteral(last) +
         u" AND Bookings.Invoiced = True AND Bookings.InvoiceNum <> ''"_s + filters[std::clamp(choice.FilterIndex, 0, 3)];
-    // The listed bookings' cost lines, a few hundred bookings a read rather than one read each.
+    // The listed bookings' cost lines, a few hundred bookings a read rather than one read each, and
+    // the listed sub-hires with theirs the same way; each charge the lines name is read once.
+    ChargesRead charges;
     std::unordered_map<std::int32_t, std::shared_ptr<collReservationAddCosts>> costLines;
     {
         std::vector<std::int32_t> numbers;
@@ -170,8 +173,11 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         for (; !listed->eof(); listed->moveNext())
             numbers.push_back(listed->field(0).value().toInt32());
         listed->close();
-        costLines = collReservationAddCosts::LoadForBookings(numbers);
+        costLines = collReservationAddCosts::LoadForBookings(numbers, &charges);
     }
+    const auto subhires = clsSubhire::LoadSelected(
+        u"SELECT Listed.* FROM Subhires AS Listed WHERE Listed.Number IN (SELECT Bookings.SubHireNum"_s + selection + u")"_s,
+        &charges);
     // The listed sub-hires' maintenance costs in one read: MaintenanceCosts has no index on its
     // sub-hire, so a read per sub-hire would scan the table for each. A cost counts in the
     // proprietor's invoice; it is listed when its damage names a booking.
@@ -227,9 +233,9 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
 
     Currency customerTotal, proprietorTotal, commissionTotal, taxTotal;
     clsReservation booking;
-    // One sub-hire object serves every row: each row's load sets all of it, and a new one would first
-    // read the cost lines of sub-hire 0.
-    clsSubhire subhire;
+    // A sub-hire the read above missed is loaded afresh into this one object: each load sets all of
+    // it, and a new one would first read the cost lines of sub-hire 0.
+    std::optional<clsSubhire> unread;
     for (; !rs->eof(); rs->moveNext()) {
         page << u"<tr>"_s;
         const QString itemCode = str(rs->value(u"ItemCode"_s));
@@ -262,7 +268,14 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         }
         page << boldCell(u"left"_s, ReportPage::esc(who)) << boldCell(u"right"_s, ReportPage::money(rental) + Nbsp4);
 
-        subhire.setNumber(NzTyped(rs->value(u"SubHireNum"_s), u"LONG"_s).toInt32());
+        const std::int32_t subhireNumber = NzTyped(rs->value(u"SubHireNum"_s), u"LONG"_s).toInt32();
+        const auto listed = subhires.find(subhireNumber);
+        if (listed == subhires.end()) {
+            if (!unread)
+                unread.emplace();
+            unread->setNumber(subhireNumber);
+        }
+        const clsSubhire& subhire = listed != subhires.end() ? *listed->second : *unread;
         const Currency cost = subhire.DurationCharged() * subhire.Price();
         // The sub-hire's invoice total worked out here from the maintenance costs read above, which
         // also give the maintenance rows below.

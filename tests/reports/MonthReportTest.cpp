@@ -89,24 +89,31 @@ TEST_F(MonthReportTest, CommissionCostRowsPairBothSides)
     EXPECT_FALSE(costs[2].contains(u"5.00"_s)) << costs[2].toStdString();      // a remark has no amount
 }
 
-// The listed bookings' cost lines, read for them all at once: each booking's own lines on its rows
-// and in the customers' total.
+// The listed bookings' and sub-hires' cost lines, read for them all at once: each owner's own
+// lines on its rows and in the totals, a sub-hire without lines with none, and each charge read
+// once for both sides keeping its own description.
 TEST_F(MonthReportTest, CommissionCostLinesOfManyBookingsStayWithTheirBooking)
 {
     subhired(1, u"A"_s, u"100"_s);
     subhired(2, u"A"_s, u"130"_s);
     subhired(3, u"A"_s, u"50"_s);
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description) VALUES ('Y', 'Linen'), ('Z', 'Cleaning')"_s);
     ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, InclCharge, "_s
-                      u"Remarks) VALUES (2, 0, 'X', 1, 20, 20, 'two'), (1, 0, 'X', 1, 5, 5, 'one'), (1, 0, 'X', 1, 6, 6, 'one')"_s);
+                      u"Remarks) VALUES (2, 0, 'X', 1, 20, 20, 'two'), (1, 0, 'X', 1, 5, 5, 'one'), (1, 0, 'Z', 1, 6, 6, 'one')"_s);
+    ExecuteCompanySql(u"INSERT INTO SubhireAdditionalCosts (SubhireNum, Type, RateCode, Qty, ExclCharge, InclCharge, Remarks) "_s
+                      u"VALUES (42, 0, 'Y', 1, 9, 9, NULL), (41, 0, 'Z', 1, 3, 3, NULL)"_s);
     const QStringList r = rows(WriteCommissionReport(march(), Printed));
     ASSERT_EQ(r.size(), 12) << r.join(u'\n').toStdString();
     EXPECT_TRUE(r[2].startsWith(u"A1 Flat &lt;1&gt;|1  -  "_s));
-    EXPECT_EQ(r.mid(4, 2), (QStringList{u"||5.00|||"_s, u"||6.00|||"_s}));
+    EXPECT_TRUE(r[2].contains(u"|41  -  S1  Owner|33.00|"_s)) << r[2].toStdString();
+    EXPECT_EQ(r.mid(4, 2), (QStringList{u"||5.00|Cleaning|3.00||||"_s, u"|Cleaning|6.00|||"_s}));
     EXPECT_TRUE(r[6].startsWith(u"A1 Flat &lt;1&gt;|2  -  "_s));
-    EXPECT_EQ(r[8], u"||20.00|||"_s);
+    EXPECT_TRUE(r[6].contains(u"|42  -  S1  Owner|39.00|"_s)) << r[6].toStdString();
+    EXPECT_EQ(r[8], u"||20.00|Linen|9.00||||"_s);
     EXPECT_TRUE(r[9].startsWith(u"A1 Flat &lt;1&gt;|3  -  "_s));
+    EXPECT_TRUE(r[9].contains(u"|43  -  S1  Owner|30.00|"_s)) << r[9].toStdString();
     EXPECT_TRUE(r[10].startsWith(u"|Rental Amount|50.00|"_s));
-    EXPECT_TRUE(r.last().startsWith(u"TOTALS||311.00|"_s)) << r.last().toStdString();   // 100 + 11, 130 + 20, 50
+    EXPECT_TRUE(r.last().startsWith(u"TOTALS||311.00||102.00|"_s)) << r.last().toStdString();   // 100 + 11, 130 + 20, 50
 }
 
 TEST_F(MonthReportTest, CommissionMaintenanceRowsNameTheWorkOrderThatBilledThem)
