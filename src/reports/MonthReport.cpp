@@ -22,6 +22,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -110,6 +111,35 @@ QString headCell(const QString& label, int span = 1, const QString& align = u"ce
 const QString Empty = u"<td></td>"_s;
 
 QString monthName(const DateTime& d) { return vbFormat(Variant(d), u"mmmm"_s); }
+
+// The value of a number column as an integer equals it: false for anything an integer could not equal.
+bool wholeNumber(const Variant& v, std::int64_t& out)
+{
+    switch (v.type()) {
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::LongLong:
+    case VarType::Byte: out = v.toInt64(); return true;
+    case VarType::Single:
+    case VarType::Double:
+    case VarType::Currency: {
+        const double d = v.toDouble();
+        if (d != std::floor(d) || std::abs(d) > 9.0e15)
+            return false;
+        out = static_cast<std::int64_t>(d);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool plainAscii(const QString& s)
+{
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -205,6 +235,78 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         }
         costs->close();
     }
+    // The work orders with a line for a listed cost's damage, in one read: WorkOrderLines has no
+    // index on the damage nor WorkOrderHeader on the item, so a look-up per cost scans them. A
+    // cost is billed by the work order of its damage that names its damaged booking's item; the
+    // read settles a cost that no work order could match under the file's text comparison, or
+    // that exactly one matches text for text. Any other (two that match, a code that matches only
+    // as the file compares text) is looked up by itself as before, which keeps its first match.
+    struct BilledBy {
+        Variant itemId;
+        QString supplier, invoice;
+    };
+    std::unordered_map<std::int64_t, std::vector<BilledBy>> workOrdersOf;
+    if (std::any_of(maintenanceOf.begin(), maintenanceOf.end(), [](const auto& m) { return !m.second.rows.empty(); })) {
+        const db::RecordsetPtr workOrders = OpenCompanyRecordset(
+            u"SELECT WorkOrderLines.DamageID, WorkOrderHeader.ItemID, WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum "_s
+            u"FROM WorkOrderHeader INNER JOIN WorkOrderLines ON WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode WHERE "_s
+            u"WorkOrderLines.DamageID IN (SELECT Damages.DamageID FROM MaintenanceCosts INNER JOIN Damages ON "_s
+            u"MaintenanceCosts.DamageID = Damages.Number WHERE MaintenanceCosts.SubhireNum IN (SELECT Bookings.SubHireNum"_s +
+                selection + u"))"_s,
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !workOrders->eof(); workOrders->moveNext()) {
+            std::int64_t damage = 0;
+            if (!wholeNumber(workOrders->field(0).value(), damage) || workOrders->field(1).value().isNull())
+                continue;   // equals no damage id and no item code
+            workOrdersOf[damage].push_back(
+                {workOrders->field(1).value(), str(workOrders->field(2).value()), str(workOrders->field(3).value())});
+        }
+        workOrders->close();
+    }
+    // Whether the read above shows no work order billing the cost, exactly one (set in `by`), or
+    // cannot tell.
+    enum class Billing { None, One, AskTheFile };
+    const auto billingOf = [&workOrdersOf](const MaintenanceRow& row, const BilledBy*& by) {
+        std::int64_t damage = 0;
+        if (!wholeNumber(row.damageId, damage) || !row.itemCode.isString())
+            return Billing::AskTheFile;
+        const auto found = workOrdersOf.find(damage);
+        if (found == workOrdersOf.end())
+            return Billing::None;
+        const QString item = row.itemCode.toString();
+        int matches = 0;
+        bool exact = false;
+        for (const BilledBy& order : found->second) {
+            if (!order.itemId.isString()) {
+                ++matches;
+                exact = false;
+                continue;
+            }
+            const QString theirs = order.itemId.toString();
+            if (theirs == item) {
+                ++matches;
+                exact = true;
+                by = &order;
+            } else if (!plainAscii(theirs) || !plainAscii(item) || theirs.compare(item, Qt::CaseInsensitive) == 0) {
+                ++matches;
+                exact = false;
+            }
+        }
+        if (matches == 0)
+            return Billing::None;
+        return matches == 1 && exact ? Billing::One : Billing::AskTheFile;
+    };
+    // The billing suppliers' names, each supplier read once.
+    QHash<QString, QString> billers;
+    const auto billerName = [&billers](const QString& code) {
+        auto known = billers.constFind(code);
+        if (known == billers.constEnd()) {
+            clsSupplier billed;
+            billed.LoadFromId(code);
+            known = billers.insert(code, billed.Description());
+        }
+        return *known;
+    };
     const db::RecordsetPtr rs = OpenCompanyRecordset(
         u"SELECT Bookings.*, Subhires.SupplierCode"_s + selection + orders[std::clamp(choice.SortIndex, 0, 2)],
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
@@ -341,20 +443,27 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         if (maintenance != Currency()) {
             for (const MaintenanceRow& row : maintained->second.rows) {
                 page << u"<tr>"_s << Empty << Empty << u"<td align='right'></td>"_s;
-                const db::RecordsetPtr order = OpenCompanyRecordset(
-                    u"SELECT WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum FROM WorkOrderHeader INNER JOIN WorkOrderLines ON "_s
-                    u"WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode WHERE WorkOrderHeader.ItemID = ? AND "_s
-                    u"WorkOrderLines.DamageID = ?"_s,
-                    {row.itemCode, row.damageId}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-                if (order->eof()) {
-                    page << smallCell(u"left"_s, Nbsp4 + u"Maintenance"_s);
-                } else {
-                    clsSupplier billed;
-                    billed.LoadFromId(str(order->field(0).value()));
-                    page << smallCell(u"left"_s, Nbsp4 + u"Maintenance - <br>"_s + Nbsp4 + ReportPage::esc(billed.Description()) +
-                                                    u"<br>"_s + Nbsp4 + ReportPage::esc(str(order->field(1).value())));
+                const BilledBy* by = nullptr;
+                Billing billing = billingOf(row, by);
+                BilledBy asked;
+                if (billing == Billing::AskTheFile) {
+                    const db::RecordsetPtr order = OpenCompanyRecordset(
+                        u"SELECT WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum FROM WorkOrderHeader INNER JOIN WorkOrderLines ON "_s
+                        u"WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode WHERE WorkOrderHeader.ItemID = ? AND "_s
+                        u"WorkOrderLines.DamageID = ?"_s,
+                        {row.itemCode, row.damageId}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+                    billing = order->eof() ? Billing::None : Billing::One;
+                    if (!order->eof()) {
+                        asked = {Variant(), str(order->field(0).value()), str(order->field(1).value())};
+                        by = &asked;
+                    }
+                    order->close();
                 }
-                order->close();
+                if (billing == Billing::None)
+                    page << smallCell(u"left"_s, Nbsp4 + u"Maintenance"_s);
+                else
+                    page << smallCell(u"left"_s, Nbsp4 + u"Maintenance - <br>"_s + Nbsp4 + ReportPage::esc(billerName(by->supplier)) +
+                                                    u"<br>"_s + Nbsp4 + ReportPage::esc(by->invoice));
                 page << smallCell(u"right"_s, ReportPage::money(Currency::fromDouble(row.amount.toDouble())))
                      << u"<td align='left'></td>"_s << Empty << Empty << Empty << u"</tr>"_s;
             }

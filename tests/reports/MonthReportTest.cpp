@@ -116,21 +116,28 @@ TEST_F(MonthReportTest, CommissionCostLinesOfManyBookingsStayWithTheirBooking)
     EXPECT_TRUE(r.last().startsWith(u"TOTALS||311.00||102.00|"_s)) << r.last().toStdString();   // 100 + 11, 130 + 20, 50
 }
 
+// A work order bills a cost when it has a line for the cost's damage and names the damaged
+// booking's item, as the file compares codes (whatever their case); a work order of the damage
+// for another item bills nothing.
 TEST_F(MonthReportTest, CommissionMaintenanceRowsNameTheWorkOrderThatBilledThem)
 {
     subhired(1, u"A"_s, u"100"_s);
     // Damage numbers and damage ids differ, so a join on the wrong one finds nothing.
-    ExecuteCompanySql(u"INSERT INTO Damages (Number, DamageID, ReservationNum) VALUES (7, 3, 1), (8, 4, 1)"_s);
-    ExecuteCompanySql(u"INSERT INTO MaintenanceCosts (DamageID, SubhireNum, Amount) VALUES (7, 41, 12), (8, 41, 8)"_s);
-    ExecuteCompanySql(u"INSERT INTO WorkOrderHeader (Number, ItemID, SupplierID, InvNum) VALUES (90, 'A1', 'S1', 'WO<9>')"_s);
-    ExecuteCompanySql(u"INSERT INTO WorkOrderLines (WorkOrderCode, DamageID) VALUES (90, 4)"_s);
+    ExecuteCompanySql(u"INSERT INTO Damages (Number, DamageID, ReservationNum) VALUES (7, 3, 1), (8, 4, 1), (9, 5, 1), (10, 6, 1)"_s);
+    ExecuteCompanySql(u"INSERT INTO MaintenanceCosts (DamageID, SubhireNum, Amount) VALUES (7, 41, 12), (8, 41, 8), (9, 41, 3), "_s
+                      u"(10, 41, 2)"_s);
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('S2', 'Fixer')"_s);
+    ExecuteCompanySql(u"INSERT INTO WorkOrderHeader (Number, ItemID, SupplierID, InvNum) VALUES (90, 'A1', 'S1', 'WO<9>'), "_s
+                      u"(91, 'B2', 'S2', 'WO91'), (92, 'a1', 'S2', 'WO92')"_s);
+    ExecuteCompanySql(u"INSERT INTO WorkOrderLines (WorkOrderCode, DamageID) VALUES (90, 4), (91, 5), (92, 6)"_s);
     const QStringList r = rows(WriteCommissionReport(march(), Printed));
-    ASSERT_GE(r.size(), 6) << r.join(u'\n').toStdString();
-    // The proprietor's invoice is the 30.00 cost less the 20.00 of maintenance.
-    EXPECT_TRUE(r[2].contains(u"|41  -  S1  Owner|10.00|"_s)) << r[2].toStdString();
-    EXPECT_EQ(r.mid(4, 2), (QStringList{u"|||Maintenance|12.00||||"_s, u"|||Maintenance - OwnerWO&lt;9&gt;|8.00||||"_s}))
+    ASSERT_GE(r.size(), 8) << r.join(u'\n').toStdString();
+    // The proprietor's invoice is the 30.00 cost less the 25.00 of maintenance.
+    EXPECT_TRUE(r[2].contains(u"|41  -  S1  Owner|5.00|"_s)) << r[2].toStdString();
+    EXPECT_EQ(r.mid(4, 4), (QStringList{u"|||Maintenance|12.00||||"_s, u"|||Maintenance - OwnerWO&lt;9&gt;|8.00||||"_s,
+                                        u"|||Maintenance|3.00||||"_s, u"|||Maintenance - FixerWO92|2.00||||"_s}))
         << r.join(u'\n').toStdString();
-    EXPECT_TRUE(r.last().contains(u"|10.00|"_s)) << r.last().toStdString();
+    EXPECT_TRUE(r.last().contains(u"|5.00|"_s)) << r.last().toStdString();
 }
 
 // Each sub-hire's maintenance stays with it; a cost whose damage names no booking is still taken
