@@ -240,6 +240,13 @@ class collSubhireAddCosts : public WholeQuantityAddCosts {
 public:
     collSubhireAddCosts();
     void setSubhireNumber(std::int32_t value) { loadOwner(value); }
+    // The cost lines of each of many sub-hires, a few hundred a statement instead of one each;
+    // `charges` as loadOwners takes it.
+    static std::unordered_map<std::int32_t, std::shared_ptr<collSubhireAddCosts>>
+    LoadForSubhires(const std::vector<std::int32_t>& subhireNumbers, ChargesRead* charges = nullptr)
+    {
+        return loadOwners<collSubhireAddCosts>(subhireNumbers, charges);
+    }
 };
 
 } // namespace qb

@@ -8,6 +8,8 @@
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -30,6 +32,8 @@ QString groupNumberText(const QString& text)
 } // namespace
 
 clsSubhire::clsSubhire() : m_addCosts(std::make_shared<collSubhireAddCosts>()) { clear(); }
+
+clsSubhire::clsSubhire(std::shared_ptr<collSubhireAddCosts> lines) : m_addCosts(std::move(lines)) {}
 
 void clsSubhire::clear()
 {
@@ -83,6 +87,37 @@ void clsSubhire::LoadFromRS(const db::RecordsetPtr& rs)
         clear();
         return;
     }
+    readRow(rs);
+    m_addCosts->setSubhireNumber(m_number);
+}
+
+std::unordered_map<std::int32_t, std::shared_ptr<const clsSubhire>> clsSubhire::LoadSelected(const QString& sql,
+                                                                                              ChargesRead* charges)
+{
+    std::vector<std::shared_ptr<clsSubhire>> read;
+    std::vector<std::int32_t> numbers;
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext()) {
+            // Not the public constructor, which reads the cost lines of sub-hire 0; the lines are set below.
+            std::shared_ptr<clsSubhire> subhire(new clsSubhire(nullptr));
+            subhire->readRow(rs);
+            numbers.push_back(subhire->m_number);
+            read.push_back(std::move(subhire));
+        }
+        rs->close();
+    }
+    const auto lines = collSubhireAddCosts::LoadForSubhires(numbers, charges);
+    std::unordered_map<std::int32_t, std::shared_ptr<const clsSubhire>> out;
+    for (std::shared_ptr<clsSubhire>& subhire : read) {
+        subhire->m_addCosts = lines.at(subhire->m_number);
+        out.emplace(subhire->m_number, std::move(subhire));
+    }
+    return out;
+}
+
+void clsSubhire::readRow(const db::RecordsetPtr& rs)
+{
     const auto text = [&rs](const QString& column) { return NzTyped(rs->value(column), u"STRING"_s).toString(); };
     const auto money = [&rs](const QString& column) { return NzTyped(rs->value(column), u"CURRENCY"_s).toCurrency(); };
     const auto flag = [&rs](const QString& column) { return NzTyped(rs->value(column), u"BOOLEAN"_s).toBool(); };
@@ -119,7 +154,6 @@ void clsSubhire::LoadFromRS(const db::RecordsetPtr& rs)
     m_buyTaxCode = NzTyped(rs->value(u"BuyTaxCode"_s), u"LONG"_s).toInt32();
     m_amountDue = money(u"AmountDue"_s);
     m_override = flag(u"Override"_s);
-    m_addCosts->setSubhireNumber(m_number);
 }
 
 QString clsSubhire::insertStatement() const

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 namespace qb {
 
@@ -26,6 +27,11 @@ public:
     void LoadFromId(std::int32_t number);
     // Reads the current row without moving; nothing or the end of the set clears the record.
     void LoadFromRS(const db::RecordsetPtr& rs);
+    // The sub-hires a statement selects (every column of Subhires), each by its number with its
+    // cost lines, read a few hundred sub-hires a statement instead of one read each; `charges` as
+    // collSubhireAddCosts::LoadForSubhires takes it.
+    static std::unordered_map<std::int32_t, std::shared_ptr<const clsSubhire>> LoadSelected(const QString& sql,
+                                                                                            ChargesRead* charges = nullptr);
     // Writes the row and its cost lines in one transaction. A new record takes the given number,
     // else the next free one; an existing record given another number writes that row.
     void Save(std::int32_t newNumber = 0);
@@ -85,7 +91,11 @@ public:
 #undef QB_SUBHIRE_FIELD
 
 private:
+    // A record that takes those lines and is filled by readRow.
+    explicit clsSubhire(std::shared_ptr<collSubhireAddCosts> lines);
     void clear();
+    // The row's columns, the cost lines left as they are.
+    void readRow(const db::RecordsetPtr& rs);
     QString insertStatement() const;
     QString updateStatement() const;
 

@@ -22,7 +22,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -110,6 +112,35 @@ const QString Empty = u"<td></td>"_s;
 
 QString monthName(const DateTime& d) { return vbFormat(Variant(d), u"mmmm"_s); }
 
+// The value of a number column as an integer equals it: false for anything an integer could not equal.
+bool wholeNumber(const Variant& v, std::int64_t& out)
+{
+    switch (v.type()) {
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::LongLong:
+    case VarType::Byte: out = v.toInt64(); return true;
+    case VarType::Single:
+    case VarType::Double:
+    case VarType::Currency: {
+        const double d = v.toDouble();
+        if (d != std::floor(d) || std::abs(d) > 9.0e15)
+            return false;
+        out = static_cast<std::int64_t>(d);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool plainAscii(const QString& s)
+{
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace
 
 QStringList MonthReportSortOrders(std::int32_t reportType)
@@ -161,7 +192,9 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         u"WHERE Bookings.SubHireNum > 0 AND Bookings.ArrivalDate >= "_s +
         dateLiteral(first) + u" AND Bookings.DepartureDate <= "_s + dateLiteral(last) +
         u" AND Bookings.Invoiced = True AND Bookings.InvoiceNum <> ''"_s + filters[std::clamp(choice.FilterIndex, 0, 3)];
-    // The listed bookings' cost lines, a few hundred bookings a read rather than one read each.
+    // The listed bookings' cost lines, a few hundred bookings a read rather than one read each, and
+    // the listed sub-hires with theirs the same way; each charge the lines name is read once.
+    ChargesRead charges;
     std::unordered_map<std::int32_t, std::shared_ptr<collReservationAddCosts>> costLines;
     {
         std::vector<std::int32_t> numbers;
@@ -170,8 +203,11 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         for (; !listed->eof(); listed->moveNext())
             numbers.push_back(listed->field(0).value().toInt32());
         listed->close();
-        costLines = collReservationAddCosts::LoadForBookings(numbers);
+        costLines = collReservationAddCosts::LoadForBookings(numbers, &charges);
     }
+    const auto subhires = clsSubhire::LoadSelected(
+        u"SELECT Listed.* FROM Subhires AS Listed WHERE Listed.Number IN (SELECT Bookings.SubHireNum"_s + selection + u")"_s,
+        &charges);
     // The listed sub-hires' maintenance costs in one read: MaintenanceCosts has no index on its
     // sub-hire, so a read per sub-hire would scan the table for each. A cost counts in the
     // proprietor's invoice; it is listed when its damage names a booking.
@@ -199,6 +235,78 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         }
         costs->close();
     }
+    // The work orders with a line for a listed cost's damage, in one read: WorkOrderLines has no
+    // index on the damage nor WorkOrderHeader on the item, so a look-up per cost scans them. A
+    // cost is billed by the work order of its damage that names its damaged booking's item; the
+    // read settles a cost that no work order could match under the file's text comparison, or
+    // that exactly one matches text for text. Any other (two that match, a code that matches only
+    // as the file compares text) is looked up by itself as before, which keeps its first match.
+    struct BilledBy {
+        Variant itemId;
+        QString supplier, invoice;
+    };
+    std::unordered_map<std::int64_t, std::vector<BilledBy>> workOrdersOf;
+    if (std::any_of(maintenanceOf.begin(), maintenanceOf.end(), [](const auto& m) { return !m.second.rows.empty(); })) {
+        const db::RecordsetPtr workOrders = OpenCompanyRecordset(
+            u"SELECT WorkOrderLines.DamageID, WorkOrderHeader.ItemID, WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum "_s
+            u"FROM WorkOrderHeader INNER JOIN WorkOrderLines ON WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode WHERE "_s
+            u"WorkOrderLines.DamageID IN (SELECT Damages.DamageID FROM MaintenanceCosts INNER JOIN Damages ON "_s
+            u"MaintenanceCosts.DamageID = Damages.Number WHERE MaintenanceCosts.SubhireNum IN (SELECT Bookings.SubHireNum"_s +
+                selection + u"))"_s,
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !workOrders->eof(); workOrders->moveNext()) {
+            std::int64_t damage = 0;
+            if (!wholeNumber(workOrders->field(0).value(), damage) || workOrders->field(1).value().isNull())
+                continue;   // equals no damage id and no item code
+            workOrdersOf[damage].push_back(
+                {workOrders->field(1).value(), str(workOrders->field(2).value()), str(workOrders->field(3).value())});
+        }
+        workOrders->close();
+    }
+    // Whether the read above shows no work order billing the cost, exactly one (set in `by`), or
+    // cannot tell.
+    enum class Billing { None, One, AskTheFile };
+    const auto billingOf = [&workOrdersOf](const MaintenanceRow& row, const BilledBy*& by) {
+        std::int64_t damage = 0;
+        if (!wholeNumber(row.damageId, damage) || !row.itemCode.isString())
+            return Billing::AskTheFile;
+        const auto found = workOrdersOf.find(damage);
+        if (found == workOrdersOf.end())
+            return Billing::None;
+        const QString item = row.itemCode.toString();
+        int matches = 0;
+        bool exact = false;
+        for (const BilledBy& order : found->second) {
+            if (!order.itemId.isString()) {
+                ++matches;
+                exact = false;
+                continue;
+            }
+            const QString theirs = order.itemId.toString();
+            if (theirs == item) {
+                ++matches;
+                exact = true;
+                by = &order;
+            } else if (!plainAscii(theirs) || !plainAscii(item) || theirs.compare(item, Qt::CaseInsensitive) == 0) {
+                ++matches;
+                exact = false;
+            }
+        }
+        if (matches == 0)
+            return Billing::None;
+        return matches == 1 && exact ? Billing::One : Billing::AskTheFile;
+    };
+    // The billing suppliers' names, each supplier read once.
+    QHash<QString, QString> billers;
+    const auto billerName = [&billers](const QString& code) {
+        auto known = billers.constFind(code);
+        if (known == billers.constEnd()) {
+            clsSupplier billed;
+            billed.LoadFromId(code);
+            known = billers.insert(code, billed.Description());
+        }
+        return *known;
+    };
     const db::RecordsetPtr rs = OpenCompanyRecordset(
         u"SELECT Bookings.*, Subhires.SupplierCode"_s + selection + orders[std::clamp(choice.SortIndex, 0, 2)],
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
@@ -227,9 +335,9 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
 
     Currency customerTotal, proprietorTotal, commissionTotal, taxTotal;
     clsReservation booking;
-    // One sub-hire object serves every row: each row's load sets all of it, and a new one would first
-    // read the cost lines of sub-hire 0.
-    clsSubhire subhire;
+    // A sub-hire the read above missed is loaded afresh into this one object: each load sets all of
+    // it, and a new one would first read the cost lines of sub-hire 0.
+    std::optional<clsSubhire> unread;
     for (; !rs->eof(); rs->moveNext()) {
         page << u"<tr>"_s;
         const QString itemCode = str(rs->value(u"ItemCode"_s));
@@ -262,7 +370,14 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         }
         page << boldCell(u"left"_s, ReportPage::esc(who)) << boldCell(u"right"_s, ReportPage::money(rental) + Nbsp4);
 
-        subhire.setNumber(NzTyped(rs->value(u"SubHireNum"_s), u"LONG"_s).toInt32());
+        const std::int32_t subhireNumber = NzTyped(rs->value(u"SubHireNum"_s), u"LONG"_s).toInt32();
+        const auto listed = subhires.find(subhireNumber);
+        if (listed == subhires.end()) {
+            if (!unread)
+                unread.emplace();
+            unread->setNumber(subhireNumber);
+        }
+        const clsSubhire& subhire = listed != subhires.end() ? *listed->second : *unread;
         const Currency cost = subhire.DurationCharged() * subhire.Price();
         // The sub-hire's invoice total worked out here from the maintenance costs read above, which
         // also give the maintenance rows below.
@@ -328,20 +443,27 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         if (maintenance != Currency()) {
             for (const MaintenanceRow& row : maintained->second.rows) {
                 page << u"<tr>"_s << Empty << Empty << u"<td align='right'></td>"_s;
-                const db::RecordsetPtr order = OpenCompanyRecordset(
-                    u"SELECT WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum FROM WorkOrderHeader INNER JOIN WorkOrderLines ON "_s
-                    u"WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode WHERE WorkOrderHeader.ItemID = ? AND "_s
-                    u"WorkOrderLines.DamageID = ?"_s,
-                    {row.itemCode, row.damageId}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-                if (order->eof()) {
-                    page << smallCell(u"left"_s, Nbsp4 + u"Maintenance"_s);
-                } else {
-                    clsSupplier billed;
-                    billed.LoadFromId(str(order->field(0).value()));
-                    page << smallCell(u"left"_s, Nbsp4 + u"Maintenance - <br>"_s + Nbsp4 + ReportPage::esc(billed.Description()) +
-                                                    u"<br>"_s + Nbsp4 + ReportPage::esc(str(order->field(1).value())));
+                const BilledBy* by = nullptr;
+                Billing billing = billingOf(row, by);
+                BilledBy asked;
+                if (billing == Billing::AskTheFile) {
+                    const db::RecordsetPtr order = OpenCompanyRecordset(
+                        u"SELECT WorkOrderHeader.SupplierID, WorkOrderHeader.InvNum FROM WorkOrderHeader INNER JOIN WorkOrderLines ON "_s
+                        u"WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode WHERE WorkOrderHeader.ItemID = ? AND "_s
+                        u"WorkOrderLines.DamageID = ?"_s,
+                        {row.itemCode, row.damageId}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+                    billing = order->eof() ? Billing::None : Billing::One;
+                    if (!order->eof()) {
+                        asked = {Variant(), str(order->field(0).value()), str(order->field(1).value())};
+                        by = &asked;
+                    }
+                    order->close();
                 }
-                order->close();
+                if (billing == Billing::None)
+                    page << smallCell(u"left"_s, Nbsp4 + u"Maintenance"_s);
+                else
+                    page << smallCell(u"left"_s, Nbsp4 + u"Maintenance - <br>"_s + Nbsp4 + ReportPage::esc(billerName(by->supplier)) +
+                                                    u"<br>"_s + Nbsp4 + ReportPage::esc(by->invoice));
                 page << smallCell(u"right"_s, ReportPage::money(Currency::fromDouble(row.amount.toDouble())))
                      << u"<td align='left'></td>"_s << Empty << Empty << Empty << u"</tr>"_s;
             }

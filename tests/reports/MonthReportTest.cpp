@@ -89,41 +89,55 @@ TEST_F(MonthReportTest, CommissionCostRowsPairBothSides)
     EXPECT_FALSE(costs[2].contains(u"5.00"_s)) << costs[2].toStdString();      // a remark has no amount
 }
 
-// The listed bookings' cost lines, read for them all at once: each booking's own lines on its rows
-// and in the customers' total.
+// The listed bookings' and sub-hires' cost lines, read for them all at once: each owner's own
+// lines on its rows and in the totals, a sub-hire without lines with none, and each charge read
+// once for both sides keeping its own description.
 TEST_F(MonthReportTest, CommissionCostLinesOfManyBookingsStayWithTheirBooking)
 {
     subhired(1, u"A"_s, u"100"_s);
     subhired(2, u"A"_s, u"130"_s);
     subhired(3, u"A"_s, u"50"_s);
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description) VALUES ('Y', 'Linen'), ('Z', 'Cleaning')"_s);
     ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, InclCharge, "_s
-                      u"Remarks) VALUES (2, 0, 'X', 1, 20, 20, 'two'), (1, 0, 'X', 1, 5, 5, 'one'), (1, 0, 'X', 1, 6, 6, 'one')"_s);
+                      u"Remarks) VALUES (2, 0, 'X', 1, 20, 20, 'two'), (1, 0, 'X', 1, 5, 5, 'one'), (1, 0, 'Z', 1, 6, 6, 'one')"_s);
+    ExecuteCompanySql(u"INSERT INTO SubhireAdditionalCosts (SubhireNum, Type, RateCode, Qty, ExclCharge, InclCharge, Remarks) "_s
+                      u"VALUES (42, 0, 'Y', 1, 9, 9, NULL), (41, 0, 'Z', 1, 3, 3, NULL)"_s);
     const QStringList r = rows(WriteCommissionReport(march(), Printed));
     ASSERT_EQ(r.size(), 12) << r.join(u'\n').toStdString();
     EXPECT_TRUE(r[2].startsWith(u"A1 Flat &lt;1&gt;|1  -  "_s));
-    EXPECT_EQ(r.mid(4, 2), (QStringList{u"||5.00|||"_s, u"||6.00|||"_s}));
+    EXPECT_TRUE(r[2].contains(u"|41  -  S1  Owner|33.00|"_s)) << r[2].toStdString();
+    EXPECT_EQ(r.mid(4, 2), (QStringList{u"||5.00|Cleaning|3.00||||"_s, u"|Cleaning|6.00|||"_s}));
     EXPECT_TRUE(r[6].startsWith(u"A1 Flat &lt;1&gt;|2  -  "_s));
-    EXPECT_EQ(r[8], u"||20.00|||"_s);
+    EXPECT_TRUE(r[6].contains(u"|42  -  S1  Owner|39.00|"_s)) << r[6].toStdString();
+    EXPECT_EQ(r[8], u"||20.00|Linen|9.00||||"_s);
     EXPECT_TRUE(r[9].startsWith(u"A1 Flat &lt;1&gt;|3  -  "_s));
+    EXPECT_TRUE(r[9].contains(u"|43  -  S1  Owner|30.00|"_s)) << r[9].toStdString();
     EXPECT_TRUE(r[10].startsWith(u"|Rental Amount|50.00|"_s));
-    EXPECT_TRUE(r.last().startsWith(u"TOTALS||311.00|"_s)) << r.last().toStdString();   // 100 + 11, 130 + 20, 50
+    EXPECT_TRUE(r.last().startsWith(u"TOTALS||311.00||102.00|"_s)) << r.last().toStdString();   // 100 + 11, 130 + 20, 50
 }
 
+// A work order bills a cost when it has a line for the cost's damage and names the damaged
+// booking's item, as the file compares codes (whatever their case); a work order of the damage
+// for another item bills nothing.
 TEST_F(MonthReportTest, CommissionMaintenanceRowsNameTheWorkOrderThatBilledThem)
 {
     subhired(1, u"A"_s, u"100"_s);
     // Damage numbers and damage ids differ, so a join on the wrong one finds nothing.
-    ExecuteCompanySql(u"INSERT INTO Damages (Number, DamageID, ReservationNum) VALUES (7, 3, 1), (8, 4, 1)"_s);
-    ExecuteCompanySql(u"INSERT INTO MaintenanceCosts (DamageID, SubhireNum, Amount) VALUES (7, 41, 12), (8, 41, 8)"_s);
-    ExecuteCompanySql(u"INSERT INTO WorkOrderHeader (Number, ItemID, SupplierID, InvNum) VALUES (90, 'A1', 'S1', 'WO<9>')"_s);
-    ExecuteCompanySql(u"INSERT INTO WorkOrderLines (WorkOrderCode, DamageID) VALUES (90, 4)"_s);
+    ExecuteCompanySql(u"INSERT INTO Damages (Number, DamageID, ReservationNum) VALUES (7, 3, 1), (8, 4, 1), (9, 5, 1), (10, 6, 1)"_s);
+    ExecuteCompanySql(u"INSERT INTO MaintenanceCosts (DamageID, SubhireNum, Amount) VALUES (7, 41, 12), (8, 41, 8), (9, 41, 3), "_s
+                      u"(10, 41, 2)"_s);
+    ExecuteCompanySql(u"INSERT INTO SupplierMaster (Number, Description) VALUES ('S2', 'Fixer')"_s);
+    ExecuteCompanySql(u"INSERT INTO WorkOrderHeader (Number, ItemID, SupplierID, InvNum) VALUES (90, 'A1', 'S1', 'WO<9>'), "_s
+                      u"(91, 'B2', 'S2', 'WO91'), (92, 'a1', 'S2', 'WO92')"_s);
+    ExecuteCompanySql(u"INSERT INTO WorkOrderLines (WorkOrderCode, DamageID) VALUES (90, 4), (91, 5), (92, 6)"_s);
     const QStringList r = rows(WriteCommissionReport(march(), Printed));
-    ASSERT_GE(r.size(), 6) << r.join(u'\n').toStdString();
-    // The proprietor's invoice is the 30.00 cost less the 20.00 of maintenance.
-    EXPECT_TRUE(r[2].contains(u"|41  -  S1  Owner|10.00|"_s)) << r[2].toStdString();
-    EXPECT_EQ(r.mid(4, 2), (QStringList{u"|||Maintenance|12.00||||"_s, u"|||Maintenance - OwnerWO&lt;9&gt;|8.00||||"_s}))
+    ASSERT_GE(r.size(), 8) << r.join(u'\n').toStdString();
+    // The proprietor's invoice is the 30.00 cost less the 25.00 of maintenance.
+    EXPECT_TRUE(r[2].contains(u"|41  -  S1  Owner|5.00|"_s)) << r[2].toStdString();
+    EXPECT_EQ(r.mid(4, 4), (QStringList{u"|||Maintenance|12.00||||"_s, u"|||Maintenance - OwnerWO&lt;9&gt;|8.00||||"_s,
+                                        u"|||Maintenance|3.00||||"_s, u"|||Maintenance - FixerWO92|2.00||||"_s}))
         << r.join(u'\n').toStdString();
-    EXPECT_TRUE(r.last().contains(u"|10.00|"_s)) << r.last().toStdString();
+    EXPECT_TRUE(r.last().contains(u"|5.00|"_s)) << r.last().toStdString();
 }
 
 // Each sub-hire's maintenance stays with it; a cost whose damage names no booking is still taken
