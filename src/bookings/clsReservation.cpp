@@ -507,35 +507,29 @@ void clsReservation::resetToDefaults()
     m_deposit.reset();
 }
 
-void clsReservation::LoadFromRS(db::Recordset& rs)
+void clsReservation::readLoadColumn(std::size_t i, int position, db::Recordset& rs)
 {
-    if (rs.eof())
-        return;
-    const auto& names = loadNames();
-    const std::vector<int> positions = loadPositions(rs);
-    const std::int32_t previousNumber = m_row.BookingNumber;
+    readColumn(m_row, *columnsInLoadOrder()[i], loadNames()[i], position, rs);
     // The columns whose load does more than read them, found once.
     static const std::size_t itemCode = loadIndexOf(u"ItemCode");
     static const std::size_t status = loadIndexOf(u"Status");
     static const std::size_t staffCode = loadIndexOf(u"StaffCode");
     static const std::size_t priceCalculation = loadIndexOf(u"PriceCalculation");
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const Column* c = columnsInLoadOrder()[i];
-        readColumn(m_row, *c, names[i], positions[i], rs);
-        if (i == itemCode) {
-            m_item.reset();
-        } else if (i == status) {
-            setStatus(m_row.Status);
-        } else if (i == staffCode) {
-            if (m_row.StaffCode.trimmed().isEmpty())
-                m_row.StaffCode = signedInUserId();
-        } else if (i == priceCalculation) {
-            m_row.PriceCalculation = NormalisePriceCalculation(m_row.PriceCalculation);
-            m_loadedStatus = m_row.Status;
-        }
+    if (i == itemCode) {
+        m_item.reset();
+    } else if (i == status) {
+        setStatus(m_row.Status);
+    } else if (i == staffCode) {
+        if (m_row.StaffCode.trimmed().isEmpty())
+            m_row.StaffCode = signedInUserId();
+    } else if (i == priceCalculation) {
+        m_row.PriceCalculation = NormalisePriceCalculation(m_row.PriceCalculation);
+        m_loadedStatus = m_row.Status;
     }
-    m_loadedStamp = m_row.LastModified;
-    m_hireDaysChanged = false;
+}
+
+void clsReservation::dropOtherBookingsCache(std::int32_t previousNumber)
+{
     // Cost lines and deposit cached for another saved booking would be summed into this one's totals.
     if (previousNumber != 0 && m_row.BookingNumber != previousNumber) {
         m_addCosts.reset();
@@ -543,38 +537,33 @@ void clsReservation::LoadFromRS(db::Recordset& rs)
     }
 }
 
-namespace {
-
-constexpr QStringView invoiceTotalNames[] = {u"BookingNumber", u"GroupNumber", u"ItemPrice", u"HourTotalAmount",
-                                             u"CostToReservation", u"TariffToReservation"};
-
-} // namespace
-
-const QString& clsReservation::InvoiceTotalColumns()
-{
-    static const QString list = [] {
-        QStringList names;
-        for (QStringView name : invoiceTotalNames)
-            names << name.toString();
-        return names.join(u", "_s);
-    }();
-    return list;
-}
-
-void clsReservation::LoadInvoiceTotalFields(db::Recordset& rs)
+void clsReservation::LoadFromRS(db::Recordset& rs)
 {
     if (rs.eof())
         return;
+    const std::vector<int> positions = loadPositions(rs);
     const std::int32_t previousNumber = m_row.BookingNumber;
-    for (QStringView name : invoiceTotalNames) {
-        const std::size_t i = loadIndexOf(name);
-        readColumn(m_row, *columnsInLoadOrder()[i], loadNames()[i], rs.fieldIndex(loadNames()[i].name), rs);
-    }
-    if (previousNumber != 0 && m_row.BookingNumber != previousNumber) {
-        m_addCosts.reset();
-        m_deposit.reset();
-    }
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        readLoadColumn(i, positions[i], rs);
+    m_loadedStamp = m_row.LastModified;
+    m_hireDaysChanged = false;
+    dropOtherBookingsCache(previousNumber);
 }
+
+namespace {
+
+const clsReservation::FieldSet& invoiceTotalFields()
+{
+    static const clsReservation::FieldSet fields{u"BookingNumber",     u"GroupNumber",       u"ItemPrice",
+                                                 u"HourTotalAmount",   u"CostToReservation", u"TariffToReservation"};
+    return fields;
+}
+
+} // namespace
+
+const QString& clsReservation::InvoiceTotalColumns() { return invoiceTotalFields().SelectList(); }
+
+void clsReservation::LoadInvoiceTotalFields(db::Recordset& rs) { LoadFields(rs, invoiceTotalFields()); }
 
 clsReservation::FieldSet::FieldSet(std::initializer_list<QStringView> names)
 {
@@ -592,32 +581,11 @@ void clsReservation::LoadFields(db::Recordset& rs, const FieldSet& fields)
 {
     if (rs.eof())
         return;
-    const auto& names = loadNames();
-    const std::vector<int>& positions = loadPositions(rs);
+    const std::vector<int> positions = loadPositions(rs);
     const std::int32_t previousNumber = m_row.BookingNumber;
-    // What LoadFromRS does beyond the read of these columns.
-    static const std::size_t itemCode = loadIndexOf(u"ItemCode");
-    static const std::size_t status = loadIndexOf(u"Status");
-    static const std::size_t staffCode = loadIndexOf(u"StaffCode");
-    static const std::size_t priceCalculation = loadIndexOf(u"PriceCalculation");
-    for (const std::size_t i : fields.m_load) {
-        readColumn(m_row, *columnsInLoadOrder()[i], names[i], positions[i], rs);
-        if (i == itemCode) {
-            m_item.reset();
-        } else if (i == status) {
-            setStatus(m_row.Status);
-        } else if (i == staffCode) {
-            if (m_row.StaffCode.trimmed().isEmpty())
-                m_row.StaffCode = signedInUserId();
-        } else if (i == priceCalculation) {
-            m_row.PriceCalculation = NormalisePriceCalculation(m_row.PriceCalculation);
-            m_loadedStatus = m_row.Status;
-        }
-    }
-    if (previousNumber != 0 && m_row.BookingNumber != previousNumber) {
-        m_addCosts.reset();
-        m_deposit.reset();
-    }
+    for (const std::size_t i : fields.m_load)
+        readLoadColumn(i, positions[i], rs);
+    dropOtherBookingsCache(previousNumber);
 }
 
 void clsReservation::LoadFromId(std::int32_t bookingNumber)

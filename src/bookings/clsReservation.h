@@ -576,6 +576,10 @@ public:
     bool IsAutomaticInvoiceUpdateRequired() const;
 
 private:
+    // Reads column i of the load's order from the row at that position, with what its load does
+    // beyond the read (the item dropped, the status kept, ...).
+    void readLoadColumn(std::size_t i, int position, db::Recordset& rs);
+    void dropOtherBookingsCache(std::int32_t previousNumber);
     void resetToDefaults();
     bool isTaxed();
     double taxRate() const;
