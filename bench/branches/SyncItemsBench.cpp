@@ -16,8 +16,6 @@
 #include "branches/SyncItems.h"
 #include "core/CompanyConnection.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SqliteDriver.h"
-#include "platform/db/SqliteFunctions.h"
 
 #include <QElapsedTimer>
 
@@ -53,12 +51,8 @@ void fillItems(db::Connection& db, bool marked)
 
 sqlite3* bareOpen(const QString& path)
 {
-    sqlite3* handle = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    db::SqliteDriver::applyKey(handle, Password);
+    sqlite3* handle = openBareWriter(path);
     sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(handle, 5000);
-    db::registerJetFunctions(handle);
     return handle;
 }
 

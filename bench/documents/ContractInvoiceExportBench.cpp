@@ -163,19 +163,11 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
     const auto textOf = [](sqlite3_stmt* st, int c) {
         return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
     };
-    // Every column of the current row.
-    const auto columnsOf = [](sqlite3_stmt* st) {
-        std::int64_t seen = 0;
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            seen += sqlite3_column_type(st, c) == SQLITE_TEXT ? sqlite3_column_bytes(st, c)
-                                                               : sqlite3_column_int64(st, c);
-        return seen;
-    };
     // The rows of a table kept by contract: how many each has.
     const auto byContract = [&](sqlite3_stmt* st, int key, std::int64_t& seen) {
         std::unordered_map<int, std::int64_t> rows;
         while (sqlite3_step(st) == SQLITE_ROW) {
-            seen += columnsOf(st);
+            seen += readRow(st);
             ++rows[sqlite3_column_int(st, key)];
         }
         sqlite3_reset(st);
@@ -185,7 +177,7 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
     const auto byText = [&](sqlite3_stmt* st, std::int64_t& seen) {
         QHash<QByteArray, std::int64_t> rows;
         while (sqlite3_step(st) == SQLITE_ROW) {
-            seen += columnsOf(st);
+            seen += readRow(st);
             ++rows[textOf(st, 0)];
         }
         sqlite3_reset(st);
@@ -202,7 +194,7 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         };
         std::vector<Contract> found;
         while (sqlite3_step(selection) == SQLITE_ROW) {
-            seen += columnsOf(selection);
+            seen += readRow(selection);
             found.push_back({sqlite3_column_int(selection, numberColumn),
                              sqlite3_column_type(selection, customerColumn) != SQLITE_NULL,
                              textOf(selection, clientColumn), textOf(selection, invoiceColumn)});
@@ -210,13 +202,13 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         sqlite3_reset(selection);
         std::unordered_map<int, std::vector<QByteArray>> itemsOfLines;
         while (sqlite3_step(lines) == SQLITE_ROW) {
-            seen += columnsOf(lines);
+            seen += readRow(lines);
             itemsOfLines[sqlite3_column_int(lines, lineContract)].push_back(textOf(lines, lineItem));
         }
         sqlite3_reset(lines);
         QHash<QByteArray, std::int64_t> item;
         while (sqlite3_step(items) == SQLITE_ROW) {
-            seen += columnsOf(items);
+            seen += readRow(items);
             ++item[textOf(items, itemCode)];
         }
         sqlite3_reset(items);

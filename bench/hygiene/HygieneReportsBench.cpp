@@ -74,22 +74,13 @@ int column(sqlite3_stmt* st, const char* name)
     return 0;
 }
 
-// Every column of the current row.
-std::int64_t columnsOf(sqlite3_stmt* st)
-{
-    std::int64_t seen = 0;
-    for (int c = 0; c < sqlite3_column_count(st); ++c)
-        seen += sqlite3_column_type(st, c) == SQLITE_TEXT ? sqlite3_column_bytes(st, c) : sqlite3_column_int64(st, c);
-    return seen;
-}
-
 // A table's rows kept by their key: how many each key has.
 QHash<QByteArray, std::int64_t> byKey(sqlite3_stmt* st, std::int64_t& seen)
 {
     QHash<QByteArray, std::int64_t> rows;
     const int key = column(st, "key");
     while (sqlite3_step(st) == SQLITE_ROW) {
-        seen += columnsOf(st);
+        seen += readRow(st);
         ++rows[text(st, key)];
     }
     sqlite3_reset(st);
@@ -155,7 +146,7 @@ public:
         QSet<QByteArray> sitesSeen;
         while (sqlite3_step(m_rows) == SQLITE_ROW) {
             ++rows;
-            seen += columnsOf(m_rows);
+            seen += readRow(m_rows);
             const QByteArray s = text(m_rows, m_siteColumn);
             const QByteArray i = text(m_rows, m_itemColumn);
             if (!sitesSeen.contains(s)) {
@@ -175,7 +166,7 @@ public:
         QSet<QByteArray> clientsSeen, areasSeen;
         sqlite3_bind_text(m_sites, 1, keyList(sites).constData(), -1, SQLITE_TRANSIENT);
         while (sqlite3_step(m_sites) == SQLITE_ROW) {
-            seen += columnsOf(m_sites);
+            seen += readRow(m_sites);
             const Site site{text(m_sites, m_clientColumn), text(m_sites, m_areaColumn)};
             siteOf.insert(text(m_sites, 0), site);
             if (!clientsSeen.contains(site.client)) {

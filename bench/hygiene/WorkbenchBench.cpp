@@ -69,9 +69,7 @@ std::int64_t bareReads(sqlite3* db, const QString& condition, const QString& ord
     std::int64_t seen = 0;
     std::vector<std::pair<std::int64_t, QByteArray>> services;
     while (sqlite3_step(rows) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(rows); ++c)
-            seen += sqlite3_column_type(rows, c) == SQLITE_TEXT ? sqlite3_column_bytes(rows, c)
-                                                                : sqlite3_column_int64(rows, c);
+        seen += readRow(rows);
         services.emplace_back(sqlite3_column_int64(rows, 0), text(rows, siteColumn));
     }
     sqlite3_reset(rows);
@@ -83,9 +81,7 @@ std::int64_t bareReads(sqlite3* db, const QString& condition, const QString& ord
         sqlite3_bind_text(siteRow, 1, s.constData(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         bool in = f.AllAreas();
         while (sqlite3_step(siteRow) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(siteRow); ++c)
-                seen += sqlite3_column_type(siteRow, c) == SQLITE_TEXT ? sqlite3_column_bytes(siteRow, c)
-                                                                       : sqlite3_column_int64(siteRow, c);
+            seen += readRow(siteRow);
             in = in || text(siteRow, areaColumn) == area;
         }
         sqlite3_reset(siteRow);

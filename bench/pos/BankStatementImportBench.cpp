@@ -149,16 +149,9 @@ std::int64_t bareRows = 0;
 std::int64_t bareReads(const BareStatements& bare)
 {
     bareRows = 0;
-    const auto cells = [](sqlite3_stmt* st, int from) {
-        std::int64_t seen = 0;
-        for (int col = from; col < sqlite3_column_count(st); ++col)
-            seen += sqlite3_column_type(st, col) == SQLITE_TEXT ? sqlite3_column_bytes(st, col)
-                                                                : sqlite3_column_int64(st, col);
-        return seen;
-    };
     std::int64_t seen = 0;
     while (sqlite3_step(bare.candidates) == SQLITE_ROW) {
-        seen += cells(bare.candidates, 0);
+        seen += readRow(bare.candidates);
         ++bareRows;
     }
     sqlite3_reset(bare.candidates);
@@ -172,7 +165,7 @@ std::int64_t bareReads(const BareStatements& bare)
     for (sqlite3_stmt* st : {bare.bookings, bare.costs, bare.receipts}) {
         sqlite3_bind_text(st, 1, paid.c_str(), static_cast<int>(paid.size()), SQLITE_STATIC);
         while (sqlite3_step(st) == SQLITE_ROW) {
-            byLetting[sqlite3_column_int64(st, 0)] += cells(st, 1);
+            byLetting[sqlite3_column_int64(st, 0)] += readRow(st, 1);
             ++bareRows;
         }
         sqlite3_reset(st);

@@ -213,18 +213,12 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
                 return k;
         return -1;
     };
-    const auto rowValue = [](sqlite3_stmt* st) {
-        std::int64_t seen = 0;
-        for (int k = 0; k < sqlite3_column_count(st); ++k)
-            seen += sqlite3_column_type(st, k) == SQLITE_TEXT ? sqlite3_column_bytes(st, k) : sqlite3_column_int64(st, k);
-        return seen;
-    };
     // A table read whole into memory by its code column, each row's columns read.
     const auto byCode = [&](sqlite3_stmt* st, const char* codeName) {
         std::unordered_map<std::string, std::int64_t> out;
         const int code = columnOf(st, codeName);
         while (sqlite3_step(st) == SQLITE_ROW)
-            out.emplace(folded(text(st, code)), rowValue(st));
+            out.emplace(folded(text(st, code)), readRow(st));
         sqlite3_reset(st);
         return out;
     };
@@ -262,7 +256,7 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         for (sqlite3_stmt* st : once) {
             while (sqlite3_step(st) == SQLITE_ROW) {
                 ++bareRows;
-                seen += rowValue(st);
+                seen += readRow(st);
             }
             sqlite3_reset(st);
         }

@@ -56,15 +56,6 @@ std::string textAt(sqlite3_stmt* st, int col)
     return text ? reinterpret_cast<const char*>(text) : std::string();
 }
 
-// The row's columns from the first given on, touched as readAll touches them.
-std::int64_t rowSeen(sqlite3_stmt* st, int first = 0)
-{
-    std::int64_t seen = 0;
-    for (int i = first; i < sqlite3_column_count(st); ++i)
-        seen += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
-    return seen;
-}
-
 const CompanyFile& incomeCompany(int lines)
 {
     static std::map<int, std::unique_ptr<CompanyFile>> made;
@@ -158,7 +149,7 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
     const auto bareRun = [&] {
         std::map<int, std::int64_t> contractOf;
         while (sqlite3_step(contracts) == SQLITE_ROW)
-            contractOf[sqlite3_column_int(contracts, contractAt)] = rowSeen(contracts);
+            contractOf[sqlite3_column_int(contracts, contractAt)] = readRow(contracts);
         sqlite3_reset(contracts);
         struct Item {
             bool bulk;
@@ -167,11 +158,11 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
         };
         std::map<std::string, Item> itemOf;
         while (sqlite3_step(items) == SQLITE_ROW)
-            itemOf[textAt(items, codeAt)] = {textAt(items, typeAt) == "Non-Serial", textAt(items, linkAt), rowSeen(items)};
+            itemOf[textAt(items, codeAt)] = {textAt(items, typeAt) == "Non-Serial", textAt(items, linkAt), readRow(items)};
         sqlite3_reset(items);
         std::map<int, std::int64_t> movesOf;
         while (sqlite3_step(moves) == SQLITE_ROW)
-            movesOf[sqlite3_column_int(moves, 0)] += rowSeen(moves, 1);
+            movesOf[sqlite3_column_int(moves, 0)] += readRow(moves, 1);
         sqlite3_reset(moves);
         std::int64_t seen = 0;
         std::int64_t count = 0;
@@ -181,7 +172,7 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
         };
         while (sqlite3_step(select) == SQLITE_ROW) {
             ++count;
-            seen += rowSeen(select);
+            seen += readRow(select);
             if (const std::int64_t* c = found(contractOf, sqlite3_column_int(select, groupAt)))
                 seen += *c;
             const Item* item = found(itemOf, textAt(select, itemAt));

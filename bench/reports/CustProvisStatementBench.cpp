@@ -135,14 +135,6 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
         return std::string_view(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
     };
-    // Every column after the first `from`, as a reader that keeps them would touch them.
-    const auto cells = [](sqlite3_stmt* st, int from) {
-        std::int64_t seen = 0;
-        for (int col = from; col < sqlite3_column_count(st); ++col)
-            seen += sqlite3_column_type(st, col) == SQLITE_TEXT ? sqlite3_column_bytes(st, col)
-                                                                : sqlite3_column_int64(st, col);
-        return seen;
-    };
     std::int64_t bareRows = 0;
     const auto bareRun = [&] {
         bareRows = 0;
@@ -173,11 +165,11 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
         sqlite3_reset(bookings);
         for (sqlite3_stmt* st : {costs, notes, receipts, unallocated}) {
             while (sqlite3_step(st) == SQLITE_ROW)
-                keep(textOf(st, 0), cells(st, 1));
+                keep(textOf(st, 0), readRow(st, 1));
             sqlite3_reset(st);
         }
         while (sqlite3_step(journals) == SQLITE_ROW) {
-            const std::int64_t seen = cells(journals, 4);
+            const std::int64_t seen = readRow(journals, 4);
             const std::string_view debit = textOf(journals, 0);
             const bool kept = sqlite3_column_int(journals, 2) == 1 && keep(debit, seen);
             const std::string_view credit = textOf(journals, 1);

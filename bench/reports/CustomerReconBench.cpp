@@ -112,11 +112,7 @@ void BM_CustomerReconOverBareReads(benchmark::State& state)
         std::unordered_map<std::string, std::int64_t> byCustomer;
         for (sqlite3_stmt* st : passes) {
             while (sqlite3_step(st) == SQLITE_ROW) {
-                const int columns = sqlite3_column_count(st);
-                std::int64_t seen = 0;
-                for (int col = 1; col < columns; ++col)
-                    seen += sqlite3_column_type(st, col) == SQLITE_TEXT ? sqlite3_column_bytes(st, col)
-                                                                        : sqlite3_column_int64(st, col);
+                const std::int64_t seen = readRow(st, 1);
                 const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
                 byCustomer[key ? key : ""] += seen;
                 ++bareRows;

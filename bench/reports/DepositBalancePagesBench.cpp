@@ -97,10 +97,7 @@ void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
         const int columns = sqlite3_column_count(contractsRead);
         const int status = 4, firstPayment = columns - 1;
         while (sqlite3_step(contractsRead) == SQLITE_ROW) {
-            std::int64_t row = 0;
-            for (int k = 0; k < columns; ++k)
-                row += sqlite3_column_type(contractsRead, k) == SQLITE_TEXT ? sqlite3_column_bytes(contractsRead, k)
-                                                                            : sqlite3_column_int64(contractsRead, k);
+            const std::int64_t row = readRow(contractsRead);
             const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(contractsRead, status));
             const int pages = s && sqlite3_stricmp(s, "L") == 0 ? 2 : 1;
             bareRows += pages + (sqlite3_column_type(contractsRead, firstPayment) != SQLITE_NULL ? 1 : 0);

@@ -47,15 +47,6 @@ std::string textAt(sqlite3_stmt* st, int col)
     return text ? reinterpret_cast<const char*>(text) : std::string();
 }
 
-// The row's columns from the first given on, touched as readAll touches them.
-std::int64_t seenFrom(sqlite3_stmt* st, int first)
-{
-    std::int64_t seen = 0;
-    for (int i = first; i < sqlite3_column_count(st); ++i)
-        seen += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
-    return seen;
-}
-
 const CompanyFile& historyCompany(int bookings)
 {
     static std::map<int, std::unique_ptr<CompanyFile>> made;
@@ -143,17 +134,17 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
         while (sqlite3_step(itemRows) == SQLITE_ROW) {
             const std::string type = textAt(itemRows, 1);
             items[textAt(itemRows, 0)] = {type == "Non-Serial", textAt(itemRows, 2)};
-            benchmark::DoNotOptimize(seenFrom(itemRows, 3));
+            benchmark::DoNotOptimize(readRow(itemRows, 3));
         }
         sqlite3_reset(itemRows);
         // A contract's document lines by contract and rate code, in line order; a day by its booking.
         std::map<std::pair<int, std::string>, std::vector<std::int64_t>> linesOf;
         while (sqlite3_step(lines) == SQLITE_ROW)
-            linesOf[{sqlite3_column_int(lines, 0), textAt(lines, 1)}].push_back(seenFrom(lines, 2));
+            linesOf[{sqlite3_column_int(lines, 0), textAt(lines, 1)}].push_back(readRow(lines, 2));
         sqlite3_reset(lines);
         std::map<int, std::vector<std::int64_t>> daysOf;
         while (sqlite3_step(days) == SQLITE_ROW)
-            daysOf[sqlite3_column_int(days, 0)].push_back(seenFrom(days, 1));
+            daysOf[sqlite3_column_int(days, 0)].push_back(readRow(days, 1));
         sqlite3_reset(days);
         std::int64_t rows = 0;
         while (sqlite3_step(selected) == SQLITE_ROW) {

@@ -131,18 +131,12 @@ void BM_StatementRunOverBareReads(benchmark::State& state)
         std::unordered_map<std::string, std::int64_t> byCode;
         for (sqlite3_stmt* st : side) {
             while (sqlite3_step(st) == SQLITE_ROW) {
-                std::int64_t row = 0;
-                for (int i = 1; i < sqlite3_column_count(st); ++i)
-                    row += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i)
-                                                                      : sqlite3_column_int64(st, i);
-                byCode[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] += row;
+                byCode[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] += readRow(st, 1);
             }
             sqlite3_reset(st);
         }
         while (sqlite3_step(master) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(master); ++i)
-                seen += sqlite3_column_type(master, i) == SQLITE_TEXT ? sqlite3_column_bytes(master, i)
-                                                                      : sqlite3_column_int64(master, i);
+            seen += readRow(master);
             const auto it = byCode.find(reinterpret_cast<const char*>(sqlite3_column_text(master, numberColumn)));
             seen += it == byCode.end() ? 0 : it->second;
         }

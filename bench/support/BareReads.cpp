@@ -65,17 +65,20 @@ void stepDone(sqlite3_stmt* st)
     sqlite3_reset(st);
 }
 
+std::int64_t readRow(sqlite3_stmt* st, int from)
+{
+    std::int64_t seen = 0;
+    const int columns = sqlite3_column_count(st);
+    for (int i = from; i < columns; ++i)
+        seen += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
+    return seen;
+}
+
 std::int64_t readAll(sqlite3_stmt* st)
 {
     std::int64_t seen = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const int columns = sqlite3_column_count(st);
-        for (int i = 0; i < columns; ++i)
-            if (sqlite3_column_type(st, i) == SQLITE_TEXT)
-                seen += sqlite3_column_bytes(st, i);
-            else
-                seen += sqlite3_column_int64(st, i);
-    }
+    while (sqlite3_step(st) == SQLITE_ROW)
+        seen += readRow(st);
     sqlite3_reset(st);
     return seen;
 }

@@ -29,7 +29,9 @@ sqlite3_stmt* prepare(sqlite3* db, const QString& jet);
 sqlite3_stmt* prepareNative(sqlite3* db, const char* sql);
 // One step of a write that must finish; the statement reset for its next values.
 void stepDone(sqlite3_stmt* st);
-// Every column of every row, as a reader that keeps them would touch them; the statement reset.
+// The current row's columns from `from` on, as a reader that keeps them would touch them.
+std::int64_t readRow(sqlite3_stmt* st, int from = 0);
+// Every column of every row, touched as readRow touches them; the statement reset.
 std::int64_t readAll(sqlite3_stmt* st);
 
 // Each statement prepared, every row read, finalized.
