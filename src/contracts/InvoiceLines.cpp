@@ -90,7 +90,7 @@ Currency ServiceChargeIncl(Currency itemPrice, Currency hourTotalAmount, std::in
         return Currency();
     const std::shared_ptr<clsRate> serviceCharge = Parameters() ? Parameters()->ServiceCharge() : nullptr;
     if (!serviceCharge)
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     const double base = RemoveTax(itemPrice + hourTotalAmount, taxCode).toDouble();
     const double rate = TaxRate(serviceCharge->TaxCode());
     return cents(Currency::fromDouble(base * (ServiceCharge().toDouble() / 100.0) * (rate / 100.0 + 1.0)));

@@ -59,7 +59,7 @@ QString chargeLineCostCode(clsReservation& line)
 clsUser& signedInUser()
 {
     if (!CurrentUser())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     return *CurrentUser();
 }
 
@@ -170,7 +170,7 @@ std::vector<SupplierDocument> InvoiceSubhireSuppliers(clsGroupReservation& contr
                                                       const SupplierDocumentOptions& options)
 {
     if (!Parameters())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     std::vector<SupplierDocument> documents;
     try {
         db::TransactionGuard guard(CompanyConnection());

@@ -17,7 +17,7 @@ void clsGroupUpdate::Update(clsGroupReservation& group)
     try {
         // A workstation whose package has no posting has no facade to call.
         if (!update)
-            throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+            throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
         update->UpdateGroup(group, QString());
         m_message = update->ErrorDescription();
     } catch (const Error& e) {

@@ -164,7 +164,7 @@ QString postDocument(Series series, const std::function<void(const QString&)>& w
 clsUser& signedInUser()
 {
     if (!CurrentUser())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     return *CurrentUser();
 }
 
@@ -460,7 +460,7 @@ QString creditContract(clsGroupReservation& g, bool statusByBalance)
 {
     const std::shared_ptr<clsParameters>& p = Parameters();
     if (!p)
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     const ContractMarks before = ContractMarks::of(g);
     QString number;
     try {
@@ -557,7 +557,7 @@ void clsInvUpdateKestra::UpdateGroup(clsGroupReservation& g, const QString& shif
 {
     m_errorDescription.clear();
     if (!Parameters())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     const std::int32_t method = Parameters()->CustInvDate();
     std::optional<ContractMarks> before;
     QString refusal;

@@ -373,7 +373,7 @@ std::optional<ReportPage> ConsolidatedInvoiceReads::page(const QString& customer
     const ReportMonth& month = d.month;
     const auto& p = Parameters();
     if (!p)
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
 
     ReportPage page;
     page.head = {u"<html>"_s, u"<head><title>  TAX INVOICE</title></head>"_s, u"<body>"_s,

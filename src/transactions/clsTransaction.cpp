@@ -20,7 +20,7 @@ namespace {
 const collTransactionLines& linesOf(const std::shared_ptr<collTransactionLines>& lines)
 {
     if (!lines)
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     return *lines;
 }
 

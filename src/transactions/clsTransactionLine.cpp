@@ -115,7 +115,7 @@ QString clsTransactionLine::RateCode() const { return m_rate ? m_rate->Code() : 
 Currency clsTransactionLine::ExclAmount() const
 {
     if (!m_rate)
-        throw Error(err::ObjectRequired, QStringLiteral("Object variable or With block variable not set"));
+        throw Error(err::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
     if (!m_rate->AllowTax())
         return m_inclAmount;
     const double rate = TaxRate(m_taxCode);

@@ -153,7 +153,7 @@ void clsTransactionShift::OpenShift()
 {
     const std::shared_ptr<clsUser>& user = CurrentUser();
     if (!user)
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     if (!CompanyConnection())
         throw db::objectClosed();
     const std::int16_t userId = user->Id();

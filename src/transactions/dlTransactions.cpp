@@ -283,7 +283,7 @@ void updateTransaction(const clsTransaction& t)
 QString chargeCode(const clsTransactionLine& line)
 {
     if (!line.Rate())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     return line.Rate()->Code();
 }
 
@@ -406,7 +406,7 @@ void saveRemovedLines(clsTransaction& t)
 
         const std::shared_ptr<clsUser>& user = CurrentUser();
         if (!user || !user->ActiveShift())
-            throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+            throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
         const DateTime now = clock::now();
         runStatement(u"INSERT INTO TransactionDeleteLog (ShiftNum, TransId, UserId, Reason, [TimeStamp], "_s
                      u"ItemDeleted, InclAmount) VALUES ("_s +

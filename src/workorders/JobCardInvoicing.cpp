@@ -75,14 +75,14 @@ QString errorText(const std::exception& e)
 clsUser& signedIn()
 {
     if (!CurrentUser())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     return *CurrentUser();
 }
 
 clsParameters& parameters()
 {
     if (!Parameters())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     return *Parameters();
 }
 

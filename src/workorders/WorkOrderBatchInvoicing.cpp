@@ -39,7 +39,7 @@ Currency cents(Currency value) { return value.roundedAwayFromZero(2); }
 clsUser& signedIn()
 {
     if (!CurrentUser())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     return *CurrentUser();
 }
 
@@ -190,7 +190,7 @@ void WorkOrderBatchInvoicing::CreateWorkOrderInvoice(clsWorkOrder& w)
     d.setReceivedTotal(Currency());
     d.setOutstanding(internal ? Currency() : d.Price1());
     if (!Parameters())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     d.setInvoiceNum(TakeCustomerInvoiceNumber(*Parameters(), m_next));
     d.setShiftNumber(ShiftNumber);
     d.setMultiStoreCode(internal ? branchStore(w.BranchID()) : signedIn().MultiStoreCode());

@@ -105,7 +105,7 @@ void clsUpdateSupplier::AppendHistory(const QString& invoiceId, const DateTime& 
 void clsUpdateSupplier::RecordOwnSupplierInvoice()
 {
     if (!Parameters())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     const DateTime date = m_invoiceDate.isZero() ? DateTime::fromDate(clock::today()) : m_invoiceDate;
     // Number, history row, PNNum and counter are one write: the work order is read again inside
     // it, so that one completed elsewhere meanwhile is not invoiced twice.
@@ -130,7 +130,7 @@ void clsUpdateSupplier::RecordOwnSupplierInvoice()
 void clsUpdateSupplier::RecordPackageSupplierInvoice()
 {
     if (!Parameters())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     {
         QString pnNum;
         QString supplierId;

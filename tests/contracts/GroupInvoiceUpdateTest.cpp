@@ -614,7 +614,7 @@ TEST_F(GroupInvoiceUpdateTest, GroupUpdateKeepsTheOutcome)
     auto other = load(123);
     update.Update(*other);
     EXPECT_FALSE(update.Passed());
-    EXPECT_EQ(update.GroupInvoiceErrorMessage(), u"Object variable or With block variable not set - 424"_s);
+    EXPECT_EQ(update.GroupInvoiceErrorMessage(), u"Object variable or With block variable not set - 91"_s);
     for (std::int16_t i : {0, 1, 7})
         EXPECT_EQ(update.GroupReservationErrorMessage(i), QString());
 }

@@ -98,7 +98,9 @@ TEST(Calendar, MonthStartAndEndDates)
     EXPECT_EQ(qb::MonthStartDate(-11, 2024), date(2023, 1, 1));
     EXPECT_EQ(qb::MonthEndDate(2, 2024), date(2024, 2, 29));
     EXPECT_EQ(qb::MonthEndDate(2, 2023), date(2023, 2, 28));
-    EXPECT_EQ(qb::MonthEndDate(2, 1900), date(1900, 3, 1));   // 29 days in any fourth year, carried
+    EXPECT_EQ(qb::MonthEndDate(2, 1900), date(1900, 2, 28));   // a century is no leap year
+    EXPECT_EQ(qb::MonthEndDate(2, 2100), date(2100, 2, 28));
+    EXPECT_EQ(qb::MonthEndDate(2, 2000), date(2000, 2, 29));   // unless it divides by 400
     EXPECT_EQ(qb::MonthEndDate(12, 2024), date(2024, 12, 31));
     EXPECT_EQ(qb::MonthEndDate(4, 2024), date(2024, 4, 30));
     EXPECT_EQ(qb::MonthEndDate(13, 2024), date(2024, 12, 31));   // day 0 of month 13

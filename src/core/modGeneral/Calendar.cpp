@@ -115,7 +115,7 @@ DateTime MonthEndDate(std::int16_t month, std::int32_t year)
         day = 30;
         break;
     case 2:
-        day = year % 4 == 0 ? 29 : 28;   // no century rule here, unlike DaysInMonthOf
+        day = IsLeapYear(static_cast<std::int16_t>(year)) ? 29 : 28;
         break;
     default:
         day = 0;

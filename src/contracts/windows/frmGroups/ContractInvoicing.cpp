@@ -192,7 +192,7 @@ void frmGroups::btnUpdate_Click()
             const std::unique_ptr<clsInvUpdate> update = NewInvUpdate();
             try {
                 if (!update)
-                    throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+                    throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
                 // The posting and the contract's store are one transaction inside it; a contract
                 // saved elsewhere since it was loaded is refused there.
                 update->UpdateGroup(g, shift.Shift);
