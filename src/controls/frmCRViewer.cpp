@@ -7,10 +7,9 @@
 #include "platform/report/Report.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/widgets/DesktopDocuments.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -22,7 +21,6 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace qb {
@@ -55,16 +53,6 @@ QImage renderPage(const report::Page& page)
     report::scaleToTwips(painter, kScreenDpi, kScreenDpi);
     report::paintPage(painter, page);
     return image;
-}
-
-QUrl documentUrl(const QString& pathOrAddress)
-{
-    const QUrl url(pathOrAddress);
-    if (url.isValid() && url.scheme().size() > 1)
-        return url;
-    QString path = pathOrAddress;
-    path.replace(u'\\', u'/');
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -251,7 +239,7 @@ void InstallReportViewer()
         viewer.setReportCaption(request.caption);
         viewer.exec();
     });
-    setDocumentOpener([](const QString& pathOrAddress) { QDesktopServices::openUrl(documentUrl(pathOrAddress)); });
+    setDocumentOpener(desktop::showDocument);
 }
 
 } // namespace qb

@@ -66,13 +66,17 @@ struct Outcome {
     QString to;
     QString document;
     QString result;
+    bool went = false;
 };
 
 QString reportPage(const QString& documentName, const std::vector<Outcome>& outcomes, bool drafts)
 {
     QStringList lines{u"<HTML><HEAD><TITLE>Email Report</TITLE></HEAD><BODY>"_s,
-                      u"<H3>"_s + documentName.toHtmlEscaped() + (drafts ? u" e-mails saved as drafts"_s : u" e-mails sent"_s) +
-                          u"</H3>"_s,
+                      u"<H3>"_s + documentName.toHtmlEscaped() +
+                          (drafts ? u" e-mails saved as drafts: "_s : u" e-mails sent: "_s) +
+                          QString::number(std::count_if(outcomes.begin(), outcomes.end(),
+                                                        [](const Outcome& o) { return o.went; })) +
+                          u" of "_s + QString::number(outcomes.size()) + u"</H3>"_s,
                       u"<P>"_s + clock::now().toQDateTime().toString(u"d MMMM yyyy HH:mm"_s) + u"</P>"_s,
                       u"<TABLE border='1' cellspacing='0' cellpadding='3'>"_s,
                       u"<TR><TH>Code</TH><TH>E-mail Address</TH><TH>Document</TH><TH>Result</TH></TR>"_s};
@@ -140,6 +144,7 @@ void JobEmailSender::SendEmails(QString& jobFilePath, bool saveToDraftsOnly, boo
 {
     // There is no mail program here whose default signature could be added: the message is the
     // settings' text.
+    m_outcomes.clear();
     std::vector<EmailJobRow> rows = EmailJobFile::Read(jobFilePath);
     const QString folder = QFileInfo(jobFilePath).absolutePath() + u"/"_s;
 
@@ -211,7 +216,9 @@ void JobEmailSender::SendEmails(QString& jobFilePath, bool saveToDraftsOnly, boo
         }
         if (!failure.isEmpty())
             row.FailureMessage = failure;
-        outcomes.push_back({row.RecipientCode, row.ToAddress, row.FileName, failure.isEmpty() ? done : failure});
+        outcomes.push_back(
+            {row.RecipientCode, row.ToAddress, row.FileName, failure.isEmpty() ? done : failure, failure.isEmpty()});
+        m_outcomes.push_back({row.RecipientCode, row.ToAddress, failure});
     }
 
     EmailJobFile job;

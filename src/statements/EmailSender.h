@@ -11,8 +11,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace qb {
+
+// What became of one message of a job: an empty failure when it was sent (or saved as a draft).
+struct EmailOutcome {
+    QString RecipientCode;
+    QString ToAddress;
+    QString Failure;
+};
 
 class EmailSender {
 public:
@@ -22,6 +31,9 @@ public:
     // Returns once it no longer needs the job file and the files it names.
     virtual void SendEmails(QString& jobFilePath, bool saveToDraftsOnly, bool generateReport, QString& documentName,
                             const std::map<std::int16_t, QString>& attachments, bool appendDefaultSignature) = 0;
+    // After SendEmails, one outcome per job row in its order; nothing when the sender cannot tell
+    // (it hands the messages on to another program).
+    virtual std::optional<std::vector<EmailOutcome>> Outcomes() const { return std::nullopt; }
 };
 
 using EmailSenderMaker = std::function<std::unique_ptr<EmailSender>()>;
@@ -47,6 +59,8 @@ public:
     void SendEmails(QString& jobFilePath, bool saveToDraftsOnly, bool generateReport, QString& documentName,
                     const std::map<std::int16_t, QString>& attachments, bool appendDefaultSignature) override;
 
+    std::optional<std::vector<EmailOutcome>> Outcomes() const override { return m_outcomes; }
+
     // The report after sending, when one was asked for: the HTML file written and opened.
     const QString& ReportPath() const { return m_reportPath; }
 
@@ -56,6 +70,7 @@ private:
     QString m_draftsFolder;
     QString m_problem;
     QString m_reportPath;
+    std::vector<EmailOutcome> m_outcomes;
 };
 
 // The text of the failure given to a row that was not sent or saved for want of an address.

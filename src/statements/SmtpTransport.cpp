@@ -1,5 +1,7 @@
 #include "statements/SmtpTransport.h"
 
+#include <QRegularExpression>
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -116,7 +118,8 @@ QString SmtpTransport::Send(const QString& from, const QStringList& to, const QB
         return {};
     long code = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-    QString text = QString::fromUtf8(error).trimmed();
+    // How long the attempt took tells the user nothing, and would make one reason many.
+    QString text = QString::fromUtf8(error).remove(QRegularExpression(u" after [0-9]+ ms"_s)).trimmed();
     if (text.isEmpty())
         text = QString::fromUtf8(curl_easy_strerror(result));
     if (code >= 400)

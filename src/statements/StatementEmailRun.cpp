@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -118,6 +120,42 @@ QString BuildEmailJob(const StatementOptions& options, const StatementEmailSetti
     return folder + jobName;
 }
 
+QString EmailRunFailureText(const std::vector<EmailOutcome>& outcomes, bool savedAsDrafts)
+{
+    // The codes kept back by each reason, the reasons in the order they first came.
+    QStringList reasons;
+    std::map<QString, QStringList> codes;
+    qsizetype went = 0;
+    for (const EmailOutcome& o : outcomes) {
+        if (o.Failure.isEmpty()) {
+            ++went;
+            continue;
+        }
+        if (!codes.count(o.Failure))
+            reasons << o.Failure;
+        codes[o.Failure] << o.RecipientCode;
+    }
+    if (reasons.isEmpty())
+        return {};
+    constexpr qsizetype shown = 10;
+    const auto listed = [](const QStringList& items, qsizetype most) {
+        QString text = items.mid(0, most).join(u", "_s);
+        if (items.size() > most)
+            text += u" and "_s + QString::number(items.size() - most) + u" more"_s;
+        return text;
+    };
+    QStringList lines{(savedAsDrafts ? u"E-mail messages saved as drafts: "_s : u"E-mail messages sent: "_s) +
+                          QString::number(went),
+                      (savedAsDrafts ? u"Not saved: "_s : u"Not sent: "_s) +
+                          QString::number(static_cast<qsizetype>(outcomes.size()) - went),
+                      QString()};
+    for (const QString& reason : reasons.mid(0, shown))
+        lines << listed(codes[reason], shown) + u" - "_s + reason;
+    if (reasons.size() > shown)
+        lines << u"and "_s + QString::number(reasons.size() - shown) + u" other reasons"_s;
+    return lines.join(u'\n');
+}
+
 void RunStatementEmail(const StatementOptions& options, const StatementEmailSettings& settings)
 {
     const CustomerStatementMaker& maker = CustomerStatementReports();
@@ -146,8 +184,15 @@ void RunStatementEmail(const StatementOptions& options, const StatementEmailSett
     QString documentName = u"Customer Statement"_s;
     sender->SendEmails(jobPath, settings.Operation == 0, settings.GenerateReport, documentName, attachments,
                        settings.AddDefaultSignature);
+    const std::optional<std::vector<EmailOutcome>> outcomes = sender->Outcomes();
     sender.reset();
     removal.removeNow();
+    // A sender that tells what became of each message: a run in which some did not go says so.
+    if (const QString failed = outcomes ? EmailRunFailureText(*outcomes, settings.Operation == 0) : QString();
+        !failed.isEmpty()) {
+        ui::prompts().msgBox(failed, ui::vbExclamation, u"Quellbay"_s);
+        return;
+    }
     ui::prompts().msgBox(u"Email messages are being sent. Please consult the Outbox in Microsoft Outlook for progress"_s,
                          ui::vbInformation, u"Quellbay"_s);
 }

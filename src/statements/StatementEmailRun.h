@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace qb {
 
@@ -69,6 +70,12 @@ StatementExport ExportStatementPdf(CustomerStatementReport& statement, clsCustom
 // found.") when none is selected. The export folder is handed to removal as soon as it exists.
 QString BuildEmailJob(const StatementOptions& options, const StatementEmailSettings& settings,
                       CustomerStatementReport& statement, ExportFolderRemoval& removal);
+
+struct EmailOutcome;
+
+// What the user is told after a run in which messages did not go: how many went, how many did not
+// and why, each reason after the codes it kept back. Empty when every message went.
+QString EmailRunFailureText(const std::vector<EmailOutcome>& outcomes, bool savedAsDrafts);
 
 // The whole run once the user has confirmed the e-mail setup. Without an installed statement
 // maker it says so once and does nothing.

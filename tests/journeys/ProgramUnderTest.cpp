@@ -39,6 +39,9 @@ ProgramUnderTest::ProgramUnderTest()
     folder.mkpath(QStringLiteral("DB"));
     EXPECT_TRUE(QFile::copy(build.filePath(QStringLiteral("DB/Quellbay.mdb")), databasePath()));
     EXPECT_TRUE(QFile::copy(build.filePath(QStringLiteral("Dbpatch")), folder.filePath(QStringLiteral("Dbpatch"))));
+    // A desktop that takes every document and shows none, as the journeys have always had: they
+    // read the pages they need through a recorder. A journey may name a desktop that refuses.
+    qputenv("QB_DESKTOP_OPENER", "true");
 }
 
 ProgramUnderTest::~ProgramUnderTest()

@@ -7,10 +7,14 @@
 #include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
+#include "core/modGeneral/Printing.h"
+#include "pos/ShiftReportSeams.h"
+#include "shifts/modPrintTransactions/DetailedShiftSummary.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,6 +189,33 @@ TEST_F(CashUpTest, CashUpWithoutACountAndAShiftClosedElsewhere)
     EXPECT_FALSE(none.ComboTransactionType->isEnabled());
     EXPECT_FALSE(none.btnCashUp->isEnabled());
     EXPECT_TRUE(none.btnDetailedReport->isEnabled());
+}
+
+TEST_F(CashUpTest, DetailedReportShowsTheShiftsSummaryWhereNoEntryTypesAreSetUp)
+{
+    // As delivered: no cash-book entry types, so the till's documents carry none.
+    ExecuteCompanySql(u"DELETE FROM CashbookEntryType"_s);
+    shift(u"SFT00002"_s, 7, true);
+    document(u"SFT00002"_s, 2, 0, "146.00", "0", u", DocumentNum, CBEntryType"_s, u", 'ACP000001', 0"_s);
+    setPrintDetailedShiftSummary(DetailedShiftSummary::PrintDetailedShiftSummary);
+    DetailedShiftSummary::PauseMilliseconds() = 0;
+    QStringList pages;
+    setDocumentOpener([&pages](const QString& path) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            pages << QString::fromUtf8(file.readAll());
+    });
+    frmPOSCashUp w;
+    w.Form_Load();
+    w.btnDetailedReport->click();
+    setDocumentOpener(nullptr);
+    setPrintDetailedShiftSummary({});
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(u"Detailed Shift Summary - Shift Number #SFT00002"_s));
+    EXPECT_TRUE(pages[0].contains(u"ACP000001"_s)) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(u"No Entry Type Total :</td>\r\n<td class='total'>146.00</td>"_s)) << pages[0].toStdString();
+    EXPECT_EQ(w.btnDetailedReport->text(), u"Detailed Report"_s);
+    EXPECT_TRUE(w.btnDetailedReport->isEnabled());
 }
 
 TEST_F(CashUpTest, ChoosingAKindFillsTheGridOnce)

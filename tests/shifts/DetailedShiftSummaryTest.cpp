@@ -92,6 +92,31 @@ TEST_F(DetailedShiftSummaryTest, OnePagePerCreditEntryTypeInOrder)
     EXPECT_EQ(shown, (QStringList{u"TempReport.html"_s, u"TempReport2.html"_s}));
 }
 
+TEST_F(DetailedShiftSummaryTest, DocumentsWithoutAnEntryTypeComeFirstOnAPageOfTheirOwn)
+{
+    // The till leaves the entry type 0 where the company has none to choose from.
+    doc(0, 2, 0, "25.00");
+    doc(1, 2, 0, "10.00");
+    std::vector<QStringList> pages = DetailedShiftSummary::Pages(u"SFT00001"_s);
+    ASSERT_EQ(pages.size(), 2u);
+    const QString first = pages[0].join(u'\n');
+    EXPECT_TRUE(first.contains(u"<div class='header1'>No Entry Type</div>"_s)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"<td class='total' colspan='4'>No Entry Type Total :</td>\n<td class='total'>25.00</td>"_s))
+        << first.toStdString();
+    EXPECT_FALSE(first.contains(u"10.00"_s));
+    EXPECT_TRUE(pages[1].contains(u"<div class='header1'>Cash Book</div>"_s));
+
+    // A company without any entry types, as delivered: the shift's documents are still listed.
+    ExecuteCompanySql(u"DELETE FROM CashbookEntryType"_s);
+    pages = DetailedShiftSummary::Pages(u"SFT00001"_s);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].join(u'\n').contains(u"<td class='total'>25.00</td>"_s));
+
+    // 0 made an entry type of the company's own is that entry type, a debit one here.
+    ExecuteCompanySql(u"INSERT INTO CashbookEntryType (EntryType, Description, DC) VALUES (0, 'Petty Cash', 'D')"_s);
+    EXPECT_TRUE(DetailedShiftSummary::Pages(u"SFT00001"_s).empty());
+}
+
 TEST_F(DetailedShiftSummaryTest, CashSalesByChargeWithRemovedLines)
 {
     const std::int32_t sale = doc(1, 0, 0, "95.00");

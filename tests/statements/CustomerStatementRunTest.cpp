@@ -12,10 +12,14 @@
 #include "customers/clsCustomer.h"
 #include "platform/db/RecordsetXml.h"
 #include "platform/types/Error.h"
+#include "support/SmtpSink.h"
+#include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QTcpServer>
 
 #include <map>
 #include <set>
@@ -401,6 +405,71 @@ TEST_F(CustomerStatementRunTest, NoCustomersOrASenderThatCannotSendWriteNothing)
     test::prompts().expectMsgBox(ui::TextMatch::contains("No mail server is set up")).withTitle("Quellbay");
     RunStatementEmail(options(u"A"_s, u"zzz"_s), {});
     EXPECT_FALSE(QFileInfo::exists(AppFolder() + u"Document Exports"_s));
+}
+
+TEST_F(CustomerStatementRunTest, MessagesThatDidNotGoAreToldWithTheCountsAndTheReasons)
+{
+    // The built-in sender sending directly: A/1 and C1 have addresses, B'X has none, D2's statement
+    // is not written.
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET Email = 'c1@example.com' WHERE Number = 'C1'"_s);
+    statementLog().failing = {u"D2"_s};
+    test::SmtpSink sink;
+    ASSERT_TRUE(sink.started());
+    // A port on which nothing listens: the mail server is down.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const int down = probe.serverPort();
+    probe.close();
+    const auto sendThrough = [](int port) {
+        EmailSenders() = [port]() -> std::unique_ptr<EmailSender> {
+            EmailServerSettings server;
+            server.Host = u"127.0.0.1"_s;
+            server.Port = port;
+            server.Security = SmtpSecurity::None;
+            server.SenderAddress = u"accounts@quellbay.test"_s;
+            return std::make_unique<JobEmailSender>(server, std::int16_t{1}, test::scratchFolder() + u"/"_s);
+        };
+    };
+    StatementEmailSettings settings;
+    settings.Operation = 1;
+    QString told;
+    const auto run = [&](const QString& to) {
+        told.clear();
+        test::prompts().expectMsgBox(ui::TextMatch::any()).withTitle("Quellbay");
+        RunStatementEmail(options(u"A"_s, to), settings);
+        test::prompts().verifyDone();
+        ASSERT_FALSE(test::prompts().recorded().empty());
+        const ui::RecordedPrompt& shown = test::prompts().recorded().back();
+        told = shown.text;
+        EXPECT_EQ(shown.icon, ui::Icon::Exclamation);
+    };
+
+    sendThrough(down);
+    run(u"zzz"_s);
+    EXPECT_TRUE(told.startsWith(u"E-mail messages sent: 0\nNot sent: 4\n\n"_s)) << told.toStdString();
+    const QStringList reasons = told.split(u'\n').mid(3);
+    ASSERT_EQ(reasons.size(), 3) << told.toStdString();
+    // One reason for both that could not go to the server, its words as the mail library gives them.
+    EXPECT_TRUE(reasons[0].startsWith(u"A/1, C1 - "_s)) << told.toStdString();
+    EXPECT_TRUE(reasons[0].endsWith(u"Couldn't connect to server"_s)) << told.toStdString();
+    EXPECT_EQ(reasons[1], u"B'X - No e-mail address"_s);
+    EXPECT_EQ(reasons[2], u"D2 - General Export Error"_s);
+    EXPECT_TRUE(runFolders().isEmpty());
+
+    // The server up: what went is counted, what the server refused is said.
+    sendThrough(sink.port());
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET Email = 'refused@example.com' WHERE Number = 'A/1'"_s);
+    run(u"zzz"_s);
+    EXPECT_TRUE(told.startsWith(u"E-mail messages sent: 1\nNot sent: 3\n\n"_s)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"550"_s)) << told.toStdString();
+    EXPECT_EQ(sink.messages().size(), 1);
+
+    // Every message gone: the run says only that they are on their way.
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET Email = 'a1@example.com' WHERE Number = 'A/1'"_s);
+    test::prompts().expectMsgBox(ui::TextMatch::contains("Email messages are being sent")).withTitle("Quellbay");
+    RunStatementEmail(options(u"A"_s, u"A/1"_s), settings);
+    test::prompts().verifyDone();
+    EXPECT_EQ(sink.messages().size(), 2);
 }
 
 TEST_F(CustomerStatementRunTest, AFailingRunLeavesNoStatementsBehind)

@@ -147,6 +147,7 @@ TEST_F(EmailSenderTest, SendDirectlyDeliversEachRowAndARefusalFailsOnlyItsOwn)
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(report.readAll());
     EXPECT_EQ(page.count(u"<TD>Sent</TD>"_s), 2);
+    EXPECT_TRUE(page.contains(u"<H3>Customer Statement e-mails sent: 2 of 5</H3>"_s)) << page.toStdString();
     EXPECT_TRUE(page.contains(u"<TD>No Contracts</TD>"_s));
     EXPECT_TRUE(page.contains(u"<TD>refused@b2.test</TD>"_s));
 }

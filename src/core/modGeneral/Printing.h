@@ -31,8 +31,9 @@ QString WriteTempReport(const QStringList& lines);
 QString WriteTempReport(const QStringList& lines, const QString& fileName);
 
 // Shows a file or an address with the desktop's program for it (there is no Internet Explorer
-// here, so the browser option changes nothing). The windows layer installs the way to show it;
-// tests install a recorder. Never reports an error.
+// here, so the browser option changes nothing); an HTML page the desktop cannot show comes up in a
+// window of the program's own. The windows layer installs the way to show it; tests install a
+// recorder. Never reports an error.
 void OpenDocument(const QString& pathOrAddress);
 void setDocumentOpener(std::function<void(const QString&)> open);
 

@@ -732,6 +732,14 @@ std::vector<EntryType> creditEntryTypes()
     for (; !rs->eof(); rs->moveNext())
         types.push_back({fields::readInt32(rs->field(0).value()), fields::readPlain(rs->field(1).value())});
     rs->close();
+    // Entry type 0 is the till's when none was chosen: a company without the cash book's entry
+    // types (no accounting package to bring them) has all its documents under it. Unless the
+    // company made 0 an entry type of its own, those documents get a page of their own first.
+    const db::RecordsetPtr own = open(u"SELECT COUNT(*) FROM CashbookEntryType WHERE EntryType = 0"_s, {});
+    const bool zeroIsOwn = !own->eof() && fields::readInt32(own->field(0).value()) > 0;
+    own->close();
+    if (!zeroIsOwn)
+        types.insert(types.begin(), {0, u"No Entry Type"_s});
     return types;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The "Detailed Shift Summary" of one user shift: one HTML page for every cash-book entry type
 // (not a debit type) under which the shift has documents, each listing those documents in 23
-// sections with their totals and ending with the entry type's page total.
+// sections with their totals and ending with the entry type's page total. The documents without
+// an entry type (0, where the company has no entry type 0) come first, on the page "No Entry Type".
 
 #include <QString>
 #include <QStringList>
