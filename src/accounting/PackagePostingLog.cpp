@@ -10,11 +10,11 @@
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/Process.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QSysInfo>
 
 #include <cstdlib>
@@ -288,48 +288,93 @@ QString thisProcess()
     return QSysInfo::machineHostName() + u" "_s + QString::number(QCoreApplication::applicationPid());
 }
 
-bool claimAlive(const QString& owner, const Variant& startedAt)
+// What tells this process apart from a later one given its id (after a restart, say).
+const QString& thisProcessMark()
+{
+    static const QString mark = process::processStartMark(QCoreApplication::applicationPid());
+    return mark;
+}
+
+bool claimAlive(const QString& owner, const QString& mark, const Variant& startedAt)
 {
     if (owner == thisProcess())
         return false;
     const qsizetype blank = owner.lastIndexOf(u' ');
     const QString host = owner.left(blank);
-    if (host == QSysInfo::machineHostName())
-        return QFileInfo::exists(u"/proc/"_s + owner.mid(blank + 1));
+    if (host == QSysInfo::machineHostName()) {
+        bool ok = false;
+        const std::int64_t id = owner.mid(blank + 1).toLongLong(&ok);
+        return ok && process::processRunning(id, mark);
+    }
     if (startedAt.isNull())
         return false;
     return (clock::now().toMsecs() - startedAt.toDate().toMsecs()) / 1000 < ForeignClaimSeconds;
+}
+
+QString textOf(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
+
+} // namespace
+
+namespace {
+
+QString claimWhere(const QString& kind, std::int32_t id)
+{
+    return u" WHERE SourceKind = "_s + SqlString(kind) + u" AND SourceId = "_s + SqlNumber(id);
+}
+
+bool claim(const QString& kind, std::int32_t id, const QString& label)
+{
+    const QString where = claimWhere(kind, id);
+    db::TransactionGuard guard(CompanyConnection());
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT DataPath, AccountCode, StartedAt FROM PackagePostings"_s +
+                                                         where,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof();
+    const bool held = found && claimAlive(textOf(rs->field(0).value()), textOf(rs->field(1).value()),
+                                          rs->field(2).value());
+    rs->close();
+    if (held)
+        return false;
+    if (found)
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + where);
+    // The claimant's process and its start mark: a process number in use again is not the claimant.
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DataPath, AccountCode, OrderNumber, "_s
+                      u"StartedAt) VALUES ("_s +
+                      SqlString(kind) + u", "_s + SqlNumber(id) + u", "_s + SqlNumber(StateImporting) + u", "_s +
+                      SqlString(thisProcess()) + u", "_s + SqlString(thisProcessMark()) + u", "_s +
+                      SqlString(label.left(50)) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
+    guard.commit();
+    return true;
+}
+
+void release(const QString& kind, std::int32_t id)
+{
+    ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + claimWhere(kind, id) + u" AND DataPath = "_s +
+                      SqlString(thisProcess()));
+}
+
+QString sourceClaimKind(PackagePostingLog::Source source)
+{
+    return PackagePostingLog::SourceName(source) + u"Claim"_s;
 }
 
 } // namespace
 
 bool PackagePostingLog::ClaimShift(const QString& shiftNumber)
 {
-    const QString where = shiftWhere(ClaimKind, shiftNumber);
-    db::TransactionGuard guard(CompanyConnection());
-    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT DataPath, StartedAt FROM PackagePostings"_s + where,
-                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool held = !rs->eof() && claimAlive(rs->field(0).value().isNull() ? QString() : rs->field(0).value().toString(),
-                                                rs->field(1).value());
-    const bool found = !rs->eof();
-    rs->close();
-    if (held)
-        return false;
-    if (found)
-        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + where);
-    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DataPath, OrderNumber, StartedAt) "_s
-                      u"VALUES ("_s +
-                      SqlString(ClaimKind) + u", "_s + SqlNumber(ShiftKey(shiftNumber)) + u", "_s +
-                      SqlNumber(StateImporting) + u", "_s + SqlString(thisProcess()) + u", "_s +
-                      SqlString(shiftNumber.left(50)) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
-    guard.commit();
-    return true;
+    return claim(ClaimKind, ShiftKey(shiftNumber), shiftNumber);
 }
 
-void PackagePostingLog::ReleaseShift(const QString& shiftNumber)
+void PackagePostingLog::ReleaseShift(const QString& shiftNumber) { release(ClaimKind, ShiftKey(shiftNumber)); }
+
+bool PackagePostingLog::ClaimSource(Source source, std::int32_t sourceId)
 {
-    ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + shiftWhere(ClaimKind, shiftNumber) + u" AND DataPath = "_s +
-                      SqlString(thisProcess()));
+    return claim(sourceClaimKind(source), sourceId, QString::number(sourceId));
+}
+
+void PackagePostingLog::ReleaseSource(Source source, std::int32_t sourceId)
+{
+    release(sourceClaimKind(source), sourceId);
 }
 
 std::optional<std::pair<Currency, Currency>> PackagePostingLog::ShiftBalances(const QString& shiftNumber)

@@ -81,10 +81,13 @@ public:
     static std::int32_t ShiftKey(const QString& shiftNumber);
 
     // A shift in the hands of one cash-up at a time: false while another running cash-up holds
-    // it. A claim left by a cash-up that ended without releasing it (its process is gone) is
-    // taken over.
+    // it. A claim left by a cash-up that ended without releasing it (its process is gone, or its
+    // number now belongs to another process) is taken over.
     static bool ClaimShift(const QString& shiftNumber);
     static void ReleaseShift(const QString& shiftNumber);
+    // The same for one source's document: one update of it at a time.
+    static bool ClaimSource(Source source, std::int32_t sourceId);
+    static void ReleaseSource(Source source, std::int32_t sourceId);
 
     // The shift's receipts and cash-sales balances as its last posting left them, kept while the
     // shift is not cashed up: a second import goes on from what its documents already took.

@@ -22,6 +22,7 @@
 #include "platform/types/Error.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -147,9 +148,30 @@ NoticeCreditNote::Outcome NoticeCreditNote::Accept(const QDate& newEnd, bool cre
     PackagePostingLog log(PackagePostingLog::Source::NoticeCreditNote, r.BookingNumber(),
                           {PastelPath(), r.ClientCode(), QString::number(r.BookingNumber()), DocumentType(),
                            u"CreditNoteHistory"_s, u"DocumentNum"_s});
+    // One credit note of the booking on its way at a time; let go on every way out.
+    bool claimed = false;
+    const auto release = qScopeGuard([&] {
+        if (!claimed)
+            return;
+        try {
+            PackagePostingLog::ReleaseSource(PackagePostingLog::Source::NoticeCreditNote, r.BookingNumber());
+        } catch (...) {
+            // Left behind, it is taken over once this process has ended.
+        }
+    });
     if (creditNote) {
-        // A credit note the package took before a kill is not imported a second time.
-        number = log.Begin().value_or(QString());
+        {
+            db::TransactionGuard guard(CompanyConnection());
+            claimed = PackagePostingLog::ClaimSource(PackagePostingLog::Source::NoticeCreditNote, r.BookingNumber());
+            if (!claimed) {
+                error = u"A credit note of "_s + CaptionWord(&clsCaptions::ReservationCaption, u"Reservation"_s).toLower() +
+                        u" "_s + QString::number(r.BookingNumber()) + u" is being imported at another workstation."_s;
+                return Outcome::Refused;
+            }
+            // A credit note the package took before a kill is not imported a second time.
+            number = log.Begin().value_or(QString());
+            guard.commit();
+        }
         if (number.isEmpty()) {
             number = ImportCreditNote(amount, error);
             if (number.isEmpty()) {

@@ -28,6 +28,8 @@
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -80,6 +82,69 @@ void fillSupplierHeader(PastelDocumentHeader& h, const clsSupplierPastel& suppli
 }
 
 QString journalAccount(QString account) { return account.remove(u'/'); }
+
+// One update of a source's document at a time: the claim is let go on every way out, and one
+// left by a process that has ended is taken over.
+class SourceClaim {
+public:
+    SourceClaim(PackagePostingLog::Source source, std::int32_t id) : m_source(source), m_id(id) {}
+    ~SourceClaim()
+    {
+        if (!m_held)
+            return;
+        try {
+            PackagePostingLog::ReleaseSource(m_source, m_id);
+        } catch (...) {
+            // Left behind, it is taken over once this process has ended.
+        }
+    }
+    SourceClaim(const SourceClaim&) = delete;
+    SourceClaim& operator=(const SourceClaim&) = delete;
+
+    // Inside the write transaction that records the posting as begun.
+    bool take()
+    {
+        m_held = PackagePostingLog::ClaimSource(m_source, m_id);
+        return m_held;
+    }
+
+private:
+    PackagePostingLog::Source m_source;
+    std::int32_t m_id;
+    bool m_held = false;
+};
+
+// The sub-hire's stored mark: the supplier document it was updated with, when it was.
+std::optional<QString> updatedSubhireDocument(std::int32_t number)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT Invoiced, InvoiceNum FROM Subhires WHERE [Number] = "_s +
+                                                         SqlNumber(number),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::optional<QString> done;
+    if (!rs->eof() && !rs->field(0).value().isNull() && rs->field(0).value().toBool())
+        done = rs->field(1).value().isNull() ? QString() : rs->field(1).value().toString().trimmed();
+    rs->close();
+    return done;
+}
+
+std::optional<QString> commissionInvoiceOf(std::int32_t number)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT CommissionInvNum FROM Subhires WHERE [Number] = "_s +
+                                                         SqlNumber(number),
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::optional<QString> done;
+    if (!rs->eof() && !rs->field(0).value().isNull() && !rs->field(0).value().toString().trimmed().isEmpty())
+        done = rs->field(0).value().toString().trimmed();
+    rs->close();
+    return done;
+}
+
+QString subhireWords(std::int32_t number)
+{
+    return caption(&clsCaptions::SubhireCaption, u"Sub-hire"_s).toLower() + u" "_s + QString::number(number);
+}
+
+QString updatedWord() { return caption(&clsCaptions::UpdatePastTenseCaption, u"Updated"_s).toLower(); }
 
 } // namespace
 
@@ -176,7 +241,28 @@ void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
 
     PackagePostingLog log(PackagePostingLog::Source::SubhireDocument, s.Number(),
                           {PastelPath(), s.SupplierCode(), orderNumber, documentType, u"SupplierHistory"_s, u"Inv_Id"_s});
-    const std::optional<QString> taken = log.Begin();
+    SourceClaim claim(PackagePostingLog::Source::SubhireDocument, s.Number());
+    std::optional<QString> taken;
+    {
+        // Whether it was updated is read in the write that claims the update, so that a second
+        // update, here or at another workstation, never hands the package a second document.
+        db::TransactionGuard guard(CompanyConnection());
+        if (const std::optional<QString> done = updatedSubhireDocument(s.Number())) {
+            m_documentNumber.clear();
+            m_errorDescription = u"The supplier invoice of "_s + subhireWords(s.Number()) + u" has already been "_s +
+                                 updatedWord() +
+                                 (done->isEmpty() ? u"."_s : u" as document "_s + *done + u"."_s);
+            return;
+        }
+        if (!claim.take()) {
+            m_documentNumber.clear();
+            m_errorDescription = u"The supplier invoice of "_s + subhireWords(s.Number()) +
+                                 u" is being "_s + updatedWord() + u" at another workstation."_s;
+            return;
+        }
+        taken = log.Begin();
+        guard.commit();
+    }
     QString number = taken.value_or(QString());
     if (!taken) {
         number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasSuppUserId() : 0, QString());
@@ -236,8 +322,9 @@ void clsInvUpdatePastel::TransferCommission(clsReservation& r, clsSubhire& s)
     m_errorDescription.clear();
     if (XeroInterface())
         return;
-    if (Parameters() && Parameters()->UseSeparateBusinessCompany())
-        PostCommissionDocument(r, s);
+    // A commission already transferred with its invoice had its journal with it.
+    if (Parameters() && Parameters()->UseSeparateBusinessCompany() && !PostCommissionDocument(r, s))
+        return;
     PostCommissionJournal(r, s);
 }
 
@@ -262,7 +349,7 @@ std::unique_ptr<clsPastelParameter> partnerParameters()
 
 } // namespace
 
-void clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s)
+bool clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s)
 {
     clsItem item;
     item.setCode(r.ItemCode());
@@ -314,7 +401,25 @@ void clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
     PackagePostingLog log(PackagePostingLog::Source::CommissionInvoice, s.Number(),
                           {businessCompany, customer, QString::number(s.Number()), documentType,
                            u"CommissionHistory"_s, u"InvNum"_s});
-    const std::optional<QString> taken = log.Begin();
+    SourceClaim claim(PackagePostingLog::Source::CommissionInvoice, s.Number());
+    std::optional<QString> taken;
+    {
+        db::TransactionGuard guard(CompanyConnection());
+        if (const std::optional<QString> done = commissionInvoiceOf(s.Number())) {
+            m_documentNumber.clear();
+            m_errorDescription = u"The commission of "_s + subhireWords(s.Number()) +
+                                 u" has already been transferred with invoice "_s + *done + u"."_s;
+            return false;
+        }
+        if (!claim.take()) {
+            m_documentNumber.clear();
+            m_errorDescription = u"The commission of "_s + subhireWords(s.Number()) +
+                                 u" is being transferred at another workstation."_s;
+            return false;
+        }
+        taken = log.Begin();
+        guard.commit();
+    }
     QString number = taken.value_or(QString());
     if (!taken) {
         number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasCustUserId() : 0, QString());
@@ -324,7 +429,7 @@ void clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
             m_documentNumber.clear();
             if (m_errorDescription.isEmpty())
                 m_errorDescription = u"The accounting package gave the commission invoice no number."_s;
-            return;
+            return true;
         }
         log.Taken(number);
     }
@@ -355,6 +460,7 @@ void clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
         throw;
     }
     m_documentNumber = number;
+    return true;
 }
 
 void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s)

@@ -21,15 +21,17 @@ public:
     // Imports the supplier's document of the sub-hire; on acceptance the SupplierHistory line, the
     // sub-hire's invoice marks and the audit entry are written together. A refusal leaves its
     // text in ErrorDescription and the sub-hire as it was. A posting cut short after the package
-    // took the document is finished with that document instead of a second import.
+    // took the document is finished with that document instead of a second import. A sub-hire
+    // already updated, or being updated at another workstation, is refused.
     void UpdateSubhire(clsSubhire& subhire) override;
     // The commission journal in the company, after a commission invoice in the business company
     // when the company keeps one. Nothing on a Xero workstation. A refusal is told in
-    // ErrorDescription.
+    // ErrorDescription. A commission whose invoice is on the sub-hire already is refused whole.
     void TransferCommission(clsReservation& reservation, clsSubhire& subhire) override;
 
 private:
-    void PostCommissionDocument(clsReservation& reservation, clsSubhire& subhire);
+    // False when the commission was transferred already or is being transferred elsewhere.
+    bool PostCommissionDocument(clsReservation& reservation, clsSubhire& subhire);
     void PostCommissionJournal(clsReservation& reservation, clsSubhire& subhire);
 };
 

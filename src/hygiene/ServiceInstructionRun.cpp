@@ -173,8 +173,9 @@ public:
         return NextServiceInstructionNumber();
     }
 
-    // Lists and puts on service the open rows of one slip; returns the booking of the last. Each
-    // update repeats the row's selection, so a row another workstation took meanwhile is left alone.
+    // Lists and puts on service the open rows of one slip; returns the booking of the last. Call
+    // inside the slip's write transaction: the rows are read there, so a row another workstation
+    // issued before is not listed, and each update repeats the row's selection besides.
     BookingFacts serviceRows(const QString& condition, const QList<Variant>& params, const QString& number,
                              bool loadBookings, ServiceSlip* slip, std::int16_t& count)
     {
@@ -187,14 +188,16 @@ public:
                                   u"DocumentNumber = ?, OnService = True, BatchNumber = ?, BatchDate = ? "
                                   u"WHERE ID = ? AND "_s +
                                       condition,
-                                  values) > 0)
-                m_batchClaimed = true;
+                                  values) == 0)
+                continue;
             if (loadBookings)
                 booking = loadBooking(r.booking);
             if (slip)
                 addLine(*slip, r, m_consumables);
             countRow(count);
         }
+        if (count > 0)
+            m_batchClaimed = true;
         return booking;
     }
 
@@ -243,11 +246,14 @@ void runBySite(Run& run)
         {
             db::TransactionGuard guard(CompanyConnection());
             number = run.drawNumbers();
-            ExecuteCompanySql(u"INSERT INTO HygieneDriverHistory (Driver, DateCreated, Site) VALUES (?, ?, ?)"_s,
-                              {Variant(req.Agent), Variant(fields::today()), Variant(site)});
             booking = run.serviceRows(openCondition(u"SiteNumber = ? AND ServiceDueDate = ?"_s),
                                       {Variant(site), Variant(due), Variant(req.BranchId)}, number, true,
                                       run.withSlips() ? &slip : nullptr, record.ServiceCount);
+            // Its visits were issued already (at another workstation, say): no slip, no route row.
+            if (record.ServiceCount == 0)
+                continue;
+            ExecuteCompanySql(u"INSERT INTO HygieneDriverHistory (Driver, DateCreated, Site) VALUES (?, ?, ?)"_s,
+                              {Variant(req.Agent), Variant(fields::today()), Variant(site)});
             guard.commit();
         }
         record.SiteNumber = site;
@@ -302,6 +308,13 @@ void runByItem(Run& run)
             booking = run.serviceRows(openCondition(u"DocumentNumber = ? AND SiteNumber = ?"_s),
                                       {Variant(number), Variant(site), Variant(req.BranchId)}, number,
                                       run.withSlips(), run.withSlips() ? &slip : nullptr, record.ServiceCount);
+            if (record.ServiceCount == 0) {
+                // Nothing of the run's rows is open at the site: the number stays off them.
+                for (std::size_t k = i; k < end; ++k)
+                    sited[k]->DocumentNumber.clear();
+                i = end;
+                continue;
+            }
             guard.commit();
         }
         record.SiteNumber = site;

@@ -13,11 +13,16 @@
 #include "core/modGeneral/SqlText.h"
 #include "core/modStartUp.h"
 #include "platform/db/Connection.h"
+#include "platform/system/Process.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QSysInfo>
+
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -187,6 +192,19 @@ protected:
                           u"Remarks) VALUES (4, "_s +
                           SqlNumber(type) + u", "_s + SqlString(rate) + u", "_s + SqlNumber(qty) + u", "_s +
                           SqlNumber(incl) + u", "_s + SqlNumber(incl) + u", "_s + SqlString(remarks) + u")"_s);
+    }
+
+    // A claim of the source by a running process other than this one (the one that started the
+    // test); with `running` false its number is recorded with another start, as after a restart.
+    static void claimByAnotherProcess(const QString& kind, std::int32_t id, bool running)
+    {
+        const std::int64_t other = ::getppid();
+        const QString mark = process::processStartMark(other);
+        ASSERT_FALSE(mark.isEmpty());
+        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DataPath, AccountCode) VALUES ("_s +
+                          SqlString(kind) + u", "_s + SqlNumber(id) + u", 1, "_s +
+                          SqlString(QSysInfo::machineHostName() + u" "_s + QString::number(other)) + u", "_s +
+                          SqlString(running ? mark : mark.section(u'/', 0, 0) + u"/1"_s) + u")"_s);
     }
 
     Package m_package;
@@ -523,6 +541,7 @@ TEST_F(InvUpdatePastelTest, SubhireRefusalsXeroAndAHeldNumber)
         XeroInterface() = true;
         m_package.answer.clear();
         ExecuteCompanySql(u"DELETE FROM SupplierHistory"_s);
+        ExecuteCompanySql(u"UPDATE Subhires SET Invoiced = False, InvoiceNum = NULL"_s);
         clsSubhire s;
         s.LoadFromId(4);
         s.setInvoiced(false);
@@ -532,6 +551,58 @@ TEST_F(InvUpdatePastelTest, SubhireRefusalsXeroAndAHeldNumber)
         EXPECT_TRUE(s.Invoiced());
         EXPECT_EQ(s.InvoiceNum(), QString());
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory"_s), 0);
+    }
+}
+
+// A sub-hire updated already is refused, read from the database whatever the caller's object
+// says; so is one that another running update holds, while a claim whose process number now
+// belongs to another process is taken over.
+TEST_F(InvUpdatePastelTest, ASecondUpdateOfASubhireIsRefusedNamingItsDocument)
+{
+    subhire();
+    const QString words = CaptionWord(&clsCaptions::SubhireCaption, u"Sub-hire"_s).toLower() + u" 4"_s;
+    const QString updated = CaptionWord(&clsCaptions::UpdatePastTenseCaption, u"Updated"_s).toLower();
+    clsSubhire stale;
+    stale.LoadFromId(4);
+    {
+        clsSubhire s;
+        s.LoadFromId(4);
+        clsInvUpdatePastel u;
+        u.UpdateSubhire(s);
+        ASSERT_EQ(u.DocumentNumber(), u"GRN0042"_s);
+    }
+    clsInvUpdatePastel again;
+    again.UpdateSubhire(stale);
+    EXPECT_EQ(again.ErrorDescription(),
+              u"The supplier invoice of "_s + words + u" has already been "_s + updated + u" as document GRN0042."_s);
+    EXPECT_EQ(again.DocumentNumber(), QString());
+    EXPECT_FALSE(stale.Invoiced());
+    EXPECT_EQ(m_package.imports.size(), 1u);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM AuditLog WHERE ActionPerformed = 8"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+
+    // Not updated, but claimed by a running process (the one that started this test).
+    ExecuteCompanySql(u"UPDATE Subhires SET Invoiced = False, InvoiceNum = NULL"_s);
+    ExecuteCompanySql(u"DELETE FROM SupplierHistory"_s);
+    for (const bool running : {true, false}) {
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+        claimByAnotherProcess(u"SubhireClaim"_s, 4, running);
+        clsSubhire s;
+        s.LoadFromId(4);
+        clsInvUpdatePastel u;
+        u.UpdateSubhire(s);
+        if (running) {
+            EXPECT_EQ(u.ErrorDescription(),
+                      u"The supplier invoice of "_s + words + u" is being "_s + updated + u" at another workstation."_s);
+            EXPECT_EQ(m_package.imports.size(), 1u);
+            EXPECT_FALSE(s.Invoiced());
+        } else {
+            EXPECT_EQ(u.ErrorDescription(), QString());
+            EXPECT_EQ(m_package.imports.size(), 2u);
+            EXPECT_TRUE(s.Invoiced());
+            EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+        }
     }
 }
 
@@ -666,6 +737,15 @@ TEST_F(InvUpdatePastelTest, ANoticeCreditNoteCutShortIsNotImportedAgain)
               NoticeCreditNote::Outcome::Credited);
     EXPECT_EQ(m_package.imports.size(), 1u);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM CreditNoteHistory WHERE ResNum = 1"_s), 3);
+
+    // One on its way at another workstation: this one is refused, nothing imported or saved.
+    claimByAnotherProcess(u"NoticeClaim"_s, 1, true);
+    EXPECT_EQ(notice.Accept(QDate(2024, 3, 2), true, Currency::fromInt(10), error, number),
+              NoticeCreditNote::Outcome::Refused);
+    EXPECT_TRUE(error.endsWith(u" 1 is being imported at another workstation."_s)) << error.toStdString();
+    EXPECT_EQ(m_package.imports.size(), 1u);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CreditNoteHistory WHERE ResNum = 1"_s), 3);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Bookings WHERE BookingNumber = 1 AND DepartureDate = #3 March 2024#"_s), 1);
 }
 
 class CommissionTest : public InvUpdatePastelTest {
@@ -756,6 +836,22 @@ TEST_F(CommissionTest, TheBusinessCompanysInvoiceThenTheJournal)
     EXPECT_EQ(m_package.journal[0].reference, u"NCT123456"_s);
     EXPECT_EQ(m_package.journal[0].amount, Currency::fromInt(100));
 
+    // Transferred again: refused, naming the invoice, and neither invoice nor journal goes in.
+    m_package.imports.clear();
+    m_package.journal.clear();
+    clsSubhire stale;
+    stale.LoadFromId(4);
+    stale.setCommissionInvNum(QString());
+    u.TransferCommission(r, stale);
+    EXPECT_EQ(u.ErrorDescription(), u"The commission of "_s +
+                                        CaptionWord(&clsCaptions::SubhireCaption, u"Sub-hire"_s).toLower() +
+                                        u" 4 has already been transferred with invoice GRN0042."_s);
+    EXPECT_EQ(u.DocumentNumber(), QString());
+    EXPECT_TRUE(m_package.imports.empty());
+    EXPECT_TRUE(m_package.journal.empty());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CommissionHistory"_s), 1);
+    ExecuteCompanySql(u"UPDATE Subhires SET CommissionInvNum = NULL"_s);
+
     // Tax on commission gives tax code 1; a refused journal line is told.
     clsPastelParameter p;
     p.setForceTPInterface(true);
@@ -772,6 +868,7 @@ TEST_F(CommissionTest, TheBusinessCompanysInvoiceThenTheJournal)
 
     // Cut short after the business company took the invoice: found there by its customer and
     // order, not imported again; the journal still goes in.
+    ExecuteCompanySql(u"UPDATE Subhires SET CommissionInvNum = NULL"_s);
     ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('Commission', 4, 1)"_s);
     m_package.imports.clear();
     m_package.journal.clear();

@@ -21,9 +21,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <cstring>
+#include <iostream>
+
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -81,12 +85,9 @@ private:
     std::unique_ptr<ledgerlink::Invoice> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Invoice>();
 };
 
-TEST(SubhirePostingHelper, PostsAndWaitsToBeKilled)
+// A helper process as a workstation of the test's company database, linked to the folder.
+void helperWorkstation(const QString& folder)
 {
-    if (test::helperIndex() < 0)
-        GTEST_SKIP() << "runs only as a helper process of the posting tests";
-    const QString folder = qEnvironmentVariable("QB_TEST_FOLDER");
-    const QString stop = qEnvironmentVariable("QB_STOP");
     CompanyConnection() =
         db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
     BusinessType() = 2;
@@ -96,6 +97,41 @@ TEST(SubhirePostingHelper, PostsAndWaitsToBeKilled)
     CurrentUser()->LoadFromId(7);
     ASSERT_TRUE(placeLibrary());
     linkWorkstation(folder);
+}
+
+// The package's history asked while another's transaction holds it (the file locked outright).
+class HeldHistory : public ledgerlink::AccountDocuments {
+public:
+    std::int16_t SetDataPath(const QString& path) override
+    {
+        m_path = path;
+        return m_real->SetDataPath(path);
+    }
+    std::vector<QString> DocumentNumbers(const QString& account, const QString& order, std::int16_t type) override
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(m_path + u"/acchisth.dat"_s).constData(), &db);
+        const auto unlock = qScopeGuard([db] {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        });
+        EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        return m_real->DocumentNumbers(account, order, type);
+    }
+
+private:
+    QString m_path;
+    std::unique_ptr<ledgerlink::AccountDocuments> m_real =
+        ledgerlink::CreateLedgerlinkObject<ledgerlink::AccountDocuments>();
+};
+
+TEST(SubhirePostingHelper, PostsAndWaitsToBeKilled)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the posting tests";
+    const QString folder = qEnvironmentVariable("QB_TEST_FOLDER");
+    const QString stop = qEnvironmentVariable("QB_STOP");
+    ASSERT_NO_FATAL_FAILURE(helperWorkstation(folder));
     ledgerlink::Factory f;
     f.invoice = [stop, folder] { return std::make_unique<StoppingInvoice>(stop, folder); };
     ledgerlink::setFactory(std::move(f));
@@ -104,6 +140,22 @@ TEST(SubhirePostingHelper, PostsAndWaitsToBeKilled)
     clsInvUpdatePastel u;
     u.UpdateSubhire(s);
     ADD_FAILURE() << "not killed";
+}
+
+// Updates sub-hire 4 at the moment the other helper does, and tells what it was answered.
+TEST(SubhirePostingHelper, UpdatesAtOnceWithAnother)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the posting tests";
+    const QString folder = qEnvironmentVariable("QB_TEST_FOLDER");
+    ASSERT_NO_FATAL_FAILURE(helperWorkstation(folder));
+    clsSubhire s;
+    s.LoadFromId(4);
+    clsInvUpdatePastel u;
+    ASSERT_TRUE(test::meetAt(folder, u"update"_s, 2));
+    u.UpdateSubhire(s);
+    std::cout << "number " << u.DocumentNumber().toStdString() << std::endl;
+    std::cout << "error " << u.ErrorDescription().toStdString() << std::endl;
 }
 
 class PackagePostingKillTest : public test::BookingFixture {
@@ -157,6 +209,21 @@ protected:
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM AuditLog WHERE ActionPerformed = 8"_s), 1);
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
     }
+    // A further update: refused, naming the document, and nothing more filed.
+    static void expectRefusedAgain(const DocumentCompany& c)
+    {
+        clsSubhire s;
+        s.LoadFromId(4);
+        s.setInvoiced(false);
+        clsInvUpdatePastel u;
+        u.UpdateSubhire(s);
+        EXPECT_TRUE(u.ErrorDescription().endsWith(u"has already been updated as document SI000001."_s))
+            << u.ErrorDescription().toStdString();
+        EXPECT_EQ(u.DocumentNumber(), QString());
+        EXPECT_EQ(c.headers().size(), 1u);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory"_s), 1);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+    }
     static DocumentCompany company(const QString& name)
     {
         DocumentCompany c = DocumentCompany::make(name, 14);
@@ -182,11 +249,59 @@ TEST_F(PackagePostingKillTest, KilledBeforeOrAfterThePackageTookTheDocument)
         EXPECT_EQ(c.headers().size(), std::strcmp(stop, "after") == 0 ? 1u : 0u);
         EXPECT_EQ(text(u"SELECT State FROM PackagePostings WHERE SourceKind = 'Subhire' AND SourceId = 4"_s), u"1"_s);
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory"_s), 0);
+        if (std::strcmp(stop, "after") == 0) {
+            // A history that cannot be read cannot say the document is not there: nothing is
+            // filed and the record stays for the next update.
+            linkWorkstation(c.folder);
+            ledgerlink::Factory f;
+            f.accountDocuments = [] { return std::make_unique<HeldHistory>(); };
+            ledgerlink::setFactory(std::move(f));
+            clsSubhire s;
+            s.LoadFromId(4);
+            clsInvUpdatePastel u;
+            EXPECT_THROW(u.UpdateSubhire(s), Error);
+            ledgerlink::setFactory({});
+            EXPECT_EQ(c.headers().size(), 1u);
+            EXPECT_EQ(text(u"SELECT State FROM PackagePostings WHERE SourceKind = 'Subhire'"_s), u"1"_s);
+        }
         expectOnePosting(c);
+        expectRefusedAgain(c);
         ExecuteCompanySql(u"UPDATE Subhires SET Invoiced = False, InvoiceNum = NULL"_s);
         ExecuteCompanySql(u"DELETE FROM SupplierHistory"_s);
         ExecuteCompanySql(u"DELETE FROM AuditLog"_s);
     }
+}
+
+// Two workstations updating the sub-hire at one moment: one document, one history line; the
+// other is told why it filed none.
+TEST_F(PackagePostingKillTest, TwoUpdatesAtOnceFileOneDocument)
+{
+    const DocumentCompany c = company(u"at_once"_s);
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_FOLDER"_s, c.folder);
+    env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    test::HelperProcesses both(2, u"SubhirePostingHelper.UpdatesAtOnceWithAnother"_s, env);
+    QStringList numbers;
+    QStringList errors;
+    for (const QStringList& lines : both.finish()) {
+        for (const QString& line : lines) {
+            if (line.startsWith(u"number "_s) && line.size() > 7)
+                numbers << line.mid(7);
+            if (line.startsWith(u"error "_s) && line.size() > 6)
+                errors << line.mid(6);
+        }
+    }
+    EXPECT_EQ(numbers, QStringList{u"SI000001"_s});
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].endsWith(u"has already been updated as document SI000001."_s) ||
+                errors[0].endsWith(u"is being updated at another workstation."_s))
+        << errors[0].toStdString();
+    EXPECT_EQ(c.headers().size(), 1u);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory"_s), 1);
+    EXPECT_EQ(text(u"SELECT InvoiceNum FROM Subhires WHERE [Number] = 4"_s), u"SI000001"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM AuditLog WHERE ActionPerformed = 8"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
 }
 
 // The history step failing after the package took the document: rolled back whole, the number

@@ -12,16 +12,20 @@
 #include "core/modGeneral/SqlText.h"
 #include "ledgerlink/evolution/LibraryEvoCompany.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/Process.h"
 #include "platform/system/Regional.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -149,6 +153,48 @@ TEST(ShiftClaim, OneCashUpAtATimeHoldsAShiftAndAClaimLeftBehindIsTakenOver)
                           SqlDateTime(DateTime::fromMsecs(clock::now().toMsecs() - c.ageSeconds * 1000)) + u")"_s);
         EXPECT_EQ(PackagePostingLog::ClaimShift(shift), !c.held);
     }
+}
+
+// After a restart the process number of a claim left behind may belong to another process: that
+// process is not the claimant, told apart by the boot and the start the claim recorded.
+TEST(ShiftClaim, AProcessNumberInUseAgainDoesNotHoldTheShift)
+{
+    CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
+    // A live process other than this one: the one that started the test.
+    const std::int64_t other = ::getppid();
+    const QString mark = process::processStartMark(other);
+    ASSERT_FALSE(mark.isEmpty());
+    const QString boot = mark.section(u'/', 0, 0);
+    struct Case {
+        const char* shift;
+        QString mark;
+        bool held;
+    };
+    const Case cases[] = {
+        {"SFT00011", mark, true},
+        {"SFT00012", u"00000000-0000-0000-0000-000000000000/"_s + mark.section(u'/', 1), false},
+        {"SFT00013", boot + u"/1"_s, false},
+        // A claim of an older program, recorded without a mark: the process number alone.
+        {"SFT00014", QString(), true},
+    };
+    for (const Case& c : cases) {
+        const QString shift = QString::fromLatin1(c.shift);
+        SCOPED_TRACE(c.shift);
+        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DataPath, AccountCode, "_s
+                          u"OrderNumber, StartedAt) VALUES ('ShiftClaim', "_s +
+                          SqlNumber(PackagePostingLog::ShiftKey(shift)) + u", 1, "_s +
+                          SqlString(QSysInfo::machineHostName() + u" "_s + QString::number(other)) + u", "_s +
+                          (c.mark.isEmpty() ? u"NULL"_s : SqlString(c.mark)) + u", "_s + SqlString(shift) + u", "_s +
+                          SqlDateTime(clock::now()) + u")"_s);
+        EXPECT_EQ(PackagePostingLog::ClaimShift(shift), !c.held);
+    }
+    // This process's own claim records its mark, and holds the shift against another claimant.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT AccountCode FROM PackagePostings WHERE OrderNumber = "_s
+                                                     u"'SFT00012'"_s,
+                                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(rs->field(0).value().toString(), process::processStartMark(QCoreApplication::applicationPid()));
+    rs->close();
 }
 
 } // namespace

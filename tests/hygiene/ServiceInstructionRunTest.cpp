@@ -188,19 +188,19 @@ TEST_F(ServiceInstructionRunTest, SiteViewIssuesOneBatchAndSuccessiveNumbers)
     EXPECT_EQ(slip.StaffMember, u"Ann"_s);
 }
 
-TEST_F(ServiceInstructionRunTest, SiteWhoseVisitsAreGoneGetsAnEmptySlipAndItsNumberIsDrawnAgain)
+TEST_F(ServiceInstructionRunTest, SiteWhoseVisitsAreGoneGetsNoSlipAndItsNumberIsDrawnAgain)
 {
     booking(3, u"T3"_s, u"CUST01B"_s);
     visit(3, u"T3"_s, u"CUST01B"_s);
     const auto out = PrintServiceInstructions(request({siteRow(u"CUST01A"_s), siteRow(u"CUST01B"_s)}), printer);
-    ASSERT_EQ(out.PrintSites.size(), 2u);
+    ASSERT_TRUE(out.Failure.isEmpty()) << out.Failure.toStdString();
+    ASSERT_EQ(out.PrintSites.size(), 1u);
+    EXPECT_EQ(out.PrintSites[0].SiteNumber, u"CUST01B"_s);
     EXPECT_EQ(out.PrintSites[0].DocumentNumber, u"SI000001"_s);
-    EXPECT_EQ(out.PrintSites[1].DocumentNumber, u"SI000001"_s);
-    EXPECT_EQ(out.PrintSites[0].CustomerName, QString());
-    ASSERT_EQ(printed.size(), 2u);
-    EXPECT_TRUE(printed[0].Lines.empty());
-    EXPECT_EQ(printed[0].Customer, u" - "_s);
-    EXPECT_EQ(printed[0].ContractVolume, u"0/0"_s);
+    EXPECT_EQ(out.PrintSites[0].BatchNumber, u"1"_s);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].Lines.size(), 1u);
+    EXPECT_EQ(rows(u"SELECT Driver, Site FROM HygieneDriverHistory"_s), QStringList{u"Joe|CUST01B"_s});
 }
 
 TEST_F(ServiceInstructionRunTest, PrinterFailureLeavesTheSlipIssuedAndStops)
@@ -234,19 +234,19 @@ TEST_F(ServiceInstructionRunTest, ItemViewNumbersConsecutiveRunsOfASite)
         {itemRow(u"T1"_s, 1), itemRow(u"T2"_s, 2), itemRow(u"T3"_s, 3), itemRow(u"T4"_s, 4), itemRow(u"T5"_s, 5)},
         WorkbenchDueView::ByItem));
     ASSERT_TRUE(out.Failure.isEmpty()) << out.Failure.toStdString();
-    ASSERT_EQ(out.PrintSites.size(), 4u);
+    // T4's visit is open at another site than its booking's: nothing to issue there, no slip.
+    ASSERT_EQ(out.PrintSites.size(), 3u);
     EXPECT_EQ(out.PrintSites[0].SiteNumber, u"CUST01A"_s);
     EXPECT_EQ(out.PrintSites[2].SiteNumber, u"CUST01A"_s);  // split by another site: its own slip
     EXPECT_EQ(out.PrintSites[2].DocumentNumber, u"SI000003"_s);
     EXPECT_EQ(out.PrintSites[0].GPS, u"-33.9 18.4"_s);
     EXPECT_EQ(out.PrintSites[0].CustomerName, u"Cafe Uno"_s);
-    EXPECT_EQ(out.PrintSites[3].ServiceCount, 0);
     EXPECT_EQ(out.UnsitedItems, QStringList{u"T5"_s});
     EXPECT_EQ(rows(u"SELECT ItemCode, DocumentNumber, OnService FROM HygieneServiceHistory ORDER BY ItemCode"_s),
               (QStringList{u"T1|SI000001|True"_s, u"T2|SI000002|True"_s, u"T3|SI000003|True"_s,
-                           u"T4|SI000004|False"_s, u"T5|<null>|False"_s}));
+                           u"T4|<null>|False"_s, u"T5|<null>|False"_s}));
     EXPECT_EQ(count(u"SELECT * FROM HygieneDriverHistory"_s), 0);
-    EXPECT_EQ(out.ProcessList[3].DocumentNumber, u"SI000004"_s);
+    EXPECT_EQ(out.ProcessList[3].DocumentNumber, QString());
 }
 
 TEST_F(ServiceInstructionRunTest, OtherViewsDoNothing)
@@ -471,17 +471,20 @@ TEST(ServiceInstructionIssuer, IssuesItsSites)
     CompanyConnection() =
         db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"), qEnvironmentVariable("QB_TEST_PASSWORD"));
     Parameters() = std::make_shared<clsParameters>();
+    // Its own sites, or with QB_TEST_SAME_LIST the first one's, as two workbenches showing one list.
+    const int owner = qEnvironmentVariableIsSet("QB_TEST_SAME_LIST") ? 0 : test::helperIndex();
     std::vector<DueRowValues> rows;
     for (int i = 0; i < 10; ++i) {
         QStringList t(13);
-        t[0] = u"S%1_%2"_s.arg(test::helperIndex()).arg(i);
+        t[0] = u"S%1_%2"_s.arg(owner).arg(i);
         t[8] = Variant(DateTime::fromDate(kDue)).toString();
         rows.push_back({true, t});
     }
     ASSERT_TRUE(test::meetAt(qEnvironmentVariable("QB_TEST_BARRIER"), u"start"_s, 2));
     const auto out = IssueServiceInstructions({rows, WorkbenchDueView::BySite, u"Joe"_s, 3, QString()});
     for (const PrintSiteRecord& r : out.PrintSites)
-        std::cout << "slip " << r.DocumentNumber.toStdString() << ' ' << r.BatchNumber.toStdString() << std::endl;
+        std::cout << "slip " << r.DocumentNumber.toStdString() << ' ' << r.BatchNumber.toStdString() << ' '
+                  << r.ServiceCount << std::endl;
     if (!out.Failure.isEmpty())
         std::cout << "error " << out.Failure.toStdString() << std::endl;
 }
@@ -523,6 +526,45 @@ TEST_F(ServiceInstructionRunTest, TwoWorkstationsNeverDrawTheSameNumbers)
     EXPECT_EQ(slips, 20);
     EXPECT_EQ(numbers.size(), 20u);
     EXPECT_EQ(batches, (std::set<QString>{u"1"_s, u"2"_s}));
+}
+
+// Two workbenches issuing one due list at once: each visit is issued by one of them, once, and
+// neither leaves a slip or a route row for a site the other issued.
+TEST_F(ServiceInstructionRunTest, TwoWorkstationsIssuingOneListIssueEachVisitOnce)
+{
+    const QString path = test::freshCompanyDatabase();
+    CompanyConnection() = db::openFileDatabase(path, test::companyDatabasePassword());
+    for (int i = 0; i < 10; ++i) {
+        const QString site = u"S0_%1"_s.arg(i);
+        booking(100 + i, u"I%1"_s.arg(100 + i), site);
+        visit(100 + i, u"I%1"_s.arg(100 + i), site);
+    }
+    CompanyConnection().reset();
+    QProcessEnvironment env;
+    env.insert(u"QB_TEST_DATABASE"_s, path);
+    env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+    env.insert(u"QB_TEST_BARRIER"_s, test::scratchFolder());
+    env.insert(u"QB_TEST_SAME_LIST"_s, u"1"_s);
+    test::HelperProcesses issuers(2, u"ServiceInstructionIssuer.*"_s, env);
+    std::set<QString> numbers;
+    int slips = 0;
+    for (const QStringList& lines : issuers.finish(120000)) {
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.startsWith(u"error"_s)) << line.toStdString();
+            if (!line.startsWith(u"slip "_s))
+                continue;
+            const QStringList parts = line.split(u' ');
+            numbers.insert(parts[1]);
+            EXPECT_EQ(parts.value(3), u"1"_s) << line.toStdString();
+            ++slips;
+        }
+    }
+    EXPECT_EQ(slips, 10);
+    EXPECT_EQ(numbers.size(), 10u);
+    CompanyConnection() = db::openFileDatabase(path, test::companyDatabasePassword());
+    EXPECT_EQ(count(u"SELECT * FROM HygieneServiceHistory WHERE OnService = True"_s), 10);
+    EXPECT_EQ(count(u"SELECT DISTINCT DocumentNumber FROM HygieneServiceHistory"_s), 10);
+    EXPECT_EQ(count(u"SELECT * FROM HygieneDriverHistory"_s), 10);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "ledgerlink/clsCompany.h"
 #include "ledgerlink/pastel/history/HistoryHeaders.h"
+#include "ledgerlink/pastel/records/RecordManager.h"
 #include "ledgerlink/pastel/records/clsBtrvAPI.h"
+
+#include "platform/types/Error.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,16 +33,33 @@ std::vector<QString> AccountDocuments::DocumentNumbers(const QString& accountCod
     HistoryHeader probe;
     probe.UseCompanyVersion(version);
     const std::int16_t length = probe.RecordLength();
+    const QString path = m_dataPath + u"\\acchisth.dat"_s;
     clsBtrvAPI client;
-    client.OpenConnection(m_dataPath + u"\\acchisth.dat"_s, QString());
+    client.OpenConnection(path, QString());
     const ClosingConnection closing(client);
+    // A history that cannot be read is not one without the document: the caller would file it a
+    // second time.
+    const auto readable = [&] {
+        const std::int16_t status = client.LastStatus();
+        if (!client.Status() || (status != btr::Success && status != btr::EndOfFile))
+            throw Error(HistoryNotRead,
+                        u"The document history "_s + path + u" could not be read (status "_s +
+                            QString::number(status) + u")."_s,
+                        u"Ledgerlink"_s);
+    };
+    readable();
     client.GetFirst(0);
+    if (client.LastStatus() == btr::EndOfFile)
+        return numbers;
+    readable();
     QString begin = u"UC"_s;
     for (;;) {
         client.setRecord(HistoryHeaders::BuildCustomerFilter(begin, accountCode, length));
         client.GetNextExtended();
-        if (client.Eof())
+        if (client.Eof()) {
+            readable();
             break;
+        }
         HistoryHeader header;
         header.UseCompanyVersion(version);
         header.LoadFromExtendedByteArray(client.Record());

@@ -13,12 +13,15 @@
 
 namespace qb::ledgerlink::lib {
 
+constexpr std::int32_t HistoryNotRead = 80002;
+
 class AccountDocuments : public ledgerlink::AccountDocuments {
 public:
     // Always 0.
     std::int16_t SetDataPath(const QString& pstrDataPath) override;
     // Error 91 on a company version without a header reader; nothing for a code wider than the
-    // field, which no account has.
+    // field, which no account has. A history file that does not open or cannot be read to its
+    // end (held by another's transaction, say) raises HistoryNotRead.
     std::vector<QString> DocumentNumbers(const QString& accountCode, const QString& orderNumber,
                                          std::int16_t documentType) override;
 
