@@ -178,9 +178,9 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         once.push_back(prepare(bare, sql));
     sqlite3_stmt* suppliers = prepare(bare, u"SELECT * FROM SupplierMaster"_s);
     sqlite3_stmt* rates = prepare(bare, u"SELECT * FROM Rates"_s);
-    // The selection is read once; the cost lines, the sub-hires' costs and the maintenance costs are
-    // each read by the keys it gave, on their owners' indexes (a subquery of the selection for each
-    // would run it again).
+    // The selection is read once; the cost lines and the sub-hires' costs are each read by the keys
+    // it gave, on their owners' indexes, and the maintenance costs (no index serves their sub-hire)
+    // in one pass, kept by sub-hire; a subquery of the selection for each would run it again.
     sqlite3_stmt* bookingCosts =
         prepare(bare, u"SELECT * FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
     sqlite3_stmt* subhireCosts = prepare(bare, u"SELECT * FROM SubhireAdditionalCosts WHERE SubhireNum = ?"_s);
@@ -191,7 +191,7 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
               u"Damages ON MaintenanceCosts.DamageID = Damages.Number) INNER JOIN Bookings AS Damaged ON "
               u"Damages.ReservationNum = Damaged.BookingNumber) LEFT JOIN (WorkOrderHeader INNER JOIN WorkOrderLines ON "
               u"WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode) ON WorkOrderHeader.ItemID = Damaged.ItemCode AND "
-              u"WorkOrderLines.DamageID = Damages.DamageID WHERE MaintenanceCosts.SubhireNum = ?"_s);
+              u"WorkOrderLines.DamageID = Damages.DamageID"_s);
 
     // bare_rows counts the rows the page is made of, each as often as it is used: a charge or a
     // supplier found in memory counts as the row a look-up would have read.
@@ -275,7 +275,6 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         sqlite3_reset(select);
 
         std::unordered_map<int, Lines> ours, theirs;
-        std::unordered_map<int, std::vector<Maintenance>> maintained;
         for (const auto& [booking, number] : rows) {
             sqlite3_bind_int(bookingCosts, 1, booking);
             ours[booking] = costLines(bookingCosts, charges);
@@ -283,9 +282,11 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
                 continue;   // a sub-hire's rows once
             sqlite3_bind_int(subhireCosts, 1, number);
             theirs[number] = costLines(subhireCosts, charges);
+        }
+        std::unordered_map<int, std::vector<Maintenance>> maintained;
+        {
             // The first work order of a cost only, as a look-up for it would read.
             std::unordered_set<std::int64_t> costs;
-            sqlite3_bind_int(maintenance, 1, number);
             while (sqlite3_step(maintenance) == SQLITE_ROW) {
                 if (!costs.insert(sqlite3_column_int64(maintenance, 0)).second)
                     continue;

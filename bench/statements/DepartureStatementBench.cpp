@@ -162,7 +162,7 @@ public:
             u"SELECT [Number], Description, ClientCode, ClientDescription, DateStart, DateEnd, InvoiceNum, Discount, "
             u"SiteDescription, OrderNum, CNAmount FROM Groups WHERE [Number] = 1"_s,
             u"SELECT b.BookingNumber, b.ItemCode, b.ClientCode, b.ClientDescription, b.ItemPrice, b.HourTotalAmount, "
-            u"b.ExclItemPrice, b.ExclPlantPrice, b.PricePerItem, b.PricePerItemMX, b.DiscountPercMX, "
+            u"b.TaxPerc, b.TaxCode, b.PricePerItem, b.PricePerItemMX, b.DiscountPercMX, "
             u"b.DurationCharged, b.OrderNum, b.QtyTotal, b.PlantHour, b.ContractID, b.TariffToReservation, "
             u"i.Description, i.Registration FROM Bookings AS b LEFT JOIN Item AS i ON i.Code = b.ItemCode "
             u"WHERE b.GroupNumber = 1 ORDER BY b.BookingNumber"_s,
