@@ -152,15 +152,16 @@ std::string checkPreImport(const QStringList& page, const std::vector<sqlite3_st
     return "the page lists " + std::to_string(shown) + " charge rows, the least " + std::to_string(listed.size());
 }
 
-// The reconciliation's least: the shift's payments once, with each one's booking, contract and
-// contract items joined and its first void, and the shift with its cashier.
+// The reconciliation's least: the shift's payments once, with each one's booking and contract
+// joined and its first void, the contracts' items in one pass (no index serves their contract),
+// and the shift with its cashier.
 const QStringList kReconciliationLeast = {
     u"SELECT th.ID, th.DocumentNum, th.CustCode, th.BookingNum, th.ContractNum, th.PaymentDate, th.Price1, "
-    u"b.ClientCode, b.ItemCode, c.CustomerCode, ci.ItemCode, (SELECT TOP 1 d.CreationDate FROM "
-    u"TransactionDeletedPayments AS d WHERE d.TransId = th.ID ORDER BY d.ID) FROM ((TransactionHeader AS th LEFT JOIN "
-    u"Bookings AS b ON b.BookingNumber = th.BookingNum) LEFT JOIN Contracts AS c ON c.ID = th.ContractNum) LEFT JOIN "
-    u"ContractItems AS ci ON ci.ContractID = th.ContractNum WHERE th.ShiftNumber = ? AND th.TransactionType IN "
-    u"(1, 2, 8) AND th.Price1 > 0 ORDER BY th.ID"_s,
+    u"b.ClientCode, b.ItemCode, c.CustomerCode, (SELECT TOP 1 d.CreationDate FROM TransactionDeletedPayments AS d "
+    u"WHERE d.TransId = th.ID ORDER BY d.ID) FROM (TransactionHeader AS th LEFT JOIN Bookings AS b ON "
+    u"b.BookingNumber = th.BookingNum) LEFT JOIN Contracts AS c ON c.ID = th.ContractNum WHERE th.ShiftNumber = ? "
+    u"AND th.TransactionType IN (1, 2, 8) AND th.Price1 > 0 ORDER BY th.ID"_s,
+    u"SELECT ContractID, ItemCode FROM ContractItems"_s,
     u"SELECT s.UserID, s.ShiftStart, s.ShiftEnd, u.UserName FROM TransactionShift AS s LEFT JOIN Users AS u ON "
     u"u.UserID = s.UserID WHERE s.ShiftNumber = ?"_s,
 };
@@ -177,7 +178,7 @@ std::string checkReconciliation(const QStringList& page, const std::vector<sqlit
     std::int64_t voids = 0;
     sqlite3_stmt* st = least[0];
     while (sqlite3_step(st) == SQLITE_ROW)
-        if (payments.insert(sqlite3_column_int64(st, 0)).second && sqlite3_column_type(st, 11) != SQLITE_NULL)
+        if (payments.insert(sqlite3_column_int64(st, 0)).second && sqlite3_column_type(st, 10) != SQLITE_NULL)
             ++voids;
     const std::int64_t listed = static_cast<std::int64_t>(payments.size()) + voids;
     if (shown == listed)
