@@ -203,11 +203,12 @@ public:
         seen += readAll(m_st[2]) + readAll(m_st[3]);
         // The in-house sales' shifts, each looked up once.
         std::set<std::string> shifts;
-        documents = 0;
+        documents = inHouse = 0;
         while (sqlite3_step(m_st[4]) == SQLITE_ROW) {
             ++documents;
             seen += readRow(m_st[4]);
             const int paymentType = sqlite3_column_int(m_st[4], 10);
+            inHouse += paymentType == 3 ? 1 : 0;
             if ((paymentType == 3 || paymentType == 5) && sqlite3_column_type(m_st[4], 2) == SQLITE_TEXT)
                 shifts.emplace(reinterpret_cast<const char*>(sqlite3_column_text(m_st[4], 2)));
             // A document's booking outside the contract would be looked up by key; here none is.
@@ -226,7 +227,7 @@ public:
         return seen;
     }
 
-    std::int64_t lines = 0, documents = 0;
+    std::int64_t lines = 0, documents = 0, inHouse = 0;
 
 private:
     std::vector<sqlite3_stmt*> m_st;
@@ -249,12 +250,13 @@ void BM_StatementOverBareReads(benchmark::State& state)
         store = statement.StoreRecordset()->recordCount() + statement.RestaurantRecordset()->recordCount();
         contractLines = contract.Reservations().Count();
     };
-    // The least's lines against the contract's the run printed from, once, untimed.
+    // The least's lines and in-house sales against those the run printed, once, untimed.
     run();
     (*least)();
-    if (least->lines != contractLines) {
-        const std::string why = "the run prints " + std::to_string(contractLines) + " lines, the least reads " +
-                                std::to_string(least->lines);
+    if (least->lines != contractLines || least->inHouse != store) {
+        const std::string why = "the run prints " + std::to_string(contractLines) + " lines and " +
+                                std::to_string(store) + " in-house sales, the least reads " +
+                                std::to_string(least->lines) + " and " + std::to_string(least->inHouse);
         state.SkipWithError(why.c_str());
     } else {
         runBeside(state, run, [&] { return (*least)(); });
