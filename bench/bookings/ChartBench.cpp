@@ -32,6 +32,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -101,9 +103,6 @@ double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
-
-// The place of the count among chartStatements().
-constexpr std::size_t CountStatementIndex = 3;
 
 // The chart's own statements, as the connection sends them to SQLite.
 std::vector<std::string> chartStatements()
@@ -306,20 +305,93 @@ void BM_FillOverBareRead(benchmark::State& state)
 }
 BENCHMARK(BM_FillOverBareRead)->Iterations(9)->Unit(benchmark::kMillisecond);
 
-// The least read of what the fill shows: each row it draws read once, the drawn columns only,
-// through the best index there is (the chart's own statements without the count, whose bar read
-// walks the covering index). The fill in turn with it, as in BM_FillOverBareRead: /0 the chart
-// filled again (a refresh), /1 a new chart's first fill (the chart opened), made untimed.
+// The least read of what the fill shows, each table once: the grid's items with every column a
+// row draws or marks (the chart reads Item twice, for the rows and again for their marks), the
+// bars' drawn columns through the covering index (no count first), the customers, the sub-hires'
+// invoice numbers, whether any customer is billed monthly and the last update's number; the
+// statements prepared once, outside the timing, every column of every row read.
+struct LeastRead {
+    std::vector<sqlite3_stmt*> statements;
+    std::int64_t items = 0, bars = 0, customers = 0;
+
+    explicit LeastRead(sqlite3* db)
+    {
+        const ChartDateRange range = ChartRangeFor(Today);
+        const QStringList jet{
+            u"SELECT I.Code, I.Description, I.PlantNumber, I.Branch, I.MonthlyBilledItem, I.PricePerQty, I.Price1, "
+            u"I.SubHireItem, I.OnHireMaintenance, I.UDFReminder1, I.UDFReminder2, V.IsRecurringMaintenance, "
+            u"V.CurrentKM, V.FirstMaintenance, V.NextServiceKM FROM Item AS I LEFT JOIN ItemDetailsVehicle AS V "
+            u"ON I.Code = V.Code WHERE I.ShowOnGrid = True ORDER BY I.Code"_s,
+            ChartBars::BarStatement(range),
+            u"SELECT Number, Address1, Address2, Address3, Address4, Address5, UserDefined1, UserDefined2, "
+            u"UserDefined3, UserDefined4, UserDefined5, Telephone, Fax, CellPhone, email FROM CustomerMaster"_s,
+            u"SELECT Number, InvoiceNum FROM Subhires WHERE InvoiceNum <> ''"_s,
+            u"SELECT TOP 1 Number FROM CustomerMonthlyBillingDetails"_s,
+            u"SELECT TOP 1 ID FROM UpdateLog ORDER BY ID DESC"_s,
+        };
+        for (const QString& s : jet) {
+            sqlite3_stmt* st = nullptr;
+            const std::string sql = db::jet::toSqlite(s).toStdString();
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+                std::fprintf(stderr, "least read: %s: %s\n", sql.c_str(), sqlite3_errmsg(db));
+                std::exit(2);
+            }
+            statements.push_back(st);
+        }
+    }
+    ~LeastRead()
+    {
+        for (sqlite3_stmt* st : statements)
+            sqlite3_finalize(st);
+    }
+    LeastRead(const LeastRead&) = delete;
+    LeastRead& operator=(const LeastRead&) = delete;
+
+    std::int64_t operator()()
+    {
+        std::int64_t seen = 0;
+        std::int64_t rows[3] = {0, 0, 0};
+        for (std::size_t k = 0; k < statements.size(); ++k) {
+            sqlite3_stmt* st = statements[k];
+            const int columns = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                if (k < 3)
+                    ++rows[k];
+                for (int i = 0; i < columns; ++i)
+                    seen += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i)
+                                                                       : sqlite3_column_int64(st, i);
+            }
+            sqlite3_reset(st);
+        }
+        items = rows[0];
+        bars = rows[1];
+        customers = rows[2];
+        return seen;
+    }
+};
+
+// The fill in turn with its least read, as in BM_FillOverBareRead: /0 the chart filled again (a
+// refresh), /1 a new chart's first fill (the chart opened), made untimed. Before the timing the
+// least's rows are checked once against the chart's: its items, bars and customers.
 void BM_FillOverLeastRead(benchmark::State& state)
 {
     const bool firstFill = state.range(0) == 1;
     auto chart = bigChart();
     sqlite3* db = openBare("PRAGMA cache_size = -65536");
-    std::vector<std::string> statements = chartStatements();
-    statements.erase(statements.begin() + CountStatementIndex);
-    for (const std::string& sql : statements)
-        stepEvery(db, sql);
+    LeastRead least(db);
+    least();
     fill(*chart);
+    if (least.items != chart->ItemRows().ItemRowCount() || least.bars != chart->BookingBars().Count() ||
+        least.customers != static_cast<std::int64_t>(chart->BookingBars().Customers().size())) {
+        const std::string why = "the least read gives " + std::to_string(least.items) + " items, " +
+                                std::to_string(least.bars) + " bars, " + std::to_string(least.customers) +
+                                " customers; the chart " + std::to_string(chart->ItemRows().ItemRowCount()) + ", " +
+                                std::to_string(chart->BookingBars().Count()) + ", " +
+                                std::to_string(chart->BookingBars().Customers().size());
+        state.SkipWithError(why.c_str());
+        sqlite3_close(db);
+        return;
+    }
     using Clock = std::chrono::steady_clock;
     std::vector<double> fills, reads;
     for (auto _ : state) {
@@ -330,8 +402,7 @@ void BM_FillOverLeastRead(benchmark::State& state)
             state.ResumeTiming();
         }
         const auto t0 = Clock::now();
-        for (const std::string& sql : statements)
-            stepEvery(db, sql);
+        benchmark::DoNotOptimize(least());
         const auto t1 = Clock::now();
         fill(*chart);
         const auto t2 = Clock::now();

@@ -2,10 +2,10 @@
 // (QB_BENCH_BULK_CONTRACTS sets another count) and four times that, encrypted: the selection, each contract loaded
 // and its invoice laid out by the standard layout, the PDF rendering left out; against the least
 // reads of the same rows by prepared statements straight on SQLite: the selection with every column
-// of its contracts and their customers, then each other table once for all contracts, joined to
-// the selection, on the indexes the rows need: the hire lines, the items they name, the costs, the
-// rain days, the customers' tax references, monthly billing, details and default persons and the
-// invoices' dates, kept by contract, item, customer and invoice.
+// of its contracts and their customers, then each other table once for all contracts, by the
+// keys the selection gave, on the indexes the rows need: the hire lines, each item they name once,
+// the costs, the rain days, each customer's tax references, monthly billing, details and default
+// persons and the invoices' dates, kept by contract, item, customer and invoice.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of the contracts.
@@ -111,32 +111,27 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
 
     sqlite3* bare = openBareReader(company.path);
     // The selection reads the contracts with their customers joined; with every column of both it
-    // is the one pass over Groups and CustomerMaster. The other tables are read once each, joined
-    // to the same selection.
+    // is the one pass over Groups and CustomerMaster. Every other table is read once for all
+    // contracts, by the keys the selection gave (a subquery of the selection in each would run it
+    // again, and the items' through the lines again): each contract's lines, costs and its
+    // customer's rows on their indexes, each item the lines name once, the rain days and the
+    // invoices' dates in one pass each.
     const QString selectionSql = ContractInvoicesSql(choices);
-    const qsizetype fromAt = selectionSql.indexOf(u" FROM Groups "_s);
-    const QString selected = selectionSql.mid(fromAt, selectionSql.lastIndexOf(u" ORDER BY "_s) - fromAt);
-    const QString contractsIn = u" IN (SELECT Groups.[Number]"_s + selected + u")"_s;
     sqlite3_stmt* selection =
         prepare(bare, u"SELECT Groups.*, CustomerMaster.*, "_s + selectionSql.mid(qsizetype(7)));
-    sqlite3_stmt* lines = prepare(bare, u"SELECT * FROM Bookings WHERE GroupNumber"_s + contractsIn);
-    sqlite3_stmt* items = prepare(bare, u"SELECT * FROM Item WHERE Code IN (SELECT ItemCode FROM Bookings WHERE "
-                                        u"GroupNumber"_s + contractsIn + u")"_s);
-    sqlite3_stmt* costs = prepare(bare, u"SELECT * FROM GroupAdditionalCosts WHERE GroupNum"_s + contractsIn);
-    sqlite3_stmt* rain = prepare(bare, u"SELECT * FROM RainDayHistory WHERE GroupNumber"_s + contractsIn);
-    // What the invoice takes besides, by customer and by invoice number: each statement gives its
-    // key first.
-    const QString customersIn = u" IN (SELECT Groups.ClientCode"_s + selected + u")"_s;
+    sqlite3_stmt* lines = prepare(bare, u"SELECT * FROM Bookings WHERE GroupNumber = ?"_s);
+    sqlite3_stmt* items = prepare(bare, u"SELECT * FROM Item WHERE Code = ?"_s);
+    sqlite3_stmt* costs = prepare(bare, u"SELECT * FROM GroupAdditionalCosts WHERE GroupNum = ?"_s);
+    sqlite3_stmt* rain = prepare(bare, u"SELECT * FROM RainDayHistory"_s);
     std::vector<sqlite3_stmt*> byCustomer;
-    for (const QString& sql : {u"SELECT Number, RefNum FROM CustomerTaxRef WHERE Number"_s + customersIn,
-                               u"SELECT Number FROM CustomerMonthlyBillingDetails WHERE Number"_s + customersIn,
+    for (const QString& sql : {u"SELECT Number, RefNum FROM CustomerTaxRef WHERE Number = ?"_s,
+                               u"SELECT Number FROM CustomerMonthlyBillingDetails WHERE Number = ?"_s,
                                u"SELECT CustCode, AccessSuspended, PaymentReferenceNumber FROM CustomerDetails WHERE "
-                               u"CustCode"_s + customersIn,
-                               u"SELECT CustCode, * FROM Persons WHERE IsDefaultPerson = True AND CustCode"_s + customersIn})
+                               u"CustCode = ?"_s,
+                               u"SELECT CustCode, * FROM Persons WHERE IsDefaultPerson = True AND CustCode = ?"_s})
         byCustomer.push_back(prepare(bare, sql));
-    sqlite3_stmt* invoiceDates = prepare(bare, u"SELECT InvoiceNum, PaymentDate FROM TransactionHeader WHERE "
-                                               u"TransactionType = 14 AND InvoiceNum IN (SELECT Groups.InvoiceNum"_s +
-                                                   selected + u")"_s);
+    sqlite3_stmt* invoiceDates =
+        prepare(bare, u"SELECT InvoiceNum, PaymentDate FROM TransactionHeader WHERE TransactionType = 14"_s);
     const auto column = [](sqlite3_stmt* st, const char* name) {
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             if (qstricmp(sqlite3_column_name(st, c), name) == 0)
@@ -155,30 +150,17 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
     const int numberColumn = column(selection, "gn");
     const int clientColumn = column(selection, "ClientCode");
     const int invoiceColumn = column(selection, "InvoiceNum");
-    const int lineContract = column(lines, "GroupNumber");
     const int lineItem = column(lines, "ItemCode");
-    const int itemCode = column(items, "Code");
-    const int costContract = column(costs, "GroupNum");
     const int rainContract = column(rain, "GroupNumber");
     const auto textOf = [](sqlite3_stmt* st, int c) {
         return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
     };
-    // The rows of a table kept by contract: how many each has.
-    const auto byContract = [&](sqlite3_stmt* st, int key, std::int64_t& seen) {
-        std::unordered_map<int, std::int64_t> rows;
+    // A keyed statement's rows for one key: how many.
+    const auto rowsFor = [](sqlite3_stmt* st, std::int64_t& seen) {
+        std::int64_t rows = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
             seen += readRow(st);
-            ++rows[sqlite3_column_int(st, key)];
-        }
-        sqlite3_reset(st);
-        return rows;
-    };
-    // The rows of a table kept by their key, the statement's first column: how many each has.
-    const auto byText = [&](sqlite3_stmt* st, std::int64_t& seen) {
-        QHash<QByteArray, std::int64_t> rows;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            seen += readRow(st);
-            ++rows[textOf(st, 0)];
+            ++rows;
         }
         sqlite3_reset(st);
         return rows;
@@ -200,39 +182,49 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
                              textOf(selection, clientColumn), textOf(selection, invoiceColumn)});
         }
         sqlite3_reset(selection);
-        std::unordered_map<int, std::vector<QByteArray>> itemsOfLines;
-        while (sqlite3_step(lines) == SQLITE_ROW) {
-            seen += readRow(lines);
-            itemsOfLines[sqlite3_column_int(lines, lineContract)].push_back(textOf(lines, lineItem));
+        std::unordered_map<int, std::int64_t> rainDays;
+        while (sqlite3_step(rain) == SQLITE_ROW) {
+            seen += readRow(rain);
+            ++rainDays[sqlite3_column_int(rain, rainContract)];
         }
-        sqlite3_reset(lines);
-        QHash<QByteArray, std::int64_t> item;
-        while (sqlite3_step(items) == SQLITE_ROW) {
-            seen += readRow(items);
-            ++item[textOf(items, itemCode)];
+        sqlite3_reset(rain);
+        QHash<QByteArray, std::int64_t> invoiceDate;
+        while (sqlite3_step(invoiceDates) == SQLITE_ROW) {
+            seen += readRow(invoiceDates);
+            ++invoiceDate[textOf(invoiceDates, 0)];
         }
-        sqlite3_reset(items);
-        const std::unordered_map<int, std::int64_t> cost = byContract(costs, costContract, seen);
-        const std::unordered_map<int, std::int64_t> rainDays = byContract(rain, rainContract, seen);
-        std::vector<QHash<QByteArray, std::int64_t>> ofCustomer;
-        for (sqlite3_stmt* st : byCustomer)
-            ofCustomer.push_back(byText(st, seen));
-        const QHash<QByteArray, std::int64_t> invoiceDate = byText(invoiceDates, seen);
-        // Each contract's rows as the run takes them: its selection row and Groups row, its
-        // customer with the customer's other rows, each line with its item, its costs, its rain
-        // days and its invoice's date.
-        const auto count = [](const std::unordered_map<int, std::int64_t>& rows, int number) {
-            const auto it = rows.find(number);
-            return it == rows.end() ? std::int64_t(0) : it->second;
-        };
+        sqlite3_reset(invoiceDates);
+        QHash<QByteArray, std::int64_t> item;   // each item once, by its code
+        QHash<QByteArray, std::int64_t> customerRows;
         for (const Contract& c : found) {
-            bareRows += 2 + (c.customer ? 1 : 0) + count(cost, c.number) + count(rainDays, c.number) +
-                        invoiceDate.value(c.invoice);
-            for (const QHash<QByteArray, std::int64_t>& rows : ofCustomer)
-                bareRows += rows.value(c.client);
-            if (const auto it = itemsOfLines.find(c.number); it != itemsOfLines.end())
-                for (const QByteArray& code : it->second)
-                    bareRows += 1 + item.value(code);
+            bareRows += 2 + (c.customer ? 1 : 0) + rainDays[c.number] + invoiceDate.value(c.invoice);
+            sqlite3_bind_int(lines, 1, c.number);
+            std::vector<QByteArray> codes;
+            while (sqlite3_step(lines) == SQLITE_ROW) {
+                seen += readRow(lines);
+                codes.push_back(textOf(lines, lineItem));
+            }
+            sqlite3_reset(lines);
+            for (const QByteArray& code : codes) {
+                auto it = item.find(code);
+                if (it == item.end()) {
+                    sqlite3_bind_text(items, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+                    it = item.insert(code, rowsFor(items, seen));
+                }
+                bareRows += 1 + *it;
+            }
+            sqlite3_bind_int(costs, 1, c.number);
+            bareRows += rowsFor(costs, seen);
+            auto customer = customerRows.find(c.client);
+            if (customer == customerRows.end()) {
+                std::int64_t rows = 0;
+                for (sqlite3_stmt* st : byCustomer) {
+                    sqlite3_bind_text(st, 1, c.client.constData(), static_cast<int>(c.client.size()), SQLITE_TRANSIENT);
+                    rows += rowsFor(st, seen);
+                }
+                customer = customerRows.insert(c.client, rows);
+            }
+            bareRows += *customer;
         }
         return seen;
     };

@@ -47,14 +47,27 @@ WorkbenchFilter filter(const benchmark::State& state)
 }
 
 // The rows' query, then each site the rows name once by its key; for the consumables also what
-// was used on each service of a site in the area, by the service's id.
-std::int64_t bareReads(sqlite3* db, const QString& condition, const QString& order, const WorkbenchFilter& f,
-                       bool consumables)
+// was used on each service of a site in the area, by the service's id. The statements are
+// prepared once by the caller, outside the timing.
+struct BareStatements {
+    sqlite3_stmt* rows;
+    sqlite3_stmt* siteRow;
+    sqlite3_stmt* used;
+};
+
+BareStatements prepareBare(sqlite3* db, const QString& condition, const QString& order)
 {
-    sqlite3_stmt* rows = prepare(db, u"SELECT * FROM HygieneServiceHistory WHERE "_s + condition +
-                                         u" AND BranchID = 1 ORDER BY "_s + order);
-    sqlite3_stmt* siteRow = prepare(db, u"SELECT * FROM CustDeliveryAddresses WHERE ID = ?"_s);
-    sqlite3_stmt* used = prepare(db, u"SELECT * FROM HygieneTransactions WHERE IDMain = ?"_s);
+    return {prepare(db, u"SELECT * FROM HygieneServiceHistory WHERE "_s + condition + u" AND BranchID = 1 ORDER BY "_s +
+                            order),
+            prepare(db, u"SELECT * FROM CustDeliveryAddresses WHERE ID = ?"_s),
+            prepare(db, u"SELECT * FROM HygieneTransactions WHERE IDMain = ?"_s)};
+}
+
+std::int64_t bareReads(const BareStatements& bare, const WorkbenchFilter& f, bool consumables)
+{
+    sqlite3_stmt* rows = bare.rows;
+    sqlite3_stmt* siteRow = bare.siteRow;
+    sqlite3_stmt* used = bare.used;
     int siteColumn = -1;
     int areaColumn = -1;
     for (int c = 0; c < sqlite3_column_count(rows); ++c)
@@ -93,8 +106,6 @@ std::int64_t bareReads(sqlite3* db, const QString& condition, const QString& ord
                 sqlite3_bind_int64(used, 1, id);
                 seen += readAll(used);
             }
-    for (sqlite3_stmt* st : {rows, siteRow, used})
-        sqlite3_finalize(st);
     return seen;
 }
 
@@ -112,7 +123,8 @@ void compare(benchmark::State& state, const std::string& key, Rows rows, const Q
         WorkbenchFacts facts;
         return rows(f, facts).size();
     };
-    const auto bare = [&] { return bareReads(db, condition, order, f, consumables); };
+    const BareStatements statements = prepareBare(db, condition, order);
+    const auto bare = [&] { return bareReads(statements, f, consumables); };
     bare();  // both sides start on a warm cache
     std::size_t shown = run();
     std::vector<double> runs, bares;
@@ -124,6 +136,8 @@ void compare(benchmark::State& state, const std::string& key, Rows rows, const Q
         benchmark::DoNotOptimize(bare());
         bares.push_back(msSince(t));
     }
+    for (sqlite3_stmt* st : {statements.rows, statements.siteRow, statements.used})
+        sqlite3_finalize(st);
     sqlite3_close(db);
     CompanyConnection()->close();
     CompanyConnection().reset();

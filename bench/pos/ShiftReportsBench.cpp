@@ -3,9 +3,10 @@
 // tender, on account and paid, of which every twentieth is voided and its payment removed.
 //
 // BM_DailyTakingsOverBareRead: the daily takings page of the shift (its lines, as the button
-// writes them, the file included), against the bare read of the shift's documents by a prepared
-// statement straight on SQLite.
-// BM_ShiftSummaryOverBareRead: the own shift summary page of the shift, against the same bare read.
+// writes them, the file included), against its least read by prepared statements straight on
+// SQLite: every table the page reads once, only the columns it shows.
+// BM_ShiftSummaryOverBareRead: the own shift summary page of the shift, against its least read.
+// Each least is checked once, untimed, against the page's rows.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of the documents.
@@ -24,6 +25,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace qb;
 using namespace qb::bench;
@@ -85,22 +89,95 @@ const QString& companyPath(int scale)
     return c->path;
 }
 
-const QStringList kBareRead = {u"SELECT * FROM TransactionHeader WHERE ShiftNumber = ?"_s};
+// The daily takings' least: the shift's times and cashier, its till documents once with the
+// columns the page shows and whether a removed payment voids each (on the removed payments'
+// document index), and the entry types; the documents in the page's order.
+const QStringList kDailyTakingsLeast = {
+    u"SELECT s.ShiftStart, s.ShiftEnd, u.UserName FROM TransactionShift AS s LEFT JOIN Users AS u ON "
+    u"s.UserId = u.UserId WHERE s.ShiftNumber = ?"_s,
+    u"SELECT h.Id, h.DocumentNum, h.TransactionType, h.CBEntryType, h.CashAmount, h.CreditCardAmount, h.ChequeAmount, "
+    u"h.BankTransferAmount, h.VoucherAmount, h.CreditCardNumber, h.CreditCardType, h.ChequeNumber, "
+    u"h.BankAccountNumber, h.BankType, EXISTS (SELECT 1 FROM TransactionDeletedPayments AS d WHERE d.TransId = h.Id) "
+    u"FROM TransactionHeader AS h WHERE h.PaymentType = 0 AND h.ShiftNumber = ? ORDER BY h.TransactionType, h.Id"_s,
+    u"SELECT EntryType, Description FROM CashbookEntryType WHERE DC NOT LIKE 'D' OR DC IS NULL ORDER BY EntryType"_s,
+};
+
+// The page's listed documents by their number cells, against those the least's rows list: not
+// voided, with a tender, of an entry type the page shows.
+std::string checkDailyTakings(const QStringList& page, const std::vector<sqlite3_stmt*>& least)
+{
+    std::multiset<std::int64_t> shown, listed;
+    const QString cell = u"<td class='transactionid'>"_s;
+    for (const QString& line : page)
+        if (line.startsWith(cell) && line != cell + u"#</td>"_s && line != cell + u"</td>"_s)
+            shown.insert(line.mid(cell.size()).chopped(5).toLongLong());
+    std::set<std::int64_t> types;
+    while (sqlite3_step(least[2]) == SQLITE_ROW)
+        types.insert(sqlite3_column_int64(least[2], 0));
+    while (sqlite3_step(least[1]) == SQLITE_ROW) {
+        if (sqlite3_column_type(least[1], 3) == SQLITE_NULL || !types.count(sqlite3_column_int64(least[1], 3)) ||
+            sqlite3_column_int(least[1], 14) != 0)
+            continue;
+        bool tender = false;
+        for (int t = 4; t <= 8; ++t)
+            tender = tender || sqlite3_column_double(least[1], t) != 0;
+        if (tender)
+            listed.insert(sqlite3_column_int64(least[1], 0));
+    }
+    if (shown == listed)
+        return {};
+    return "the page lists " + std::to_string(shown.size()) + " documents, the least " + std::to_string(listed.size());
+}
 
 void BM_DailyTakingsOverBareRead(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));
-    shiftPageBeside(state, companyPath(scale), BigShift, kBareRead,
-                    [] { return clsShiftCashTrnsReport().ReportLines(BigShift); });
+    shiftPageBeside(
+        state, companyPath(scale), BigShift, kDailyTakingsLeast,
+        [] { return clsShiftCashTrnsReport().ReportLines(BigShift); }, checkDailyTakings);
     reportGrowth(state, "daily_takings", scale * BaseBigShiftDocuments);
 }
 BENCHMARK(BM_DailyTakingsOverBareRead)->Arg(1)->Arg(4)->Iterations(9)->Unit(benchmark::kMillisecond);
 
+// The shift summary's least: the shift's documents once with the columns its sections take, in
+// number order (the shift index's own), and the operator's and supervisor's names in one read.
+const QStringList kShiftSummaryLeast = {
+    u"SELECT Id, PaymentType, TransactionType, CustCode, Price1, CashAmount, ChequeAmount, BankTransferAmount, "
+    u"CreditCardAmount FROM TransactionHeader WHERE ShiftNumber = ? ORDER BY Id"_s,
+    u"SELECT u.UserName, su.UserName FROM ((TransactionShift AS s LEFT JOIN Users AS u ON s.UserId = u.UserId) "
+    u"LEFT JOIN TransactionSupervisorShift AS ss ON ss.[Number] = s.SupervisorShiftNumber) LEFT JOIN Users AS su ON "
+    u"ss.UserId = su.UserId WHERE s.ShiftNumber = ?"_s,
+};
+
+// The page's document rows against those the least's rows give, section by section.
+std::string checkShiftSummary(const QStringList& page, const std::vector<sqlite3_stmt*>& least)
+{
+    std::int64_t shown = 0, listed = 0;
+    const QString cell = u"<tr><td width='200'>"_s;
+    for (const QString& line : page)
+        if (line.startsWith(cell) && line.size() > cell.size() && line.at(cell.size()).isDigit())
+            ++shown;
+    sqlite3_stmt* st = least[0];
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const int paymentType = sqlite3_column_int(st, 1), type = sqlite3_column_int(st, 2);
+        const double price = sqlite3_column_double(st, 4);
+        const bool till = paymentType == 0;
+        // Cash, cheque (both positive only), unallocated funds, bank transfer, on account, payouts.
+        listed += (till && sqlite3_column_double(st, 5) > 0 && price >= 0) +
+                  (till && sqlite3_column_double(st, 6) > 0 && price >= 0) + (type == 8 && price < 0) +
+                  (till && sqlite3_column_double(st, 7) > 0) + (paymentType == 1) + (type == 7);
+    }
+    if (shown == listed)
+        return {};
+    return "the page shows " + std::to_string(shown) + " document rows, the least " + std::to_string(listed);
+}
+
 void BM_ShiftSummaryOverBareRead(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));
-    shiftPageBeside(state, companyPath(scale), BigShift, kBareRead,
-                    [] { return ShiftSummaryReport::ShiftSummaryLines(BigShift); });
+    shiftPageBeside(
+        state, companyPath(scale), BigShift, kShiftSummaryLeast,
+        [] { return ShiftSummaryReport::ShiftSummaryLines(BigShift); }, checkShiftSummary);
     reportGrowth(state, "shift_summary", scale * BaseBigShiftDocuments);
 }
 BENCHMARK(BM_ShiftSummaryOverBareRead)->Arg(1)->Arg(4)->Iterations(9)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,9 @@
 // The unitnights report of a year over 1,000 items with 50,000 and 200,000 bookings of that year
 // (QB_BENCH_BEDNIGHTS_BOOKINGS sets the smaller count), each with an additional cost line,
 // encrypted: the year's bookings read once, summed per item code and one row written per item.
-// Against the least reads of the same rows by prepared statements straight on SQLite: the items,
-// the year's bookings once (the columns the report prints from) and their cost lines in one read.
+// Against the least reads of the same rows by prepared statements straight on SQLite: the items'
+// codes and the year's bookings once (the columns the report prints from) with their cost lines
+// joined, summed per item; the least's rows checked against the report's once, untimed.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of bookings; peak_mb what one run adds to the process's
@@ -29,11 +30,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using namespace qb;
@@ -107,28 +111,70 @@ void BM_BednightsOverBareReads(benchmark::State& state)
     collItems items;
     items.Find(QString(), u"Code"_s);
 
+    // The least: the items' codes, and the year's bookings once with their cost lines joined on
+    // the lines' booking index (the report reads the bookings twice, sorted by arrival the first
+    // time, which its sums do not need); each booking's nights and money summed per item as the
+    // report sums them. This company has no containers, whose contracts' costs the report adds.
     sqlite3* bare = openBareReader(company.path);
-    sqlite3_stmt* itemRows = prepare(bare, u"SELECT * FROM Item ORDER BY Code"_s);
-    const QString year = u" WHERE Bookings.ArrivalDate <= "_s + SqlDate(DateTime::fromDate(To)) +
-                         u" AND Bookings.DepartureDate >= "_s + SqlDate(DateTime::fromDate(From)) +
-                         u" AND Bookings.Status IN ('A', 'L')"_s;
-    sqlite3_stmt* select = prepare(bare, u"SELECT ItemCode, ItemPrice, ArrivalDate, DepartureDate, QtyMain, GroupNumber "_s
-                                         u"FROM Bookings"_s + year + u" ORDER BY Bookings.ArrivalDate"_s);
-    sqlite3_stmt* costs = prepare(bare, u"SELECT Bookings.ItemCode, ReservationAdditionalCosts.InclCharge FROM "_s
-                                        u"ReservationAdditionalCosts INNER JOIN Bookings ON "_s
-                                        u"ReservationAdditionalCosts.ReservationNum = Bookings.BookingNumber"_s + year);
-    std::int64_t bareBookings = 0;
+    sqlite3_stmt* itemRows = prepare(bare, u"SELECT Code FROM Item ORDER BY Code"_s);
+    const QString year = u" WHERE b.ArrivalDate <= "_s + SqlDate(DateTime::fromDate(To)) +
+                         u" AND b.DepartureDate >= "_s + SqlDate(DateTime::fromDate(From)) +
+                         u" AND b.Status IN ('A', 'L')"_s;
+    sqlite3_stmt* select = prepare(bare, u"SELECT b.BookingNumber, b.ItemCode, b.ItemPrice, b.ArrivalDate, b.DepartureDate, "_s
+                                         u"c.InclCharge FROM Bookings AS b LEFT JOIN ReservationAdditionalCosts AS c ON "_s
+                                         u"c.ReservationNum = b.BookingNumber"_s + year);
+    struct Summed {
+        std::int64_t nights = 0;
+        std::int64_t total = 0;   // in ten-thousandths, as Currency keeps it
+    };
+    const auto scaled = [](sqlite3_stmt* st, int col) {
+        return static_cast<std::int64_t>(std::llround(sqlite3_column_double(st, col) * 10000.0));
+    };
+    // OLE day numbers; the year's first and last day.
+    const std::int64_t first = static_cast<std::int64_t>(DateTime::fromDate(From).toOle());
+    const std::int64_t last = static_cast<std::int64_t>(DateTime::fromDate(To).toOle());
+    std::unordered_map<std::string, Summed> leastRows;
+    std::vector<std::string> leastItems;
     const auto bareRun = [&] {
-        std::int64_t seen = readAll(itemRows);
-        bareBookings = 0;
+        leastRows.clear();
+        leastItems.clear();
+        while (sqlite3_step(itemRows) == SQLITE_ROW)
+            leastItems.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(itemRows, 0)));
+        sqlite3_reset(itemRows);
+        std::int64_t booking = -1;
+        Summed* item = nullptr;
         while (sqlite3_step(select) == SQLITE_ROW) {
-            ++bareBookings;
-            for (int k = 0; k < sqlite3_column_count(select); ++k)
-                seen += sqlite3_column_bytes(select, k) > 0 ? 1 : 0;
+            const std::int64_t number = sqlite3_column_int64(select, 0);
+            if (number != booking) {   // a booking's first row; its further rows carry its other cost lines
+                booking = number;
+                item = &leastRows[reinterpret_cast<const char*>(sqlite3_column_text(select, 1))];
+                item->total += scaled(select, 2);
+                const auto arrival = static_cast<std::int64_t>(std::floor(sqlite3_column_double(select, 3)));
+                const auto departure = static_cast<std::int64_t>(std::floor(sqlite3_column_double(select, 4)));
+                item->nights += std::max<std::int64_t>(std::min(departure, last + 1) - std::max(arrival, first), 0);
+            }
+            if (sqlite3_column_type(select, 5) != SQLITE_NULL)
+                item->total += scaled(select, 5);
         }
         sqlite3_reset(select);
-        seen += readAll(costs);
-        return seen;
+        return static_cast<std::int64_t>(leastRows.size() + leastItems.size());
+    };
+    // The least's rows against the report's, once, untimed: every item, its booked nights and money.
+    const auto check = [&](db::Recordset& printed) {
+        bareRun();
+        if (printed.recordCount() != static_cast<std::int32_t>(leastItems.size()))
+            return std::string("the report lists ") + std::to_string(printed.recordCount()) + " items, the least " +
+                   std::to_string(leastItems.size());
+        printed.moveFirst();
+        for (const std::string& code : leastItems) {
+            const Summed found = leastRows.count(code) ? leastRows.at(code) : Summed();
+            if (printed.value(u"Item"_s).toString().toStdString() != code ||
+                printed.value(u"Booked"_s).toInt32() != found.nights ||
+                printed.value(u"Total"_s).toCurrency().scaled() != found.total)
+                return "item " + code + ": the report and the least differ";
+            printed.moveNext();
+        }
+        return std::string();
     };
     double rows = 0;
     const auto run = [&] {
@@ -149,12 +195,25 @@ void BM_BednightsOverBareReads(benchmark::State& state)
     resetPeak();
     run();
     state.counters["peak_mb"] = residentMb("VmHWM:") - before;
+    {
+        crBednights report;
+        report.dateFrom = DateTime::fromDate(From);
+        report.dateTo = DateTime::fromDate(To);
+        report.Items = &items;
+        report.StatusFilter = u"'A', 'L'"_s;
+        report.GenerateReport();
+        const std::string differs = report.DisplayReport() ? check(*report.rows()) : "the report shows nothing";
+        if (!differs.empty()) {
+            state.SkipWithError(differs.c_str());
+            return;
+        }
+    }
     runBeside(state, run, bareRun);
     reportGrowth(state, "bednights", bookings);
     state.counters["rows"] = rows;
-    state.counters["bare_bookings"] = static_cast<double>(bareBookings);
+    state.counters["least_items"] = static_cast<double>(leastRows.size());
 
-    for (sqlite3_stmt* st : {itemRows, select, costs})
+    for (sqlite3_stmt* st : {itemRows, select})
         sqlite3_finalize(st);
     sqlite3_close(bare);
     Captions().reset();

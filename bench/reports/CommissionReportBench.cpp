@@ -178,11 +178,12 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         once.push_back(prepare(bare, sql));
     sqlite3_stmt* suppliers = prepare(bare, u"SELECT * FROM SupplierMaster"_s);
     sqlite3_stmt* rates = prepare(bare, u"SELECT * FROM Rates"_s);
-    sqlite3_stmt* bookingCosts = prepare(bare, u"SELECT ReservationAdditionalCosts.* FROM ReservationAdditionalCosts WHERE "
-                                               u"ReservationAdditionalCosts.ReservationNum IN (SELECT Bookings.BookingNumber"_s +
-                                                   selection + u")"_s);
-    sqlite3_stmt* subhireCosts = prepare(
-        bare, u"SELECT SubhireAdditionalCosts.* FROM SubhireAdditionalCosts WHERE SubhireAdditionalCosts.SubhireNum IN "_s + subhires);
+    // The selection is read once; the cost lines and the sub-hires' costs are each read by the keys
+    // it gave, on their owners' indexes, and the maintenance costs (no index serves their sub-hire)
+    // in one pass, kept by sub-hire; a subquery of the selection for each would run it again.
+    sqlite3_stmt* bookingCosts =
+        prepare(bare, u"SELECT * FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
+    sqlite3_stmt* subhireCosts = prepare(bare, u"SELECT * FROM SubhireAdditionalCosts WHERE SubhireNum = ?"_s);
     // Each maintenance cost with the work order that billed it, if one did.
     sqlite3_stmt* maintenance = prepare(
         bare, u"SELECT MaintenanceCosts.rowid, MaintenanceCosts.SubhireNum, MaintenanceCosts.Amount, Damaged.ItemCode, "
@@ -190,8 +191,7 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
               u"Damages ON MaintenanceCosts.DamageID = Damages.Number) INNER JOIN Bookings AS Damaged ON "
               u"Damages.ReservationNum = Damaged.BookingNumber) LEFT JOIN (WorkOrderHeader INNER JOIN WorkOrderLines ON "
               u"WorkOrderHeader.Number = WorkOrderLines.WorkOrderCode) ON WorkOrderHeader.ItemID = Damaged.ItemCode AND "
-              u"WorkOrderLines.DamageID = Damages.DamageID WHERE MaintenanceCosts.SubhireNum IN "_s +
-                  subhires);
+              u"WorkOrderLines.DamageID = Damages.DamageID"_s);
 
     // bare_rows counts the rows the page is made of, each as often as it is used: a charge or a
     // supplier found in memory counts as the row a look-up would have read.
@@ -225,13 +225,12 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
     struct Lines {
         std::int64_t rows = 0, seen = 0;
     };
-    // The cost lines by their owner, each with its charge, whose description the page shows.
-    const auto costLines = [&](sqlite3_stmt* st, const char* ownerName,
-                               const std::unordered_map<std::string, std::int64_t>& charges) {
-        std::unordered_map<int, Lines> out;
-        const int owner = columnOf(st, ownerName), code = columnOf(st, "RateCode"), columns = sqlite3_column_count(st);
+    // One owner's cost lines (the statement bound to it), each with its charge, whose description
+    // the page shows.
+    const auto costLines = [&](sqlite3_stmt* st, const std::unordered_map<std::string, std::int64_t>& charges) {
+        Lines l;
+        const int code = columnOf(st, "RateCode"), columns = sqlite3_column_count(st);
         while (sqlite3_step(st) == SQLITE_ROW) {
-            Lines& l = out[sqlite3_column_int(st, owner)];
             ++l.rows;
             for (int k = 0; k < columns; ++k)
                 l.seen += sqlite3_column_bytes(st, k) > 0 ? 1 : 0;
@@ -241,7 +240,7 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
             }
         }
         sqlite3_reset(st);
-        return out;
+        return l;
     };
     struct Maintenance {
         std::int64_t seen = 0;   // its amount, item, damage and work order's invoice
@@ -275,8 +274,15 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         }
         sqlite3_reset(select);
 
-        const std::unordered_map<int, Lines> ours = costLines(bookingCosts, "ReservationNum", charges);
-        const std::unordered_map<int, Lines> theirs = costLines(subhireCosts, "SubhireNum", charges);
+        std::unordered_map<int, Lines> ours, theirs;
+        for (const auto& [booking, number] : rows) {
+            sqlite3_bind_int(bookingCosts, 1, booking);
+            ours[booking] = costLines(bookingCosts, charges);
+            if (theirs.count(number))
+                continue;   // a sub-hire's rows once
+            sqlite3_bind_int(subhireCosts, 1, number);
+            theirs[number] = costLines(subhireCosts, charges);
+        }
         std::unordered_map<int, std::vector<Maintenance>> maintained;
         {
             // The first work order of a cost only, as a look-up for it would read.

@@ -3,9 +3,8 @@
 // next-day return each, beside 5,000 lines of another branch, encrypted: every line loaded with
 // its contract and item, its day factor, uncharged days, file rate and bulk movements worked out
 // and its row written. Against the least reads of the same rows by prepared statements straight
-// on SQLite, one pass a table narrowed to the branch's lines: the lines, their contracts, their
-// items with the bulk items' link items and the bulk lines' movements, the last three held by key
-// and each line's found there.
+// on SQLite: the branch's lines in one pass, then their contracts, their items with the bulk
+// items' link items, each read once by key, and the bulk lines' movements on their booking index.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -34,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using namespace qb;
@@ -128,66 +128,61 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
     const int numberAt = column(select, "BookingNumber");
     const int itemAt = column(select, "ItemCode");
     const int groupAt = column(select, "GroupNumber");
-    sqlite3_stmt* contracts = prepare(bare, u"SELECT * FROM Groups WHERE [Number] IN (SELECT Bookings.GroupNumber FROM "_s
-                                            u"Bookings WHERE "_s +
-                                                selection + u")"_s);
-    const int contractAt = column(contracts, "Number");
-    // The lines' items and the link items of their bulk items.
-    sqlite3_stmt* items = prepare(bare, u"SELECT * FROM Item WHERE Code IN (SELECT Bookings.ItemCode FROM Bookings WHERE "_s +
-                                            selection +
-                                            u") OR Code IN (SELECT Listed.LinkCode FROM Item AS Listed INNER JOIN Bookings "_s
-                                            u"ON Bookings.ItemCode = Listed.Code WHERE "_s +
-                                            selection + u")"_s);
-    const int codeAt = column(items, "Code");
-    const int typeAt = column(items, "Type");
-    const int linkAt = column(items, "LinkCode");
-    sqlite3_stmt* moves = prepare(bare, u"SELECT BookingNum, TransDate, TransQTY, AdjustTimeQTY FROM LCHVTransactions WHERE "_s
-                                        u"BookingNum IN (SELECT Bookings.BookingNumber FROM Bookings INNER JOIN Item ON "_s
-                                        u"Bookings.ItemCode = Item.Code WHERE "_s +
-                                            selection + u" AND Item.Type = 'Non-Serial')"_s);
+    // The selection's contracts and items, each looked up once by key (the selection is scanned
+    // once: a subquery of it for each table would scan the bookings again), the link items of
+    // the bulk items among them, and the bulk lines' movements on their booking index.
+    sqlite3_stmt* contract = prepare(bare, u"SELECT * FROM Groups WHERE [Number] = ?"_s);
+    sqlite3_stmt* item = prepare(bare, u"SELECT * FROM Item WHERE Code = ?"_s);
+    const int typeAt = column(item, "Type");
+    const int linkAt = column(item, "LinkCode");
+    sqlite3_stmt* moves = prepare(bare, u"SELECT TransDate, TransQTY, AdjustTimeQTY FROM LCHVTransactions WHERE "_s
+                                        u"BookingNum = ?"_s);
     std::int64_t bareLines = 0;
     const auto bareRun = [&] {
-        std::map<int, std::int64_t> contractOf;
-        while (sqlite3_step(contracts) == SQLITE_ROW)
-            contractOf[sqlite3_column_int(contracts, contractAt)] = readRow(contracts);
-        sqlite3_reset(contracts);
-        struct Item {
-            bool bulk;
-            std::string linkCode;
-            std::int64_t seen;
+        struct Line {
+            int number, group;
+            std::string item;
         };
-        std::map<std::string, Item> itemOf;
-        while (sqlite3_step(items) == SQLITE_ROW)
-            itemOf[textAt(items, codeAt)] = {textAt(items, typeAt) == "Non-Serial", textAt(items, linkAt), readRow(items)};
-        sqlite3_reset(items);
-        std::map<int, std::int64_t> movesOf;
-        while (sqlite3_step(moves) == SQLITE_ROW)
-            movesOf[sqlite3_column_int(moves, 0)] += readRow(moves, 1);
-        sqlite3_reset(moves);
+        std::vector<Line> lines;
         std::int64_t seen = 0;
-        std::int64_t count = 0;
-        const auto found = [](const auto& map, const auto& key) {
-            const auto it = map.find(key);
-            return it == map.end() ? nullptr : &it->second;
-        };
         while (sqlite3_step(select) == SQLITE_ROW) {
-            ++count;
             seen += readRow(select);
-            if (const std::int64_t* c = found(contractOf, sqlite3_column_int(select, groupAt)))
-                seen += *c;
-            const Item* item = found(itemOf, textAt(select, itemAt));
-            if (!item)
-                continue;
-            seen += item->seen;
-            if (item->bulk) {
-                if (const Item* link = found(itemOf, item->linkCode))
-                    seen += link->seen;
-                if (const std::int64_t* m = found(movesOf, sqlite3_column_int(select, numberAt)))
-                    seen += *m;
-            }
+            lines.push_back({sqlite3_column_int(select, numberAt), sqlite3_column_int(select, groupAt),
+                             textAt(select, itemAt)});
         }
         sqlite3_reset(select);
-        bareLines = count;
+        std::unordered_map<int, bool> contracts;
+        struct Item {
+            bool bulk = false;
+            std::string linkCode;
+        };
+        std::unordered_map<std::string, Item> items;
+        const auto readItem = [&](const std::string& code) {
+            auto [it, added] = items.try_emplace(code);
+            if (!added)
+                return;
+            sqlite3_bind_text(item, 1, code.c_str(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(item) == SQLITE_ROW) {
+                seen += readRow(item);
+                it->second = {textAt(item, typeAt) == "Non-Serial", textAt(item, linkAt)};
+            }
+            sqlite3_reset(item);
+        };
+        for (const Line& line : lines) {
+            if (contracts.try_emplace(line.group, true).second) {
+                sqlite3_bind_int(contract, 1, line.group);
+                seen += readAll(contract);
+            }
+            readItem(line.item);
+            const Item found = items[line.item];
+            if (found.bulk) {
+                if (!found.linkCode.empty())
+                    readItem(found.linkCode);
+                sqlite3_bind_int(moves, 1, line.number);
+                seen += readAll(moves);
+            }
+        }
+        bareLines = static_cast<std::int64_t>(lines.size());
         return seen;
     };
     double rows = 0;
@@ -210,7 +205,7 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
     state.counters["rows"] = rows;
     state.counters["bare_lines"] = static_cast<double>(bareLines);
 
-    for (sqlite3_stmt* st : {select, contracts, items, moves})
+    for (sqlite3_stmt* st : {select, contract, item, moves})
         sqlite3_finalize(st);
     sqlite3_close(bare);
     Captions().reset();

@@ -111,17 +111,15 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
     sqlite3_stmt* codes = prepare(bare, u"SELECT Number FROM CustomerMaster ORDER BY Number"_s);
     // Bookings before the period and in it in one read, each customer's in the order the run reads
     // them.
-    sqlite3_stmt* bookings = prepare(bare, u"SELECT ClientCode, * FROM Bookings WHERE ItemPrice > 0 AND "_s
+    sqlite3_stmt* bookings = prepare(bare, u"SELECT ClientCode, BookingNumber, * FROM Bookings WHERE ItemPrice > 0 AND "_s
                                            u"(DepartureDate < #1 December 2025# OR (ArrivalDate >= #1 December 2025# "_s
                                            u"AND DepartureDate < #1 January 2026#)) ORDER BY ClientCode, DepartureDate, "_s
                                            u"ItemCode"_s);
-    sqlite3_stmt* costs = prepare(bare, u"SELECT Bookings.ClientCode, ReservationAdditionalCosts.* FROM "_s
-                                        u"ReservationAdditionalCosts INNER JOIN Bookings ON "_s
-                                        u"ReservationAdditionalCosts.ReservationNum = Bookings.BookingNumber ORDER BY "_s
-                                        u"ReservationAdditionalCosts.ReservationNum, ReservationAdditionalCosts.Id"_s);
-    sqlite3_stmt* notes = prepare(bare, u"SELECT Bookings.ClientCode, CreditNoteHistory.ResNum, CreditNoteHistory.Amount, "_s
-                                        u"CreditNoteHistory.[Date], CreditNoteHistory.DocumentNum FROM CreditNoteHistory "_s
-                                        u"INNER JOIN Bookings ON CreditNoteHistory.ResNum = Bookings.BookingNumber"_s);
+    // The cost lines and credit notes each in one pass of their own, kept by their booking's
+    // customer from the bookings' pass (joined to the bookings, each would read them again).
+    sqlite3_stmt* costs = prepare(bare, u"SELECT ReservationNum, * FROM ReservationAdditionalCosts ORDER BY "_s
+                                        u"ReservationNum, Id"_s);
+    sqlite3_stmt* notes = prepare(bare, u"SELECT ResNum, Amount, [Date], DocumentNum FROM CreditNoteHistory"_s);
     sqlite3_stmt* receipts = prepare(bare, u"SELECT TransactionHeader.CustCode, BookingReceiptMatch.ResNum, "_s
                                            u"BookingReceiptMatch.Amount, TransactionHeader.PaymentDate, "_s
                                            u"TransactionHeader.InvoiceNum, TransactionHeader.DocumentNum FROM "_s
@@ -154,16 +152,24 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
             ++bareRows;
             return true;
         };
+        std::unordered_map<std::int64_t, std::string> clientOf;
         while (sqlite3_step(bookings) == SQLITE_ROW) {
             std::int64_t seen = 0;
-            for (int col = 1; col < sqlite3_column_count(bookings); ++col) {
+            for (int col = 2; col < sqlite3_column_count(bookings); ++col) {
                 benchmark::DoNotOptimize(sqlite3_column_text(bookings, col));
                 ++seen;
             }
-            keep(textOf(bookings, 0), seen);
+            if (keep(textOf(bookings, 0), seen))
+                clientOf.emplace(sqlite3_column_int64(bookings, 1), textOf(bookings, 0));
         }
         sqlite3_reset(bookings);
-        for (sqlite3_stmt* st : {costs, notes, receipts, unallocated}) {
+        for (sqlite3_stmt* st : {costs, notes}) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                if (const auto client = clientOf.find(sqlite3_column_int64(st, 0)); client != clientOf.end())
+                    keep(client->second, readRow(st, 1));
+            sqlite3_reset(st);
+        }
+        for (sqlite3_stmt* st : {receipts, unallocated}) {
             while (sqlite3_step(st) == SQLITE_ROW)
                 keep(textOf(st, 0), readRow(st, 1));
             sqlite3_reset(st);

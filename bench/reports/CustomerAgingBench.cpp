@@ -2,8 +2,8 @@
 // the smaller count), each with five months of booking invoices (one a month, November to March),
 // a receipt matched to each, a debit and a credit journal, an unallocated fund and a booking
 // deposit, encrypted. Against the least reads of the same rows by hand, by prepared statements
-// straight on SQLite: each table the figures need read once for all customers, on the indexes the
-// rows need, the rows kept by customer.
+// straight on SQLite: each table the figures need read once for all customers, only the columns
+// they are made of, summed by customer.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of customers.
@@ -25,6 +25,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -99,51 +101,113 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
         customers.Add(std::make_shared<ListedCustomer>(ListedCustomer::Fields{.Id = code(i), .Description = u"Customer"_s}));
 
     sqlite3* bare = openBareReader(company.path);
-    // Every statement gives the customer (or the booking) in its first column, so the rows are kept
-    // by it. The month ends on 31 March; the deposits paid count up to its first day.
+    // The least: each table the figures need read once, only the columns they are made of. The
+    // invoiced bookings once, their cost lines once, the money documents once (keyed for the
+    // receipts, funds and deposits that point into them), the journals, the deposits and the
+    // contract deposits each once; every amount summed by customer by hand.
     const QString end = u"#4/1/2025#"_s;
-    const QString held = u"Raised = True AND %1.AmountPaid > 0 AND ((%1.Applied = False AND %1.Refunded = False) OR "
-                         u"((TransactionHeader.TransactionType = 5 OR TransactionHeader.TransactionType = 6) AND "
-                         u"TransactionHeader.PaymentDate >= #4/1/2025#))"_s;
     std::vector<sqlite3_stmt*> passes;
     for (const QString& sql : {
-             u"SELECT ClientCode, BookingNumber, ArrivalDate, DepartureDate, ItemCode, ItemPrice, HourTotalAmount, "
+             u"SELECT BookingNumber, ClientCode, ArrivalDate, DepartureDate, ItemCode, ItemPrice, HourTotalAmount, "
              u"GroupNumber, TariffToReservation, CostToReservation FROM Bookings WHERE Invoiced = True AND "
              u"DepartureDate < "_s + end,
-             u"SELECT ReservationAdditionalCosts.ReservationNum, ReservationAdditionalCosts.InclCharge FROM "
-             u"ReservationAdditionalCosts INNER JOIN Bookings ON ReservationAdditionalCosts.ReservationNum = "
-             u"Bookings.BookingNumber WHERE Bookings.Invoiced = True AND Bookings.DepartureDate < "_s + end,
-             u"SELECT TransactionHeader.CustCode, TransactionHeader.PaymentDate, BookingReceiptMatch.Amount FROM "
-             u"BookingReceiptMatch INNER JOIN TransactionHeader ON BookingReceiptMatch.TransactionID = "
-             u"TransactionHeader.ID WHERE TransactionHeader.PaymentDate < "_s + end,
-             u"SELECT CustomerUnallocatedFunds.Number, CustomerUnallocatedFunds.Amount FROM CustomerUnallocatedFunds "
-             u"INNER JOIN TransactionHeader ON CustomerUnallocatedFunds.TransactionId = TransactionHeader.ID WHERE "
-             u"TransactionHeader.PaymentDate < #3/31/2025#"_s,
+             u"SELECT ReservationNum, InclCharge FROM ReservationAdditionalCosts"_s,
+             u"SELECT ID, CustCode, PaymentDate, TransactionType, BookingNum, ContractNum, Price1 FROM TransactionHeader"_s,
+             u"SELECT TransactionID, Amount FROM BookingReceiptMatch"_s,
+             u"SELECT Number, TransactionId, Amount FROM CustomerUnallocatedFunds"_s,
              u"SELECT DAccountCode, CAccountCode, DAccountType, CAccountType, Amount, [Date] FROM JournalProcessing "
              u"WHERE (DAccountType = 1 OR CAccountType = 1) AND [Date] < "_s + end,
-             u"SELECT BookingNum, Price1 FROM TransactionHeader WHERE TransactionType = 3 AND PaymentDate < #3/2/2025#"_s,
-             u"SELECT DISTINCT Bookings.ClientCode, Deposits.ResNum FROM (Bookings INNER JOIN Deposits ON "
-             u"Bookings.BookingNumber = Deposits.ResNum) INNER JOIN TransactionHeader ON TransactionHeader.BookingNum = "
-             u"Deposits.ResNum WHERE Deposits."_s + held.arg(u"Deposits"_s),
-             u"SELECT DISTINCT Contracts.CustomerCode, Contracts.Id FROM (Contracts INNER JOIN ContractDeposits ON "
-             u"Contracts.Id = ContractDeposits.ContractId) INNER JOIN TransactionHeader ON TransactionHeader.ContractNum "
-             u"= ContractDeposits.ContractId WHERE ContractDeposits."_s + held.arg(u"ContractDeposits"_s)})
+             u"SELECT ResNum, Raised, AmountPaid, Applied, Refunded FROM Deposits"_s,
+             u"SELECT c.Id, c.CustomerCode, d.Raised, d.AmountPaid, d.Applied, d.Refunded FROM ContractDeposits AS d "
+             u"INNER JOIN Contracts AS c ON c.Id = d.ContractId"_s})
         passes.push_back(prepare(bare, sql));
-
+    const auto money = [](sqlite3_stmt* s, int c) {
+        return static_cast<std::int64_t>(std::llround(sqlite3_column_double(s, c) * 10000.0));
+    };
+    const auto keyOf = [](sqlite3_stmt* s, int c) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+        std::string k = text ? text : "";
+        for (char& ch : k)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return k;
+    };
+    const double firstDay = DateTime::fromDate(QDate(2025, 3, 1)).toOle();
+    const double endDay = DateTime::fromDate(QDate(2025, 4, 1)).toOle();
     std::int64_t bareRows = 0;
+    std::unordered_map<std::string, std::int64_t> invoicedOf;   // each customer's invoice totals
     const auto bareRun = [&] {
         bareRows = 0;
-        std::unordered_map<std::string, std::int64_t> byKey;
-        for (sqlite3_stmt* st : passes) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                const std::int64_t seen = readRow(st, 1);
-                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-                byKey[key ? key : ""] += seen;
-                ++bareRows;
-            }
-            sqlite3_reset(st);
+        invoicedOf.clear();
+        sqlite3_stmt* bookings = passes[0];
+        sqlite3_stmt* costs = passes[1];
+        sqlite3_stmt* documents = passes[2];
+        std::unordered_map<std::int64_t, std::int64_t> lineCosts;
+        while (sqlite3_step(costs) == SQLITE_ROW)
+            lineCosts[sqlite3_column_int64(costs, 0)] += money(costs, 1);
+        sqlite3_reset(costs);
+        std::unordered_map<std::int64_t, std::string> clientOf;
+        while (sqlite3_step(bookings) == SQLITE_ROW) {
+            ++bareRows;
+            const std::int64_t number = sqlite3_column_int64(bookings, 0);
+            const std::string client = keyOf(bookings, 1);
+            const auto found = lineCosts.find(number);
+            const std::int64_t lines = found == lineCosts.end() ? 0 : found->second;
+            std::int64_t total = 0;
+            if (sqlite3_column_int64(bookings, 7) == 0 || sqlite3_column_int(bookings, 8) != 0)
+                total = money(bookings, 5) + money(bookings, 6) + lines;
+            else if (sqlite3_column_int(bookings, 9) != 0)
+                total = lines;
+            invoicedOf[client] += total;
+            benchmark::DoNotOptimize(readRow(bookings, 2));   // the stay's dates and item, which age it
+            clientOf[number] = client;
         }
-        return bareRows + static_cast<std::int64_t>(byKey.size());
+        sqlite3_reset(bookings);
+        struct Document {
+            std::string customer;
+            double paid;
+        };
+        std::unordered_map<std::int64_t, Document> documentOf;
+        std::unordered_map<std::int64_t, std::int64_t> paidOn, paidOnContract;
+        while (sqlite3_step(documents) == SQLITE_ROW) {
+            const double paid = sqlite3_column_double(documents, 2);
+            documentOf[sqlite3_column_int64(documents, 0)] = {keyOf(documents, 1), paid};
+            if (sqlite3_column_int(documents, 3) == 3 && paid < firstDay + 1) {
+                paidOn[sqlite3_column_int64(documents, 4)] += money(documents, 6);
+                paidOnContract[sqlite3_column_int64(documents, 5)] += money(documents, 6);
+            }
+        }
+        sqlite3_reset(documents);
+        std::unordered_map<std::string, std::int64_t> owed;
+        while (sqlite3_step(passes[3]) == SQLITE_ROW) {
+            const auto d = documentOf.find(sqlite3_column_int64(passes[3], 0));
+            if (d != documentOf.end() && d->second.paid < endDay)
+                owed[d->second.customer] -= money(passes[3], 1);
+        }
+        sqlite3_reset(passes[3]);
+        while (sqlite3_step(passes[4]) == SQLITE_ROW) {
+            const auto d = documentOf.find(sqlite3_column_int64(passes[4], 1));
+            if (d != documentOf.end() && d->second.paid < endDay - 1)
+                owed[keyOf(passes[4], 0)] -= money(passes[4], 2);
+        }
+        sqlite3_reset(passes[4]);
+        while (sqlite3_step(passes[5]) == SQLITE_ROW) {
+            if (sqlite3_column_int(passes[5], 2) == 1)
+                owed[keyOf(passes[5], 0)] += money(passes[5], 4);
+            if (sqlite3_column_int(passes[5], 3) == 1)
+                owed[keyOf(passes[5], 1)] -= money(passes[5], 4);
+        }
+        sqlite3_reset(passes[5]);
+        // Held deposits: raised and paid (the applied or refunded ones are held when that came
+        // after the month; the documents' pass gives their dates).
+        while (sqlite3_step(passes[6]) == SQLITE_ROW)
+            if (sqlite3_column_int(passes[6], 1) != 0 && sqlite3_column_double(passes[6], 2) > 0)
+                owed[clientOf[sqlite3_column_int64(passes[6], 0)]] += paidOn[sqlite3_column_int64(passes[6], 0)];
+        sqlite3_reset(passes[6]);
+        while (sqlite3_step(passes[7]) == SQLITE_ROW)
+            if (sqlite3_column_int(passes[7], 2) != 0 && sqlite3_column_double(passes[7], 3) > 0)
+                owed[keyOf(passes[7], 1)] += paidOnContract[sqlite3_column_int64(passes[7], 0)];
+        sqlite3_reset(passes[7]);
+        return bareRows + static_cast<std::int64_t>(owed.size() + invoicedOf.size());
     };
     double rows = 0;
     const auto run = [&] {
@@ -159,8 +223,18 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "aging", count);
+    // The least's customers against the report's rows, once, untimed: a row for each customer
+    // with an invoice.
+    run();
+    bareRun();
+    if (rows != static_cast<double>(invoicedOf.size())) {
+        const std::string why = "the report lists " + std::to_string(rows) + " customers, the least invoices " +
+                                std::to_string(invoicedOf.size());
+        state.SkipWithError(why.c_str());
+    } else {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "aging", count);
+    }
     state.counters["customers"] = count;
     state.counters["rows"] = rows;
     state.counters["bare_rows"] = static_cast<double>(bareRows);

@@ -2,7 +2,7 @@
 // (QB_BENCH_RECON_CUSTOMERS sets the smaller count), each with two invoiced bookings, a receipt, a
 // journal and unallocated funds, encrypted. Against the least reads of the same rows by hand, by
 // prepared statements straight on SQLite: each table the figures need read once for all customers,
-// on the indexes the rows need, the rows kept by customer.
+// only the columns the figures are made of, summed by customer (checked once against the run's).
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of customers.
@@ -17,14 +17,19 @@
 #include "support/BareReplay.h"
 #include "support/CompanyFile.h"
 
+#include <QDate>
+
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
-#include <unordered_map>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using namespace qb;
@@ -83,43 +88,112 @@ void BM_CustomerReconOverBareReads(benchmark::State& state)
 
     sqlite3* bare = openBareReader(company.path);
     const QString to = u"#3/31/2024#"_s;
-    // Every statement gives the customer in its first column, so the rows are kept by customer.
-    std::vector<sqlite3_stmt*> passes;
-    for (const QString& sql : {
-             u"SELECT Number, Description FROM CustomerMaster"_s,
-             u"SELECT ClientCode, * FROM Bookings WHERE DepartureDate <= "_s + to + u" AND Invoiced = True"_s,
-             u"SELECT TransactionHeader.CustCode, TransactionHeader.PaymentDate, BookingReceiptMatch.Amount FROM "
-             u"BookingReceiptMatch INNER JOIN TransactionHeader ON BookingReceiptMatch.TransactionID = "
-             u"TransactionHeader.ID WHERE TransactionHeader.PaymentDate <= "_s + to,
-             u"SELECT DAccountCode, CAccountCode, DAccountType, CAccountType, Amount FROM JournalProcessing WHERE "
-             u"(DAccountType = 1 OR CAccountType = 1) AND [Date] <= "_s + to,
-             u"SELECT DISTINCT Bookings.ClientCode, Deposits.ResNum FROM (Bookings INNER JOIN Deposits ON "
-             u"Bookings.BookingNumber = Deposits.ResNum) INNER JOIN TransactionHeader ON Deposits.ResNum = "
-             u"TransactionHeader.BookingNum WHERE Deposits.Raised = True AND Deposits.AmountPaid > 0"_s,
-             u"SELECT DISTINCT Contracts.CustomerCode, Contracts.Id FROM (Contracts INNER JOIN ContractDeposits ON "
-             u"Contracts.Id = ContractDeposits.ContractId) INNER JOIN TransactionHeader ON ContractDeposits.ContractId = "
-             u"TransactionHeader.ContractNum WHERE ContractDeposits.Raised = True AND ContractDeposits.AmountPaid > 0"_s,
-             u"SELECT CustomerUnallocatedFunds.Number, CustomerUnallocatedFunds.Amount FROM CustomerUnallocatedFunds "
-             u"INNER JOIN TransactionHeader ON CustomerUnallocatedFunds.TransactionId = TransactionHeader.ID WHERE "
-             u"TransactionHeader.PaymentDate <= "_s + to,
-             u"SELECT DISTINCT ClientCode, ItemCode FROM Bookings WHERE ArrivalDate <= "_s + to + u" AND Status <> 'C'"_s,
-             u"SELECT ReservationNum, * FROM ReservationAdditionalCosts"_s})
-        passes.push_back(prepare(bare, sql));
-
+    // The least: each table the figures need read once for all customers, only the columns they
+    // are made of, the rows summed by customer by hand. The bookings once (the invoiced ones for
+    // the unpaid totals, those arrived by the last day for the items), their cost lines and the
+    // money documents each once, keyed for the receipts, deposits and funds that point into them.
+    const auto st = [&](const QString& sql) { return prepare(bare, sql); };
+    sqlite3_stmt* customerRows = st(u"SELECT Number, Description FROM CustomerMaster"_s);
+    sqlite3_stmt* bookings = st(u"SELECT BookingNumber, ClientCode, ArrivalDate, DepartureDate, Invoiced, Status, GroupNumber, "
+                                u"TariffToReservation, CostToReservation, ItemPrice, HourTotalAmount, ItemCode FROM Bookings "
+                                u"WHERE (DepartureDate <= "_s + to + u" AND Invoiced = True) OR (ArrivalDate <= "_s + to +
+                                u" AND Status <> 'C')"_s);
+    sqlite3_stmt* costs = st(u"SELECT ReservationNum, InclCharge FROM ReservationAdditionalCosts"_s);
+    sqlite3_stmt* documents = st(u"SELECT ID, CustCode, PaymentDate, TransactionType, BookingNum, ContractNum, Price1 "
+                                 u"FROM TransactionHeader"_s);
+    sqlite3_stmt* matches = st(u"SELECT TransactionID, Amount FROM BookingReceiptMatch"_s);
+    sqlite3_stmt* journals = st(u"SELECT DAccountType, DAccountCode, CAccountType, CAccountCode, Amount FROM JournalProcessing "
+                                u"WHERE (DAccountType = 1 OR CAccountType = 1) AND [Date] <= "_s + to);
+    sqlite3_stmt* deposits = st(u"SELECT ResNum, Raised, AmountPaid, Applied, Refunded FROM Deposits"_s);
+    sqlite3_stmt* contractDeposits = st(u"SELECT c.Id, c.CustomerCode, c.Cancelled, d.Raised, d.AmountPaid, d.Applied, "
+                                        u"d.Refunded FROM ContractDeposits AS d INNER JOIN Contracts AS c ON c.Id = "
+                                        u"d.ContractId"_s);
+    sqlite3_stmt* funds = st(u"SELECT Number, TransactionId, Amount FROM CustomerUnallocatedFunds"_s);
+    const std::vector<sqlite3_stmt*> passes = {customerRows, bookings, costs, documents, matches,
+                                               journals, deposits, contractDeposits, funds};
+    const double from = DateTime::fromDate(QDate(2024, 3, 1)).toOle();
+    const double last = DateTime::fromDate(QDate(2024, 3, 31)).toOle();
+    const auto money = [](sqlite3_stmt* s, int c) {
+        return static_cast<std::int64_t>(std::llround(sqlite3_column_double(s, c) * 10000.0));
+    };
+    const auto keyOf = [](sqlite3_stmt* s, int c) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+        std::string k = text ? text : "";
+        for (char& ch : k)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return k;
+    };
+    // What the least gives of each customer: the Kestra total, as the run's figures sum it.
+    std::unordered_map<std::string, std::int64_t> kestra;
     std::int64_t bareRows = 0;
     const auto bareRun = [&] {
+        kestra.clear();
         bareRows = 0;
-        std::unordered_map<std::string, std::int64_t> byCustomer;
-        for (sqlite3_stmt* st : passes) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                const std::int64_t seen = readRow(st, 1);
-                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-                byCustomer[key ? key : ""] += seen;
-                ++bareRows;
+        std::unordered_map<std::int64_t, std::int64_t> lineCosts;
+        while (sqlite3_step(costs) == SQLITE_ROW)
+            lineCosts[sqlite3_column_int64(costs, 0)] += money(costs, 1);
+        sqlite3_reset(costs);
+        std::unordered_map<std::int64_t, std::string> clientOf;
+        std::unordered_map<std::string, std::set<std::string>> items;
+        while (sqlite3_step(bookings) == SQLITE_ROW) {
+            ++bareRows;
+            const std::int64_t number = sqlite3_column_int64(bookings, 0);
+            const std::string client = keyOf(bookings, 1);
+            clientOf[number] = client;
+            if (sqlite3_column_double(bookings, 3) <= last && sqlite3_column_int(bookings, 4) != 0) {
+                const auto found = lineCosts.find(number);
+                const std::int64_t lines = found == lineCosts.end() ? 0 : found->second;
+                std::int64_t total = 0;
+                if (sqlite3_column_int64(bookings, 6) == 0 || sqlite3_column_int(bookings, 7) != 0)
+                    total = money(bookings, 9) + money(bookings, 10) + lines;
+                else if (sqlite3_column_int(bookings, 8) != 0)
+                    total = lines;
+                kestra[client] += total;
             }
-            sqlite3_reset(st);
+            if (sqlite3_column_double(bookings, 2) <= last && keyOf(bookings, 5) != "c")
+                items[client].insert(keyOf(bookings, 11));
         }
-        return bareRows + static_cast<std::int64_t>(byCustomer.size());
+        sqlite3_reset(bookings);
+        struct Document {
+            std::string customer;
+            double paid;
+        };
+        std::unordered_map<std::int64_t, Document> documentOf;
+        std::unordered_map<std::int64_t, std::int64_t> depositPaid;
+        while (sqlite3_step(documents) == SQLITE_ROW) {
+            const double paid = sqlite3_column_double(documents, 2);
+            documentOf[sqlite3_column_int64(documents, 0)] = {keyOf(documents, 1), paid};
+            if (sqlite3_column_int(documents, 3) == 3 && paid <= from)
+                depositPaid[sqlite3_column_int64(documents, 4)] += money(documents, 6);
+        }
+        sqlite3_reset(documents);
+        while (sqlite3_step(matches) == SQLITE_ROW) {
+            const auto d = documentOf.find(sqlite3_column_int64(matches, 0));
+            if (d != documentOf.end() && d->second.paid <= last)
+                kestra[d->second.customer] -= money(matches, 1);
+        }
+        sqlite3_reset(matches);
+        while (sqlite3_step(journals) == SQLITE_ROW) {
+            if (sqlite3_column_int(journals, 0) == 1)
+                kestra[keyOf(journals, 1)] += money(journals, 4);
+            if (sqlite3_column_int(journals, 2) == 1)
+                kestra[keyOf(journals, 3)] -= money(journals, 4);
+        }
+        sqlite3_reset(journals);
+        std::unordered_map<std::string, std::int64_t> held;
+        while (sqlite3_step(deposits) == SQLITE_ROW)
+            if (sqlite3_column_int(deposits, 1) != 0 && sqlite3_column_double(deposits, 2) > 0)
+                held[clientOf[sqlite3_column_int64(deposits, 0)]] += depositPaid[sqlite3_column_int64(deposits, 0)];
+        sqlite3_reset(deposits);
+        bareRows += readAll(contractDeposits);
+        while (sqlite3_step(funds) == SQLITE_ROW) {
+            const auto d = documentOf.find(sqlite3_column_int64(funds, 1));
+            if (d != documentOf.end() && d->second.paid <= last)
+                kestra[keyOf(funds, 0)] -= money(funds, 2);
+        }
+        sqlite3_reset(funds);
+        bareRows += readAll(customerRows);
+        return bareRows + static_cast<std::int64_t>(items.size() + held.size());
     };
     std::vector<QString> codes;
     for (int i = 0; i < customers; ++i)
@@ -147,12 +221,32 @@ void BM_CustomerReconOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "recon", customers);
+    {
+        // The least's totals against the run's figures, once, untimed: every customer's Kestra total.
+        crCustomerRecon report;
+        report.dateFrom = DateTime::fromDate(QDate(2024, 3, 1));
+        report.dateTo = DateTime::fromDate(QDate(2024, 3, 31));
+        report.ReadPeriod();
+        bareRun();
+        int differ = 0;
+        for (const QString& c : codes) {
+            const auto found = kestra.find(c.toLower().toStdString());
+            const std::int64_t least = found == kestra.end() ? 0 : found->second;
+            differ += report.CustomerFigures(c, [](const DateTime&) { return Currency(); }).TotalKestra.scaled() != least;
+        }
+        if (differ > 0) {
+            const std::string why = "the least's total differs from the run's for " + std::to_string(differ) + " customers";
+            state.SkipWithError(why.c_str());
+        }
+    }
+    if (!state.error_occurred()) {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "recon", customers);
+    }
     state.counters["bare_rows"] = static_cast<double>(bareRows);
 
-    for (sqlite3_stmt* st : passes)
-        sqlite3_finalize(st);
+    for (sqlite3_stmt* pass : passes)
+        sqlite3_finalize(pass);
     sqlite3_close(bare);
     CompanyConnection().reset();
 }

@@ -2,9 +2,9 @@
 // (QB_BENCH_HISTORY_BOOKINGS sets another count), two to a contract, each contract with its
 // invoice, every fifth with a credit note, every fourth line with an off-hire day and every eighth
 // with a day entered and removed again, encrypted. Against the least reads of the same rows by
-// prepared statements straight on SQLite, one pass a table narrowed to the report's selection: the
-// selected lines with the columns the rows print, their items, their contracts' document lines and
-// their off-hire days, the last three held by key and each line's found there.
+// prepared statements straight on SQLite: the selected lines once with the columns the rows print,
+// each of their items and their contracts' document lines once by key, and the off-hire days in
+// one pass, each line's found by key.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -110,59 +111,72 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
                                            u"DepartureDate, Saturday, Sunday, Holiday, NumberOfRainDay, DurationCharged, "_s
                                            u"SupplierPrice FROM Bookings WHERE "_s +
                                                selection + u" ORDER BY BookingNumber"_s);
-    sqlite3_stmt* itemRows = prepare(bare, u"SELECT Code, Type, LinkCode, Description, Manufacturer FROM Item WHERE Code IN "_s
-                                           u"(SELECT Bookings.ItemCode FROM Bookings WHERE "_s +
-                                               selection + u")"_s);
-    sqlite3_stmt* lines = prepare(bare, u"SELECT TransactionHeader.GroupNum, TransactionLines.Rate, "_s
+    // The selection is read once; its items and its contracts' invoice lines are read by the keys
+    // it gave (each item and contract once), the off-hire days in one pass of their own (a
+    // subquery of the selection for each would run it again).
+    sqlite3_stmt* itemRows = prepare(bare, u"SELECT Code, Type, LinkCode, Description, Manufacturer FROM Item WHERE Code = ?"_s);
+    sqlite3_stmt* lines = prepare(bare, u"SELECT TransactionLines.Rate, "_s
                                         u"TransactionHeader.TransactionType, TransactionHeader.InvoiceNum, "_s
                                         u"TransactionLines.Qty, TransactionLines.InclAmount FROM TransactionLines INNER JOIN "_s
                                         u"TransactionHeader ON TransactionLines.TransID = TransactionHeader.ID WHERE "_s
-                                        u"TransactionHeader.TransactionType IN (14, 15) AND TransactionHeader.GroupNum IN "_s
-                                        u"(SELECT Bookings.GroupNumber FROM Bookings WHERE "_s +
-                                            selection + u") ORDER BY TransactionLines.Id"_s);
+                                        u"TransactionHeader.TransactionType IN (14, 15) AND TransactionHeader.GroupNum = ? "_s
+                                        u"ORDER BY TransactionLines.Id"_s);
     sqlite3_stmt* days = prepare(bare, u"SELECT BookingNumber, ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE "_s
-                                       u"OHDStatus <> 1 AND BookingNumber IN (SELECT Bookings.BookingNumber FROM Bookings "_s
-                                       u"WHERE "_s +
-                                           selection + u") ORDER BY ID"_s);
+                                       u"OHDStatus <> 1 ORDER BY ID"_s);
     std::int64_t bareRows = 0;
     const auto bareRun = [&] {
+        struct Selected {
+            int number, group;
+            std::string code;
+        };
+        std::vector<Selected> bookings;
+        while (sqlite3_step(selected) == SQLITE_ROW) {
+            bookings.push_back({sqlite3_column_int(selected, 0), sqlite3_column_int(selected, 2), textAt(selected, 1)});
+            for (int col = 3; col < sqlite3_column_count(selected); ++col)
+                benchmark::DoNotOptimize(sqlite3_column_double(selected, col));
+        }
+        sqlite3_reset(selected);
         struct Item {
             bool nonSerial;
             std::string linkCode;
         };
-        std::map<std::string, Item> items;
-        while (sqlite3_step(itemRows) == SQLITE_ROW) {
-            const std::string type = textAt(itemRows, 1);
-            items[textAt(itemRows, 0)] = {type == "Non-Serial", textAt(itemRows, 2)};
-            benchmark::DoNotOptimize(readRow(itemRows, 3));
+        std::unordered_map<std::string, Item> items;
+        // A contract's document lines by rate code, in line order.
+        std::unordered_map<int, std::map<std::string, std::vector<std::int64_t>>> linesOf;
+        for (const Selected& b : bookings) {
+            if (!items.count(b.code)) {
+                sqlite3_bind_text(itemRows, 1, b.code.c_str(), static_cast<int>(b.code.size()), SQLITE_TRANSIENT);
+                Item& item = items[b.code];
+                if (sqlite3_step(itemRows) == SQLITE_ROW) {
+                    item = {textAt(itemRows, 1) == "Non-Serial", textAt(itemRows, 2)};
+                    benchmark::DoNotOptimize(readRow(itemRows, 3));
+                }
+                sqlite3_reset(itemRows);
+            }
+            if (!linesOf.count(b.group)) {
+                auto& of = linesOf[b.group];
+                sqlite3_bind_int(lines, 1, b.group);
+                while (sqlite3_step(lines) == SQLITE_ROW)
+                    of[textAt(lines, 0)].push_back(readRow(lines, 1));
+                sqlite3_reset(lines);
+            }
         }
-        sqlite3_reset(itemRows);
-        // A contract's document lines by contract and rate code, in line order; a day by its booking.
-        std::map<std::pair<int, std::string>, std::vector<std::int64_t>> linesOf;
-        while (sqlite3_step(lines) == SQLITE_ROW)
-            linesOf[{sqlite3_column_int(lines, 0), textAt(lines, 1)}].push_back(readRow(lines, 2));
-        sqlite3_reset(lines);
-        std::map<int, std::vector<std::int64_t>> daysOf;
+        std::unordered_map<int, std::vector<std::int64_t>> daysOf;
         while (sqlite3_step(days) == SQLITE_ROW)
             daysOf[sqlite3_column_int(days, 0)].push_back(readRow(days, 1));
         sqlite3_reset(days);
         std::int64_t rows = 0;
-        while (sqlite3_step(selected) == SQLITE_ROW) {
-            const int n = sqlite3_column_int(selected, 0);
-            const std::string code = textAt(selected, 1);
-            const int group = sqlite3_column_int(selected, 2);
-            for (int col = 3; col < sqlite3_column_count(selected); ++col)
-                benchmark::DoNotOptimize(sqlite3_column_double(selected, col));
-            const auto item = items.find(code);
-            const std::string rate = item != items.end() && item->second.nonSerial ? item->second.linkCode : code;
-            if (const auto l = linesOf.find({group, rate}); l != linesOf.end())
+        for (const Selected& b : bookings) {
+            const Item& item = items[b.code];
+            const std::string rate = item.nonSerial ? item.linkCode : b.code;
+            const auto& of = linesOf[b.group];
+            if (const auto l = of.find(rate); l != of.end())
                 for (const std::int64_t seen : l->second)
                     rows += seen;
-            if (const auto d = daysOf.find(n); d != daysOf.end())
+            if (const auto d = daysOf.find(b.number); d != daysOf.end())
                 for (const std::int64_t seen : d->second)
                     rows += seen;
         }
-        sqlite3_reset(selected);
         bareRows = rows;
         return rows;
     };

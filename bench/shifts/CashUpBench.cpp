@@ -64,6 +64,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace qb;
 using namespace qb::bench;
@@ -202,30 +203,29 @@ void BM_CostCodeAndBlockedChargeChecksOverBareReads(benchmark::State& state)
         fault = costCodes.HasMissingCostCodes(shifts) || charges.HasBlockedChargeItems(shifts);
     };
     sqlite3* bare = openBareReader(company(documents).path);
-    // Each check's own read of the lines, per shift, in its order.
-    sqlite3_stmt* costLines = prepare(bare, u"SELECT TL.TransID, TL.Rate, TL.LineCostCode FROM TransactionLines AS TL "
-                                            u"INNER JOIN TransactionHeader AS TH ON TL.TransID = TH.ID WHERE "
-                                            u"TH.ShiftNumber = ? AND TH.SupervisorDelete = False AND "
-                                            u"TH.SupervisorCashupStatus = False ORDER BY TH.CustCode, TH.ID, TL.ID"_s);
-    sqlite3_stmt* chargeLines = prepare(bare, u"SELECT TL.ID, TL.TransID, TL.Rate, R.PastelCode, R.Description FROM "
-                                              u"(TransactionLines AS TL INNER JOIN TransactionHeader AS TH ON TL.TransID "
-                                              u"= TH.ID) LEFT JOIN Rates AS R ON TL.Rate = R.Code WHERE TH.ShiftNumber "
-                                              u"= ? AND TH.SupervisorDelete = False AND TH.SupervisorCashupStatus = "
-                                              u"False ORDER BY TH.CustCode, TH.ID, TL.ID"_s);
+    // The least: the cost codes, and each shift's lines once with their charges joined, in the
+    // checks' order (both checks walk the same lines; each reads them apart).
+    sqlite3_stmt* costCodes = prepare(bare, u"SELECT Code, Description FROM CostCodes"_s);
+    sqlite3_stmt* lines = prepare(bare, u"SELECT TL.ID, TL.TransID, TL.Rate, TL.LineCostCode, R.PastelCode, R.Description "
+                                        u"FROM (TransactionLines AS TL INNER JOIN TransactionHeader AS TH ON TL.TransID "
+                                        u"= TH.ID) LEFT JOIN Rates AS R ON TL.Rate = R.Code WHERE TH.ShiftNumber "
+                                        u"= ? AND TH.SupervisorDelete = False AND TH.SupervisorCashupStatus = "
+                                        u"False ORDER BY TH.CustCode, TH.ID, TL.ID"_s);
+    std::vector<QByteArray> numbers;
+    for (int s = 1; s <= Shifts; ++s)
+        numbers.push_back(shiftNumber(s).toUtf8());
     const auto bareReads = [&] {
-        std::int64_t n = readEach(bare, {u"SELECT Code, Description FROM CostCodes"_s});
-        for (sqlite3_stmt* st : {costLines, chargeLines})
-            for (int s = 1; s <= Shifts; ++s) {
-                const QByteArray number = shiftNumber(s).toUtf8();
-                sqlite3_bind_text(st, 1, number.constData(), static_cast<int>(number.size()), SQLITE_TRANSIENT);
-                n += readAll(st);
-            }
+        std::int64_t n = readAll(costCodes);
+        for (const QByteArray& number : numbers) {
+            sqlite3_bind_text(lines, 1, number.constData(), static_cast<int>(number.size()), SQLITE_STATIC);
+            n += readAll(lines);
+        }
         return n;
     };
     runBeside(state, run, bareReads);
     reportGrowth(state, "cost_checks", documents);
-    sqlite3_finalize(costLines);
-    sqlite3_finalize(chargeLines);
+    sqlite3_finalize(costCodes);
+    sqlite3_finalize(lines);
     sqlite3_close(bare);
     state.counters["documents"] = documents;
     state.counters["fault"] = fault;

@@ -3,9 +3,11 @@
 // refunds and invoices, on bookings and on contracts with two items), every twentieth voided,
 // half of those voids recorded in a later shift; voids are recorded in the other shifts too.
 //
-// BM_PreImportSummaryOverBareReads: the pre-import summary page, file included, against the bare
-// reads of the shift's headers, lines and voids by prepared statements straight on SQLite.
-// BM_ReconciliationOverBareReads: the reconciliation page against the same bare reads.
+// BM_PreImportSummaryOverBareReads: the pre-import summary page, file included, against its least
+// by statements prepared once straight on SQLite: each table the page reads once, only the
+// columns it takes (checked once against the page's rows).
+// BM_ReconciliationOverBareReads: the reconciliation page against its least, as above.
+// BM_DetailedSummaryOverBareReads: the detailed summary's pages against their least, as above.
 //
 // Each at two sizes, the second with four times the documents of the first, the big shift's among
 // them. Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians;
@@ -26,6 +28,10 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace qb;
 using namespace qb::bench;
@@ -99,18 +105,93 @@ const QString& companyPath(int scale)
     return c->path;
 }
 
-const QStringList kBareReads = {
-    u"SELECT * FROM TransactionHeader WHERE ShiftNumber = ?"_s,
-    u"SELECT TransactionLines.* FROM TransactionLines INNER JOIN TransactionHeader ON TransactionLines.TransId = "_s
-    u"TransactionHeader.ID WHERE TransactionHeader.ShiftNumber = ?"_s,
-    u"SELECT * FROM TransactionDeletedPayments WHERE ShiftNum = ?"_s,
+// The pre-import summary's least: the shift with its cashier, its documents once with their lines
+// joined (the columns the sections' conditions and the type totals take), the voids recorded in
+// the shift with their documents' types, and the charges' descriptions.
+const QStringList kPreImportLeast = {
+    u"SELECT s.ShiftStart, s.ShiftEnd, u.UserName FROM TransactionShift AS s LEFT JOIN Users AS u ON "
+    u"u.UserID = s.UserID WHERE s.ShiftNumber = ?"_s,
+    u"SELECT th.ID, th.TransactionType, th.PaymentType, th.SuppCode, th.Price1, th.Price2, l.TransID, l.Rate, l.Qty, "
+    u"l.InclAmount FROM TransactionHeader AS th LEFT JOIN TransactionLines AS l ON l.TransID = th.ID WHERE "
+    u"th.ShiftNumber = ?"_s,
+    u"SELECT th.TransactionType, d.Amount FROM TransactionDeletedPayments AS d INNER JOIN TransactionHeader AS th ON "
+    u"th.ID = d.TransId WHERE d.ShiftNum = ?"_s,
+    u"SELECT Code, Description FROM Rates"_s,
 };
+
+// The page's charge rows against the least's lines: one row for each charge of each section.
+std::string checkPreImport(const QStringList& page, const std::vector<sqlite3_stmt*>& least)
+{
+    const QString cell = u"<td class='code'>"_s;
+    std::int64_t shown = 0;
+    for (const QString& line : page)
+        if (line.startsWith(cell) && line != cell + u"CODE</td>"_s)
+            ++shown;
+    std::set<std::pair<int, std::string>> listed;
+    sqlite3_stmt* st = least[1];
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (sqlite3_column_type(st, 6) == SQLITE_NULL)
+            continue;   // a document without lines
+        const int type = sqlite3_column_int(st, 1), payment = sqlite3_column_int(st, 2);
+        const bool hasSupplier = sqlite3_column_type(st, 3) != SQLITE_NULL;
+        const std::string supplier = hasSupplier ? reinterpret_cast<const char*>(sqlite3_column_text(st, 3)) : "";
+        const std::string rate = sqlite3_column_type(st, 7) == SQLITE_NULL
+                                     ? std::string()
+                                     : reinterpret_cast<const char*>(sqlite3_column_text(st, 7));
+        const bool sale = type == 0 || type == 7;
+        // As the sections' conditions compare: an empty supplier is neither '' nor <> ''.
+        if (hasSupplier && supplier.empty() && sale && !(payment >= 1 && payment <= 5) && payment != 8)
+            listed.emplace(0, rate);
+        if (hasSupplier && !supplier.empty() && type == 7)
+            listed.emplace(1, rate);
+        if (sale && payment == 1)
+            listed.emplace(2, rate);
+    }
+    if (shown == static_cast<std::int64_t>(listed.size()))
+        return {};
+    return "the page lists " + std::to_string(shown) + " charge rows, the least " + std::to_string(listed.size());
+}
+
+// The reconciliation's least: the shift's payments once, with each one's booking and contract
+// joined and its first void, the contracts' items in one pass (no index serves their contract),
+// and the shift with its cashier.
+const QStringList kReconciliationLeast = {
+    u"SELECT th.ID, th.DocumentNum, th.CustCode, th.BookingNum, th.ContractNum, th.PaymentDate, th.Price1, "
+    u"b.ClientCode, b.ItemCode, c.CustomerCode, (SELECT TOP 1 d.CreationDate FROM TransactionDeletedPayments AS d "
+    u"WHERE d.TransId = th.ID ORDER BY d.ID) FROM (TransactionHeader AS th LEFT JOIN Bookings AS b ON "
+    u"b.BookingNumber = th.BookingNum) LEFT JOIN Contracts AS c ON c.ID = th.ContractNum WHERE th.ShiftNumber = ? "
+    u"AND th.TransactionType IN (1, 2, 8) AND th.Price1 > 0 ORDER BY th.ID"_s,
+    u"SELECT ContractID, ItemCode FROM ContractItems"_s,
+    u"SELECT s.UserID, s.ShiftStart, s.ShiftEnd, u.UserName FROM TransactionShift AS s LEFT JOIN Users AS u ON "
+    u"u.UserID = s.UserID WHERE s.ShiftNumber = ?"_s,
+};
+
+// The page's payment rows and voids against the least's payments.
+std::string checkReconciliation(const QStringList& page, const std::vector<sqlite3_stmt*>& least)
+{
+    const QString cell = u"<td class='transaction'>"_s;
+    std::int64_t shown = 0;
+    for (const QString& line : page)
+        if (line.startsWith(cell) && line != cell + u"TRANS</td>"_s)
+            ++shown;
+    std::set<std::int64_t> payments;
+    std::int64_t voids = 0;
+    sqlite3_stmt* st = least[0];
+    while (sqlite3_step(st) == SQLITE_ROW)
+        if (payments.insert(sqlite3_column_int64(st, 0)).second && sqlite3_column_type(st, 10) != SQLITE_NULL)
+            ++voids;
+    const std::int64_t listed = static_cast<std::int64_t>(payments.size()) + voids;
+    if (shown == listed)
+        return {};
+    return "the page lists " + std::to_string(shown) + " payment rows, the least " + std::to_string(listed);
+}
 
 void BM_PreImportSummaryOverBareReads(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));
-    shiftPageBeside(state, companyPath(scale), BigShift, kBareReads,
-                    [] { return ShiftPreImportSummary::ShiftPreImportSummaryLines(BigShift); });
+    shiftPageBeside(
+        state, companyPath(scale), BigShift, kPreImportLeast,
+        [] { return ShiftPreImportSummary::ShiftPreImportSummaryLines(BigShift); }, checkPreImport);
     reportGrowth(state, "pre_import_summary", scale * BaseBigShiftDocuments);
 }
 BENCHMARK(BM_PreImportSummaryOverBareReads)->Arg(1)->Arg(4)->Iterations(9)->Unit(benchmark::kMillisecond);
@@ -118,8 +199,9 @@ BENCHMARK(BM_PreImportSummaryOverBareReads)->Arg(1)->Arg(4)->Iterations(9)->Unit
 void BM_ReconciliationOverBareReads(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));
-    shiftPageBeside(state, companyPath(scale), BigShift, kBareReads,
-                    [] { return ShiftReconciliation::ShiftReconciliationLines(BigShift); });
+    shiftPageBeside(
+        state, companyPath(scale), BigShift, kReconciliationLeast,
+        [] { return ShiftReconciliation::ShiftReconciliationLines(BigShift); }, checkReconciliation);
     reportGrowth(state, "reconciliation", scale * BaseBigShiftDocuments);
 }
 BENCHMARK(BM_ReconciliationOverBareReads)->Arg(1)->Arg(4)->Iterations(9)->Unit(benchmark::kMillisecond);
@@ -168,10 +250,31 @@ const QString& detailedCompanyPath(int scale)
     return c->path;
 }
 
+// The detailed summary's least: the shift's documents once with the bookings, contracts and
+// contract customers they name and whether a removed payment voids each, their lines and removed
+// items on the shift's index, the shift with its cashier, the charges and the entry types.
+const QStringList kDetailedLeast = {
+    u"SELECT th.ID, th.DocumentNum, th.InvoiceNum, th.CustCode, th.SuppCode, th.Price1, th.BookingNum, th.ContractNum, "
+    u"th.GroupNum, th.TransactionType, th.PaymentType, th.CBEntryType, th.OrderType, th.TableNum, th.TakeAwayNum, "
+    u"th.DeliveryNumber, th.BarSaleNum, b.ItemCode, b.ClientCode, g.ClientCode, c.CustomerCode, cg.CustomerCode, "
+    u"EXISTS (SELECT 1 FROM TransactionDeletedPayments AS d WHERE d.TransId = th.ID) FROM (((TransactionHeader AS th "
+    u"LEFT JOIN Bookings AS b ON th.BookingNum = b.BookingNumber) LEFT JOIN Groups AS g ON th.GroupNum = g.[Number]) "
+    u"LEFT JOIN Contracts AS c ON th.ContractNum = c.ID) LEFT JOIN Contracts AS cg ON th.GroupNum = cg.ID WHERE "
+    u"th.ShiftNumber = ? ORDER BY th.ID"_s,
+    u"SELECT l.TransID, l.Rate, l.Qty, l.InclAmount FROM TransactionHeader AS th INNER JOIN TransactionLines AS l ON "
+    u"l.TransID = th.ID WHERE th.ShiftNumber = ?"_s,
+    u"SELECT d.TransId, d.ItemDeleted, d.InclAmount FROM TransactionHeader AS th INNER JOIN TransactionDeleteLog AS d "
+    u"ON d.TransId = th.ID WHERE th.ShiftNumber = ?"_s,
+    u"SELECT s.UserId, s.ShiftStart, s.ShiftEnd, u.UserName FROM TransactionShift AS s LEFT JOIN Users AS u ON "
+    u"u.UserID = s.UserId WHERE s.ShiftNumber = ?"_s,
+    u"SELECT Code, Description FROM Rates"_s,
+    u"SELECT EntryType, Description FROM CashbookEntryType WHERE DC <> 'D' OR DC IS NULL ORDER BY EntryType"_s,
+};
+
 void BM_DetailedSummaryOverBareReads(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));
-    shiftPageBeside(state, detailedCompanyPath(scale), BigShift, kBareReads, [] {
+    shiftPageBeside(state, detailedCompanyPath(scale), BigShift, kDetailedLeast, [] {
         QStringList all;
         for (const QStringList& page : DetailedShiftSummary::Pages(BigShift))
             all << page;

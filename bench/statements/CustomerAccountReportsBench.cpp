@@ -6,15 +6,15 @@
 // 500 items at two prices, a container line per contract with two costs of 20 charges; beside them
 // a contract per customer of February with 12 lines, so that the month's reads pick their rows
 // out of 78,000 lines. The run is the window's over every customer ("zzz"): the codes of the
-// range, then each customer's page (the workbooks' saving not included), against the same rows
-// read by prepared statements straight on SQLite: the customers and their tax references, the
-// month's invoiced lines, their items, their contracts and costs, the default persons and the
-// charges.
+// range, then each customer's page (the workbooks' saving not included), against the least of
+// the same rows by statements prepared once straight on SQLite: the customers and their tax
+// references, the month's invoiced lines once with their items, each of their contracts by key
+// (discount, whole total, costs) and the default persons.
 //
 // BM_CreditLimitOverBareReads: 5,000 customers (QB_BENCH_CREDIT_CUSTOMERS), each with a contract
 // on rent of 4 lines and a cost, an invoiced contract of 4 lines, and four money documents. The
-// run is the report's rows and its report data, against the customers, every money document, the
-// contracts on rent and their lines and costs read straight on SQLite.
+// run is the report's rows and its report data, against the least: each table once, only the
+// columns the rows are made of, summed by hand (checked once against the report's rows).
 //
 // Each at that count of customers and four times it. Each side runs in turn in the same iteration;
 // run_ms, bare_ms and ratio are the medians; growth and bare_growth the growth per doubling of the
@@ -39,9 +39,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 using namespace qb;
 using namespace qb::bench;
@@ -202,16 +207,40 @@ void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
     setUp(invoiceCompany(customers).path);
     sqlite3* db = openBareReader(invoiceCompany(customers).path);
     const ReportMonth month{3, 2024};
-    const QString lines = u"FROM Bookings WHERE DepartureDate BETWEEN #1 March 2024# AND #31 March 2024# AND Invoiced = True"_s;
-    const QStringList queries = {
-        u"SELECT * FROM CustomerMaster WHERE [Number] >= 'C' AND [Number] <= 'zzz' ORDER BY [Number]"_s,
-        u"SELECT * FROM CustomerTaxRef"_s,
-        u"SELECT * "_s + lines,
-        u"SELECT * FROM Item WHERE Code IN (SELECT ItemCode "_s + lines + u")"_s,
-        u"SELECT * FROM Groups WHERE [Number] IN (SELECT GroupNumber "_s + lines + u")"_s,
-        u"SELECT * FROM GroupAdditionalCosts WHERE GroupNum IN (SELECT GroupNumber "_s + lines + u")"_s,
-        u"SELECT * FROM Persons WHERE IsDefaultPerson = True"_s,
-        u"SELECT * FROM Rates"_s,
+    // The least, statements prepared once: the range's customers with their tax references, the
+    // month's invoiced lines once with their items joined, then each of their contracts once by
+    // key (its discount, all its lines for the whole total, its costs on the owner index), and the
+    // default persons.
+    sqlite3_stmt* customerRows = prepare(
+        db, u"SELECT c.[Number], c.Description, c.Address1, c.Address2, c.Address3, c.Address4, c.Address5, c.Telephone, "
+            u"c.CellPhone, c.BillingInterval, t.RefNum FROM CustomerMaster AS c LEFT JOIN CustomerTaxRef AS t ON "
+            u"t.[Number] = c.[Number] WHERE c.[Number] >= 'C' AND c.[Number] <= 'zzz' ORDER BY c.[Number]"_s);
+    sqlite3_stmt* monthLines = prepare(
+        db, u"SELECT b.GroupNumber, b.ClientCode, b.ItemCode, b.TaxPerc, b.QTYTotal, b.ItemPrice, b.PricePerItem, "
+            u"b.HourTotalAmount, i.Description, i.AllowTax FROM Bookings AS b LEFT JOIN Item AS i ON i.Code = b.ItemCode "
+            u"WHERE b.DepartureDate BETWEEN #1 March 2024# AND #31 March 2024# AND b.Invoiced = True"_s);
+    sqlite3_stmt* discount = prepare(db, u"SELECT Discount FROM Groups WHERE [Number] = ?"_s);
+    sqlite3_stmt* contractLines = prepare(db, u"SELECT Status, ItemPrice, HourTotalAmount FROM Bookings WHERE GroupNumber = ?"_s);
+    sqlite3_stmt* contractCosts =
+        prepare(db, u"SELECT Type, Rate, Remarks, Qty, Amount, ExclCharge FROM GroupAdditionalCosts WHERE GroupNum = ?"_s);
+    sqlite3_stmt* persons = prepare(db, u"SELECT CustCode, IdNumber FROM Persons WHERE IsDefaultPerson = True"_s);
+    std::set<std::string> billed;   // the customers with a line of the month
+    const auto least = [&] {
+        std::int64_t seen = readAll(customerRows);
+        std::set<std::int64_t> contracts;
+        billed.clear();
+        while (sqlite3_step(monthLines) == SQLITE_ROW) {
+            contracts.insert(sqlite3_column_int64(monthLines, 0));
+            billed.emplace(reinterpret_cast<const char*>(sqlite3_column_text(monthLines, 1)));
+            seen += readRow(monthLines, 1);
+        }
+        sqlite3_reset(monthLines);
+        for (const std::int64_t contract : contracts)
+            for (sqlite3_stmt* st : {discount, contractLines, contractCosts}) {
+                sqlite3_bind_int64(st, 1, contract);
+                seen += readAll(st);
+            }
+        return seen + readAll(persons);
     };
     std::int64_t pages = 0, rows = 0;
     const auto run = [&] {
@@ -224,8 +253,20 @@ void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
                 rows += static_cast<std::int64_t>(page->rows.size());
             }
     };
-    runBeside(state, run, [&] { return readEach(db, queries); });
-    reportGrowth(state, "consolidated_invoice", customers);
+    // The least's customers against the run's pages, once, untimed: a page for each customer with
+    // an invoiced line of the month (every line's customer is in the range here).
+    run();
+    least();
+    if (pages != static_cast<std::int64_t>(billed.size())) {
+        const std::string why = "the run makes " + std::to_string(pages) + " pages, the least reads lines of " +
+                                std::to_string(billed.size()) + " customers";
+        state.SkipWithError(why.c_str());
+    } else {
+        runBeside(state, run, least);
+        reportGrowth(state, "consolidated_invoice", customers);
+    }
+    for (sqlite3_stmt* st : {customerRows, monthLines, discount, contractLines, contractCosts, persons})
+        sqlite3_finalize(st);
     sqlite3_close(db);
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["page_rows"] = static_cast<double>(rows);
@@ -234,28 +275,168 @@ void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
 int invoiceCustomers() { return countFrom("QB_BENCH_CUSTOMERS", 2000); }
 BENCHMARK(BM_ConsolidatedInvoiceOverBareReads)->Arg(invoiceCustomers())->Arg(4 * invoiceCustomers())->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The least of the credit-limit rows: each table once, only the columns the rows are made of (the
+// customer's number, name and limit, each document's customer, type and amount, the on-rent
+// contracts' customers and lines joined on the contracts' index, the cost lines' amounts), summed
+// by hand as the report's statement sums them.
+class CreditLimitLeast {
+public:
+    explicit CreditLimitLeast(sqlite3* db)
+        : m_customers(prepare(db, u"SELECT [Number], Description, CreditLimit FROM CustomerMaster"_s)),
+          m_documents(prepare(db, u"SELECT CustCode, TransactionType, Price1 FROM TransactionHeader"_s)),
+          m_lines(prepare(db, u"SELECT g.[Number], g.ClientCode, b.HourTotalAmount, b.ItemPrice FROM Groups AS g "
+                              u"INNER JOIN Bookings AS b ON b.GroupNumber = g.[Number] WHERE g.Status = 'L' AND "
+                              u"g.InvoiceNum = '' AND b.Status <> 'C'"_s)),
+          m_costs(prepare(db, u"SELECT GroupNum, Amount FROM GroupAdditionalCosts"_s))
+    {
+    }
+    ~CreditLimitLeast()
+    {
+        for (sqlite3_stmt* st : {m_customers, m_documents, m_lines, m_costs})
+            sqlite3_finalize(st);
+    }
+    CreditLimitLeast(const CreditLimitLeast&) = delete;
+    CreditLimitLeast& operator=(const CreditLimitLeast&) = delete;
+
+    // The listed customers' credit left below 0, in ten-thousandths; gives how many.
+    std::int64_t operator()()
+    {
+        listed.clear();
+        std::unordered_map<std::int64_t, std::int64_t> costs;
+        while (sqlite3_step(m_costs) == SQLITE_ROW)
+            costs[sqlite3_column_int64(m_costs, 0)] += scaled(m_costs, 1);
+        sqlite3_reset(m_costs);
+        // Per customer: the on-rent contracts' line values (a sum over Nulls stays Null) and costs.
+        struct OnRent {
+            std::int64_t lines = 0, costs = 0;
+            bool anyLine = false, anyCost = false;
+        };
+        std::unordered_map<std::string, OnRent> onRent;
+        std::int64_t group = -1;
+        std::string client;
+        std::int64_t hours = 0, prices = 0;
+        bool anyHours = false, anyPrice = false;
+        const auto endContract = [&] {
+            if (group < 0)
+                return;
+            OnRent& o = onRent[client];
+            if (anyHours && anyPrice) {
+                o.lines += hours + prices;
+                o.anyLine = true;
+            }
+            if (const auto c = costs.find(group); c != costs.end()) {
+                o.costs += c->second;
+                o.anyCost = true;
+            }
+        };
+        while (sqlite3_step(m_lines) == SQLITE_ROW) {
+            const std::int64_t number = sqlite3_column_int64(m_lines, 0);
+            if (number != group) {
+                endContract();
+                group = number;
+                client = key(m_lines, 1);
+                hours = prices = 0;
+                anyHours = anyPrice = false;
+            }
+            if (sqlite3_column_type(m_lines, 2) != SQLITE_NULL) {
+                hours += scaled(m_lines, 2);
+                anyHours = true;
+            }
+            if (sqlite3_column_type(m_lines, 3) != SQLITE_NULL) {
+                prices += scaled(m_lines, 3);
+                anyPrice = true;
+            }
+        }
+        endContract();
+        sqlite3_reset(m_lines);
+        std::unordered_map<std::string, std::int64_t> balances;
+        while (sqlite3_step(m_documents) == SQLITE_ROW) {
+            const int type = sqlite3_column_int(m_documents, 1);
+            const std::int64_t amount = std::llabs(scaled(m_documents, 2));
+            const bool debit = type == 0 || type == 6 || (type >= 9 && type <= 11) || type == 14 ||
+                               (type >= 16 && type <= 19) || type == 21;
+            const bool credit = (type >= 1 && type <= 3) || type == 7 || type == 15 || type == 22;
+            if (debit || credit)
+                balances[key(m_documents, 0)] += debit ? amount : -amount;
+        }
+        sqlite3_reset(m_documents);
+        while (sqlite3_step(m_customers) == SQLITE_ROW) {
+            const auto found = onRent.find(key(m_customers, 0));
+            if (found == onRent.end())
+                continue;
+            const OnRent& o = found->second;
+            const std::int64_t value = o.anyLine ? o.lines + (o.anyCost ? o.costs : 0) : 0;
+            const auto balance = balances.find(found->first);
+            // The balance to the cent, away from zero.
+            const std::int64_t due = balance == balances.end() ? 0
+                                     : balance->second < 0   ? -((-balance->second + 50) / 100 * 100)
+                                                             : (balance->second + 50) / 100 * 100;
+            const std::int64_t left = scaled(m_customers, 2) - (due + value);
+            if (left < 0)
+                listed.push_back(left);
+        }
+        sqlite3_reset(m_customers);
+        return static_cast<std::int64_t>(listed.size());
+    }
+
+    std::vector<std::int64_t> listed;
+
+private:
+    static std::int64_t scaled(sqlite3_stmt* st, int col)
+    {
+        return static_cast<std::int64_t>(std::llround(sqlite3_column_double(st, col) * 10000.0));
+    }
+    // A customer's code as the database compares it, without regard to case.
+    static std::string key(sqlite3_stmt* st, int col)
+    {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        std::string out = text ? text : "";
+        for (char& ch : out)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return out;
+    }
+
+    sqlite3_stmt* m_customers;
+    sqlite3_stmt* m_documents;
+    sqlite3_stmt* m_lines;
+    sqlite3_stmt* m_costs;
+};
+
 void BM_CreditLimitOverBareReads(benchmark::State& state)
 {
     const int customers = static_cast<int>(state.range(0));
     setUp(creditCompany(customers).path);
     sqlite3* db = openBareReader(creditCompany(customers).path);
-    const QString onRent = u"SELECT [Number] FROM Groups WHERE Status = 'L' AND InvoiceNum = ''"_s;
-    const QStringList queries = {
-        u"SELECT * FROM CustomerMaster"_s,
-        u"SELECT * FROM TransactionHeader"_s,
-        u"SELECT * FROM Groups WHERE Status = 'L' AND InvoiceNum = ''"_s,
-        u"SELECT * FROM Bookings WHERE GroupNumber IN ("_s + onRent + u")"_s,
-        u"SELECT * FROM GroupAdditionalCosts WHERE GroupNum IN ("_s + onRent + u")"_s,
-    };
+    auto owned = std::make_unique<CreditLimitLeast>(db);
+    CreditLimitLeast& least = *owned;
     std::int64_t listed = 0;
     const auto run = [&] {
         db::RecordsetPtr data = CustomerAccountReportData(CreditLimitRows(QString()), false);
         listed = data->recordCount();
     };
-    runBeside(state, run, [&] { return readEach(db, queries); });
-    reportGrowth(state, "credit_limit", customers);
+    {
+        // The least's rows against the report's, once, untimed: as many, the same credit left.
+        const std::vector<CustomerAccountRow> rows = CreditLimitRows(QString());
+        least();
+        std::int64_t reported = 0, found = 0;
+        for (const CustomerAccountRow& row : rows)
+            reported += row.branchDue.scaled();
+        for (const std::int64_t left : least.listed)
+            found += left;
+        if (rows.size() != least.listed.size() || reported != found) {
+            const std::string why = "the report lists " + std::to_string(rows.size()) + " customers (" +
+                                    std::to_string(reported) + "), the least " + std::to_string(least.listed.size()) +
+                                    " (" + std::to_string(found) + ")";
+            state.SkipWithError(why.c_str());
+        }
+    }
+    if (!state.error_occurred()) {
+        runBeside(state, run, [&] { return least(); });
+        reportGrowth(state, "credit_limit", customers);
+        state.counters["listed"] = static_cast<double>(listed);
+    }
+    owned.reset();
     sqlite3_close(db);
-    state.counters["listed"] = static_cast<double>(listed);
     CompanyConnection().reset();
 }
 int creditCustomers() { return countFrom("QB_BENCH_CREDIT_CUSTOMERS", 5000); }

@@ -6,9 +6,9 @@
 //
 // BM_StatementOverBareReads: the statement as the chart's entry builds it (a fresh contract
 // object loaded by its number, then GenerateReport; the layout pass not included), against the
-// same rows read by prepared statements straight on SQLite: the contract, its lines and their
-// items, its cost lines, its customer, its money documents, their voids, the shifts and users
-// that took them, the lines' customers, the off-hire days and the recovery rows.
+// least of its rows by statements prepared once straight on SQLite, each table once: the
+// contract, its lines with their items, its cost lines, its customer, its money documents with
+// their voids, the shifts and users of the in-house sales, the off-hire days and the recovery rows.
 //
 // At two sizes: the second with four times the contract's lines, its documents and in-house sales
 // and the other contracts' documents. Each side runs in turn in the same iteration; run_ms,
@@ -42,6 +42,9 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 using namespace qb;
@@ -145,33 +148,98 @@ void setUp(int scale)
     TaxTypes()[1].TaxPercentage = u"15"_s;
 }
 
-std::int64_t bareStatement(sqlite3* db)
-{
-    const QString documents = u"SELECT Id FROM TransactionHeader WHERE GroupNum = 1"_s;
-    const QStringList queries = {
-        u"SELECT * FROM Groups WHERE [Number] = 1"_s,
-        u"SELECT * FROM Bookings WHERE GroupNumber = 1 ORDER BY BookingNumber"_s,
-        u"SELECT * FROM Item WHERE Code IN (SELECT ItemCode FROM Bookings WHERE GroupNumber = 1)"_s,
-        u"SELECT * FROM GroupAdditionalCosts WHERE GroupNum = 1"_s,
-        u"SELECT * FROM CustomerMaster WHERE [Number] = 'C1'"_s,
-        u"SELECT * FROM TransactionHeader WHERE GroupNum = 1"_s,
-        u"SELECT * FROM TransactionDeletedPayments WHERE TransId IN ("_s + documents + u")"_s,
-        u"SELECT * FROM TransactionShift WHERE ShiftNumber IN (SELECT ShiftNumber FROM TransactionHeader WHERE GroupNum = 1)"_s,
-        u"SELECT * FROM Users WHERE UserID IN (SELECT UserId FROM TransactionShift)"_s,
-        u"SELECT BookingNumber, ClientCode, ClientDescription FROM Bookings WHERE BookingNumber IN (SELECT BookingNum FROM "
-        u"TransactionHeader WHERE GroupNum = 1)"_s,
-        u"SELECT * FROM RainDayHistory WHERE GroupNumber = 1"_s,
-        u"SELECT * FROM RecoveryContracts WHERE ContractNumber IN (SELECT ContractID FROM Bookings WHERE GroupNumber = 1)"_s,
-    };
-    return readEach(db, queries);
-}
+// The least of the statement's rows: each table once, only the columns the statement prints, by
+// prepared statements: the contract, its lines in order with their items joined, its cost lines,
+// its customer, its documents once with their voids joined (the run walks them four times: the
+// payments, their voids, the in-house sales and the lines' customers), the shifts and users of
+// the in-house sales looked up by key, the off-hire days and the recovery rows. The lines'
+// customers and recovery contracts come from the lines' own pass.
+class StatementLeast {
+public:
+    explicit StatementLeast(sqlite3* db)
+    {
+        const QStringList sql = {
+            u"SELECT [Number], Description, ClientCode, ClientDescription, DateStart, DateEnd, InvoiceNum, Discount, "
+            u"SiteDescription, OrderNum, CNAmount FROM Groups WHERE [Number] = 1"_s,
+            u"SELECT b.BookingNumber, b.ItemCode, b.ClientCode, b.ClientDescription, b.ItemPrice, b.HourTotalAmount, "
+            u"b.TaxPerc, b.TaxCode, b.PricePerItem, b.PricePerItemMX, b.DiscountPercMX, "
+            u"b.DurationCharged, b.OrderNum, b.QtyTotal, b.PlantHour, b.ContractID, b.TariffToReservation, "
+            u"i.Description, i.Registration FROM Bookings AS b LEFT JOIN Item AS i ON i.Code = b.ItemCode "
+            u"WHERE b.GroupNumber = 1 ORDER BY b.BookingNumber"_s,
+            u"SELECT Type, Rate, Qty, Amount, ExclCharge, TaxCode, Remarks FROM GroupAdditionalCosts WHERE GroupNum = 1"_s,
+            u"SELECT Description, Address1, Address2, Address3, Address4, Address5, Telephone, Fax, email "
+            u"FROM CustomerMaster WHERE [Number] = 'C1'"_s,
+            u"SELECT h.Id, h.DocumentNum, h.ShiftNumber, h.InvoiceNum, h.BookingNum, h.TransactionType, "
+            u"h.CreationTimeStamp, h.Price1, h.Price2, h.TaxAmount, h.PaymentType, h.PaymentDate, d.Amount FROM "
+            u"TransactionHeader AS h LEFT JOIN TransactionDeletedPayments AS d ON d.TransId = h.Id WHERE h.GroupNum = 1"_s,
+            u"SELECT u.Permission FROM TransactionShift AS s LEFT JOIN Users AS u ON u.UserID = s.UserId "
+            u"WHERE s.ShiftNumber = ?"_s,
+            u"SELECT BookingNumber, RDDate, QTY, Notes FROM RainDayHistory WHERE GroupNumber = 1"_s,
+            u"SELECT ContractNumber, MonthsCompleted, TotalMonths FROM RecoveryContracts"_s,
+        };
+        for (const QString& q : sql)
+            m_st.push_back(prepare(db, q));
+    }
+    ~StatementLeast()
+    {
+        for (sqlite3_stmt* st : m_st)
+            sqlite3_finalize(st);
+    }
+    StatementLeast(const StatementLeast&) = delete;
+    StatementLeast& operator=(const StatementLeast&) = delete;
+
+    std::int64_t operator()()
+    {
+        std::int64_t seen = readAll(m_st[0]);
+        lines = 0;
+        std::unordered_set<std::int64_t> lineNumbers, contractIds;
+        while (sqlite3_step(m_st[1]) == SQLITE_ROW) {
+            ++lines;
+            lineNumbers.insert(sqlite3_column_int64(m_st[1], 0));
+            contractIds.insert(sqlite3_column_int64(m_st[1], 15));
+            seen += readRow(m_st[1]);
+        }
+        sqlite3_reset(m_st[1]);
+        seen += readAll(m_st[2]) + readAll(m_st[3]);
+        // The in-house sales' shifts, each looked up once.
+        std::set<std::string> shifts;
+        documents = inHouse = 0;
+        while (sqlite3_step(m_st[4]) == SQLITE_ROW) {
+            ++documents;
+            seen += readRow(m_st[4]);
+            const int paymentType = sqlite3_column_int(m_st[4], 10);
+            inHouse += paymentType == 3 ? 1 : 0;
+            if ((paymentType == 3 || paymentType == 5) && sqlite3_column_type(m_st[4], 2) == SQLITE_TEXT)
+                shifts.emplace(reinterpret_cast<const char*>(sqlite3_column_text(m_st[4], 2)));
+            // A document's booking outside the contract would be looked up by key; here none is.
+            benchmark::DoNotOptimize(lineNumbers.count(sqlite3_column_int64(m_st[4], 4)));
+        }
+        sqlite3_reset(m_st[4]);
+        for (const std::string& shift : shifts) {
+            sqlite3_bind_text(m_st[5], 1, shift.c_str(), static_cast<int>(shift.size()), SQLITE_STATIC);
+            seen += readAll(m_st[5]);
+        }
+        seen += readAll(m_st[6]);
+        while (sqlite3_step(m_st[7]) == SQLITE_ROW)
+            if (contractIds.count(sqlite3_column_int64(m_st[7], 0)))
+                seen += readRow(m_st[7]);
+        sqlite3_reset(m_st[7]);
+        return seen;
+    }
+
+    std::int64_t lines = 0, documents = 0, inHouse = 0;
+
+private:
+    std::vector<sqlite3_stmt*> m_st;
+};
 
 void BM_StatementOverBareReads(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));
     setUp(scale);
     sqlite3* db = openBareReader(company(scale).path);
-    std::int32_t lines = 0, payments = 0, store = 0;
+    auto least = std::make_unique<StatementLeast>(db);
+    std::int32_t lines = 0, payments = 0, store = 0, contractLines = 0;
     const auto run = [&] {
         clsGroupReservation contract;
         contract.setNumber(Contract);
@@ -180,13 +248,26 @@ void BM_StatementOverBareReads(benchmark::State& state)
         lines = statement.ReservationsRecordset()->recordCount();
         payments = statement.PaymentsRecordset()->recordCount();
         store = statement.StoreRecordset()->recordCount() + statement.RestaurantRecordset()->recordCount();
+        contractLines = contract.Reservations().Count();
     };
-    runBeside(state, run, [db] { return bareStatement(db); });
-    reportGrowth(state, "departure_statement", scale * BaseLines);
-    sqlite3_close(db);
+    // The least's lines and in-house sales against those the run printed, once, untimed.
+    run();
+    (*least)();
+    if (least->lines != contractLines || least->inHouse != store) {
+        const std::string why = "the run prints " + std::to_string(contractLines) + " lines and " +
+                                std::to_string(store) + " in-house sales, the least reads " +
+                                std::to_string(least->lines) + " and " + std::to_string(least->inHouse);
+        state.SkipWithError(why.c_str());
+    } else {
+        runBeside(state, run, [&] { return (*least)(); });
+        reportGrowth(state, "departure_statement", scale * BaseLines);
+    }
     state.counters["line_rows"] = lines;
     state.counters["payment_rows"] = payments;
     state.counters["in_house_rows"] = store;
+    state.counters["least_documents"] = static_cast<double>(least->documents);
+    least.reset();
+    sqlite3_close(db);
     CompanyConnection().reset();
 }
 BENCHMARK(BM_StatementOverBareReads)->Arg(1)->Arg(4)->Iterations(7)->Unit(benchmark::kMillisecond);

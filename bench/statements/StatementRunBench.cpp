@@ -111,16 +111,13 @@ void BM_StatementRunOverBareReads(benchmark::State& state)
     sqlite3* bare = openBareReader(company.path);
     const QString codesSql = StatementCustomersSql(options.From, options.To, QString());
     const qsizetype where = codesSql.indexOf(u" WHERE "_s);
-    const QString range = codesSql.mid(where + 7, codesSql.lastIndexOf(u" ORDER BY "_s) - where - 7);
     sqlite3_stmt* master = prepare(bare, u"SELECT CustomerMaster.* FROM CustomerMaster"_s + codesSql.mid(where));
+    // Each side table once on its own, found by code against the master's rows (joined to the
+    // range, each would read the customers again).
     sqlite3_stmt* side[] = {
-        prepare(bare, u"SELECT CustomerMonthlyBillingDetails.Number FROM CustomerMonthlyBillingDetails INNER JOIN "_s
-                      u"CustomerMaster ON CustomerMonthlyBillingDetails.Number = CustomerMaster.Number WHERE "_s + range),
-        prepare(bare, u"SELECT CustomerTaxRef.Number, CustomerTaxRef.RefNum FROM CustomerTaxRef INNER JOIN CustomerMaster "_s
-                      u"ON CustomerTaxRef.Number = CustomerMaster.Number WHERE "_s + range),
-        prepare(bare, u"SELECT CustomerDetails.CustCode, CustomerDetails.AccessSuspended, "_s
-                      u"CustomerDetails.PaymentReferenceNumber FROM CustomerDetails INNER JOIN CustomerMaster ON "_s
-                      u"CustomerDetails.CustCode = CustomerMaster.Number WHERE "_s + range),
+        prepare(bare, u"SELECT Number FROM CustomerMonthlyBillingDetails"_s),
+        prepare(bare, u"SELECT Number, RefNum FROM CustomerTaxRef"_s),
+        prepare(bare, u"SELECT CustCode, AccessSuspended, PaymentReferenceNumber FROM CustomerDetails"_s),
     };
     int numberColumn = 0;
     while (numberColumn < sqlite3_column_count(master) &&

@@ -83,14 +83,23 @@ std::int64_t readAll(sqlite3_stmt* st)
     return seen;
 }
 
-std::int64_t readEach(sqlite3* db, const QStringList& queries)
+PreparedReads::PreparedReads(sqlite3* db, const QStringList& queries)
+{
+    for (const QString& q : queries)
+        m_statements.push_back(prepare(db, q));
+}
+
+PreparedReads::~PreparedReads()
+{
+    for (sqlite3_stmt* st : m_statements)
+        sqlite3_finalize(st);
+}
+
+std::int64_t PreparedReads::operator()() const
 {
     std::int64_t seen = 0;
-    for (const QString& q : queries) {
-        sqlite3_stmt* st = prepare(db, q);
+    for (sqlite3_stmt* st : m_statements)
         seen += readAll(st);
-        sqlite3_finalize(st);
-    }
     return seen;
 }
 

@@ -34,8 +34,20 @@ std::int64_t readRow(sqlite3_stmt* st, int from = 0);
 // Every column of every row, touched as readRow touches them; the statement reset.
 std::int64_t readAll(sqlite3_stmt* st);
 
-// Each statement prepared, every row read, finalized.
-std::int64_t readEach(sqlite3* db, const QStringList& queries);
+// Statements prepared once, before any timing; each pass reads every row of each (readAll).
+class PreparedReads {
+public:
+    PreparedReads(sqlite3* db, const QStringList& queries);
+    ~PreparedReads();
+    PreparedReads(const PreparedReads&) = delete;
+    PreparedReads& operator=(const PreparedReads&) = delete;
+
+    std::int64_t operator()() const;
+    sqlite3_stmt* operator[](std::size_t i) const { return m_statements[i]; }
+
+private:
+    std::vector<sqlite3_stmt*> m_statements;
+};
 
 double msSince(std::chrono::steady_clock::time_point start);
 double median(std::vector<double> v);

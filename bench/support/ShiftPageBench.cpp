@@ -22,7 +22,8 @@ int otherShift(int k, int shifts, int big)
 }
 
 void shiftPageBeside(benchmark::State& state, const QString& path, const QString& shift,
-                     const QStringList& bareQueries, const std::function<QStringList()>& page)
+                     const QStringList& bareQueries, const std::function<QStringList()>& page,
+                     const ShiftPageCheck& check)
 {
     clock::pin(DateTime::fromDate(QDate(2026, 3, 3), QTime(9, 0)));
     CompanyConnection() = db::openFileDatabase(path, Password);
@@ -31,23 +32,38 @@ void shiftPageBeside(benchmark::State& state, const QString& path, const QString
     for (const QString& query : bareQueries)
         statements.push_back(prepare(db, query));
     const QByteArray number = shift.toUtf8();
-    std::int64_t lines = 0;
-    runBeside(
-        state,
-        [&] {
-            const QStringList written = page();
-            WriteTempReport(written);
-            lines = written.size();
-        },
-        [&] {
-            std::int64_t rows = 0;
-            for (sqlite3_stmt* st : statements) {
-                sqlite3_reset(st);
+    const auto bind = [&] {
+        for (sqlite3_stmt* st : statements) {
+            sqlite3_reset(st);
+            if (sqlite3_bind_parameter_count(st) > 0)
                 sqlite3_bind_text(st, 1, number.constData(), static_cast<int>(number.size()), SQLITE_TRANSIENT);
-                rows += readAll(st);
-            }
-            return rows;
-        });
+        }
+    };
+    bind();
+    std::string differs;
+    if (check) {
+        differs = check(page(), statements);
+        bind();
+        if (!differs.empty())
+            state.SkipWithError(differs.c_str());
+    }
+    std::int64_t lines = 0;
+    if (differs.empty()) {
+        // The shift stays bound: readAll resets each statement for the next pass.
+        runBeside(
+            state,
+            [&] {
+                const QStringList written = page();
+                WriteTempReport(written);
+                lines = written.size();
+            },
+            [&] {
+                std::int64_t rows = 0;
+                for (sqlite3_stmt* st : statements)
+                    rows += readAll(st);
+                return rows;
+            });
+    }
     for (sqlite3_stmt* st : statements)
         sqlite3_finalize(st);
     sqlite3_close(db);

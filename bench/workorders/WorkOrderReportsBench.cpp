@@ -129,47 +129,88 @@ void setUp(int workOrders)
 const QString Period = u" FROM WorkOrderHeader WHERE [Date] >= #1 March 2024# AND [Date] < #1 April 2024# AND Status = "
                        u"'Invoiced'"_s;
 
-std::int64_t bareListing(sqlite3* db)
-{
-    sqlite3_stmt* workOrders = prepare(db, u"SELECT *"_s + Period + u" ORDER BY ItemID, [Number]"_s);
-    sqlite3_stmt* documents =
-        prepare(db, u"SELECT PaymentDate, Price1, InvoiceNum, TableNum, BarSaleNum, TransactionType, SuppCode FROM "
-                    u"TransactionHeader WHERE TransactionType IN (21, 0, 7) AND TableNum IN (SELECT [Number]"_s +
-                        Period + u") ORDER BY TableNum, ID"_s);
-    sqlite3_stmt* customer = prepare(db, u"SELECT Description FROM CustomerMaster WHERE [Number] = ?"_s);
-    sqlite3_stmt* supplier = prepare(db, u"SELECT Description FROM SupplierMaster WHERE [Number] = ?"_s);
-    std::int64_t seen = readAll(workOrders) + readAll(documents);
-    for (int i = 0; i < 2000; ++i) {
-        const QByteArray code = u"C%1"_s.arg(i, 4, 10, QLatin1Char('0')).toUtf8();
-        sqlite3_bind_text(customer, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-        seen += readAll(customer);
+// The listing's least, its statements prepared once: the month's work orders once, each one's
+// documents on the work-order index of the documents (a subquery of the month for them would read
+// the work orders again), and the customers and suppliers by key.
+class ListingLeast {
+public:
+    explicit ListingLeast(sqlite3* db)
+        : m_workOrders(prepare(db, u"SELECT *"_s + Period + u" ORDER BY ItemID, [Number]"_s)),
+          m_documents(prepare(db, u"SELECT PaymentDate, Price1, InvoiceNum, TableNum, BarSaleNum, TransactionType, "
+                                  u"SuppCode FROM TransactionHeader WHERE TableNum = ? AND TransactionType IN (21, 0, 7) "
+                                  u"ORDER BY ID"_s)),
+          m_customer(prepare(db, u"SELECT Description FROM CustomerMaster WHERE [Number] = ?"_s)),
+          m_supplier(prepare(db, u"SELECT Description FROM SupplierMaster WHERE [Number] = ?"_s))
+    {
+        for (int c = 0; c < sqlite3_column_count(m_workOrders); ++c)
+            if (qstricmp(sqlite3_column_name(m_workOrders, c), "Number") == 0)
+                m_numberAt = c;
     }
-    for (int i = 0; i < 50; ++i) {
-        const QByteArray code = u"S%1"_s.arg(i, 3, 10, QLatin1Char('0')).toUtf8();
-        sqlite3_bind_text(supplier, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-        seen += readAll(supplier);
+    ~ListingLeast()
+    {
+        for (sqlite3_stmt* st : {m_workOrders, m_documents, m_customer, m_supplier})
+            sqlite3_finalize(st);
     }
-    for (sqlite3_stmt* st : {workOrders, documents, customer, supplier})
-        sqlite3_finalize(st);
-    return seen;
-}
+    ListingLeast(const ListingLeast&) = delete;
+    ListingLeast& operator=(const ListingLeast&) = delete;
 
-std::int64_t barePage(sqlite3* db)
-{
-    sqlite3_stmt* headers = prepare(db, u"SELECT * FROM WorkOrderHeader WHERE Status IN('','Invoiced') ORDER BY Date"_s);
-    sqlite3_stmt* agents = prepare(db, u"SELECT AgentCode, AgentName FROM ServiceAgent WHERE IsActive = True"_s);
-    const std::int64_t seen = readAll(headers) + readAll(agents);
-    sqlite3_finalize(headers);
-    sqlite3_finalize(agents);
-    return seen;
-}
+    std::int64_t operator()() const
+    {
+        std::int64_t seen = 0;
+        std::vector<std::int64_t> numbers;
+        while (sqlite3_step(m_workOrders) == SQLITE_ROW) {
+            seen += readRow(m_workOrders);
+            numbers.push_back(sqlite3_column_int64(m_workOrders, m_numberAt));
+        }
+        sqlite3_reset(m_workOrders);
+        for (const std::int64_t number : numbers) {
+            sqlite3_bind_int64(m_documents, 1, number);
+            seen += readAll(m_documents);
+        }
+        for (int i = 0; i < 2000; ++i) {
+            const QByteArray code = u"C%1"_s.arg(i, 4, 10, QLatin1Char('0')).toUtf8();
+            sqlite3_bind_text(m_customer, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+            seen += readAll(m_customer);
+        }
+        for (int i = 0; i < 50; ++i) {
+            const QByteArray code = u"S%1"_s.arg(i, 3, 10, QLatin1Char('0')).toUtf8();
+            sqlite3_bind_text(m_supplier, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+            seen += readAll(m_supplier);
+        }
+        return seen;
+    }
 
-template <class Run, class Bare> void compare(benchmark::State& state, const char* key, Run run, Bare bare)
+private:
+    sqlite3_stmt* m_workOrders;
+    sqlite3_stmt* m_documents;
+    sqlite3_stmt* m_customer;
+    sqlite3_stmt* m_supplier;
+    int m_numberAt = 0;
+};
+
+// The page's least: the listed work orders and the active agents, prepared once.
+class PageLeast {
+public:
+    explicit PageLeast(sqlite3* db)
+        : m_reads(db, {u"SELECT * FROM WorkOrderHeader WHERE Status IN('','Invoiced') ORDER BY Date"_s,
+                       u"SELECT AgentCode, AgentName FROM ServiceAgent WHERE IsActive = True"_s})
+    {
+    }
+    std::int64_t operator()() const { return m_reads(); }
+
+private:
+    PreparedReads m_reads;
+};
+
+template <class Least, class Run> void compare(benchmark::State& state, const char* key, Run run)
 {
     const int workOrders = static_cast<int>(state.range(0));
     setUp(workOrders);
     sqlite3* db = openBareReader(company(workOrders).path);
-    runBeside(state, run, [&bare, db] { return bare(db); });
+    {
+        const Least least(db);
+        runBeside(state, run, [&least] { return least(); });
+    }
     reportGrowth(state, key, workOrders);
     sqlite3_close(db);
     CompanyConnection().reset();
@@ -180,7 +221,7 @@ void BM_ListingOverBareReads(benchmark::State& state)
     std::int32_t rows = 0;
     // The window's item list, made before the run as the window makes it on opening.
     std::shared_ptr<collItems> items;
-    compare(
+    compare<ListingLeast>(
         state, "work_order_listing",
         [&rows, &items] {
             if (!items) {
@@ -194,8 +235,7 @@ void BM_ListingOverBareReads(benchmark::State& state)
             listing.ExternalItems = true;
             listing.GenerateReport();
             rows = listing.data()->recordCount();
-        },
-        bareListing);
+        });
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ListingOverBareReads)->Arg(workOrderCount())->Arg(4 * workOrderCount())->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -203,7 +243,7 @@ BENCHMARK(BM_ListingOverBareReads)->Arg(workOrderCount())->Arg(4 * workOrderCoun
 void BM_PageOverBareReads(benchmark::State& state)
 {
     std::int32_t rows = 0;
-    compare(
+    compare<PageLeast>(
         state, "work_orders_page",
         [&rows] {
             WorksOrdersFilter f;
@@ -211,8 +251,7 @@ void BM_PageOverBareReads(benchmark::State& state)
             f.statuses[5] = true;
             f.orderBy = 1;
             benchmark::DoNotOptimize(WorksOrdersFilteredPage::PageLines(f, rows));
-        },
-        barePage);
+        });
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_PageOverBareReads)->Arg(workOrderCount())->Arg(4 * workOrderCount())->Iterations(5)->Unit(benchmark::kMillisecond);
