@@ -152,7 +152,7 @@ void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
 {
     m_errorDescription.clear();
     if (!Parameters())
-        throw Error(err::ObjectRequired, u"Object variable or With block variable not set"_s);
+        throw Error(err::ObjectNotSet, u"Object variable or With block variable not set"_s);
     const clsParameters& p = *Parameters();
     clsItem item;
     item.LoadFromId(itemCodeOfSubhire(s.Number()));
