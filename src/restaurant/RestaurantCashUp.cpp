@@ -93,10 +93,8 @@ ShiftSummary BuildCashUpSummary(const QString& shiftNumber)
         }
     }
     rs->close();
-    if (s.Rows.empty()) {
-        s.Refused = true;
-        s.Refusal = u"First cash up a table before you can cash up a shift"_s;
-    }
+    // A shift that sold nothing (an order accepted without lines is not kept) has nothing open
+    // either: it cashes up at 0.00 rather than waiting for a table that will never come.
     return s;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The restaurant shift cash-up, free of widgets: the shift's transactions for the cash-up (refused
-// while an order is open or the shift has none) and for the shift report, the items of one
+// while an order is open) and for the shift report, the items of one
 // transaction, the amounts the money count is given, and closing the shift.
 
 #include "platform/types/Currency.h"
@@ -47,7 +47,8 @@ struct MoneyCountFigures {
 
 namespace RestaurantCashUp {
 
-// The shift's transactions up to the first open order, which refuses; no transactions refuse too.
+// The shift's transactions up to the first open order, which refuses; a shift without any
+// transaction cashes up with nothing listed.
 ShiftSummary BuildCashUpSummary(const QString& shiftNumber);
 // The signed-in user's transactions of the shift, open ones too, with their amounts.
 ShiftSummary BuildShiftReport(const QString& shiftNumber, std::int16_t userId);

@@ -40,9 +40,12 @@ protected:
 
 TEST_F(RestaurantCashUpTest, WhatRefusesTheCashUp)
 {
+    // A shift that kept no order (an empty take-away accepted is not saved) has nothing open.
     ShiftSummary none = RestaurantCashUp::BuildCashUpSummary(u"SFT00007"_s);
-    EXPECT_TRUE(none.Refused);
-    EXPECT_EQ(none.Refusal, u"First cash up a table before you can cash up a shift"_s);
+    EXPECT_FALSE(none.Refused);
+    EXPECT_TRUE(none.Refusal.isEmpty());
+    EXPECT_TRUE(none.Rows.empty());
+    EXPECT_EQ(none.ShiftTotal, Currency());
 
     document(1, 0, 3, false, "10");
     document(2, 2, 9, false, "20");

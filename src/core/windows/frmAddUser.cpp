@@ -398,6 +398,11 @@ frmAddUser::frmAddUser(QWidget* parent) : QDialog(parent)
     }
 
     auto* bottom = new QHBoxLayout;
+    // Why Accept waits, for a restaurant or bar user.
+    lblAcceptReason = label(QString(), this, u"lblAcceptReason"_s);
+    lblAcceptReason->setStyleSheet(u"color: #c00000"_s);
+    lblAcceptReason->hide();
+    bottom->addWidget(lblAcceptReason);
     bottom->addStretch();
     btnAccept = button(u"btnAccept"_s, u"Accept"_s, this);
     btnCancel = button(u"btnCancel"_s, u"Cancel"_s, this);
@@ -716,21 +721,31 @@ bool frmAddUser::CanAccept() const
     if (m_UserId == 0 && txtPassword->text().trimmed().isEmpty()) {
         return false;
     }
-    if (hasBit(kProfileR) || hasBit(kProfileB)) {
-        if (txtGratuityRateCode->text().isEmpty()) {
-            return false;
-        }
-        if (POSParameter() && POSParameter()->ShortOverPosting() && ShortOverAccount().trimmed().isEmpty() &&
-            txtGratuityAccount->text().isEmpty()) {
-            return false;
-        }
+    return AcceptHeldBack().isEmpty();
+}
+
+QString frmAddUser::AcceptHeldBack() const
+{
+    if (!hasBit(kProfileR) && !hasBit(kProfileB)) {
+        return QString();
     }
-    return true;
+    const QString page = ssTab1->tabText(3);
+    if (txtGratuityRateCode->text().isEmpty()) {
+        return u"A restaurant or bar user needs a "_s + lblGratuityRate->text() + u" ("_s + page + u" page)."_s;
+    }
+    if (POSParameter() && POSParameter()->ShortOverPosting() && ShortOverAccount().trimmed().isEmpty() &&
+        txtGratuityAccount->text().isEmpty()) {
+        return u"A restaurant or bar user needs a "_s + lblGratuityAccount->text() + u" ("_s + page + u" page)."_s;
+    }
+    return QString();
 }
 
 void frmAddUser::updateAccept()
 {
     btnAccept->setEnabled(CanAccept());
+    const QString reason = btnAccept->isEnabled() ? QString() : AcceptHeldBack();
+    lblAcceptReason->setText(reason);
+    lblAcceptReason->setVisible(!reason.isEmpty());
 }
 
 bool frmAddUser::userChanged(const QWidget* control) const

@@ -112,6 +112,8 @@ private:
     void LoadUserIntoEditor();
     void ApplyBusinessTypeLayout();
     bool CanAccept() const;
+    // The restaurant or bar user's missing gratuity field, said beside Accept; empty when none.
+    QString AcceptHeldBack() const;
     void updateAccept();
     bool userChanged(const QWidget* control) const;
 
@@ -230,6 +232,7 @@ public:
     QPushButton* btnAddUserDept = nullptr;
     QPushButton* btnRemoveUserDept = nullptr;
 
+    QLabel* lblAcceptReason = nullptr;
     QPushButton* btnAccept = nullptr;
     QPushButton* btnCancel = nullptr;
 

@@ -235,6 +235,9 @@ frmAddRate::frmAddRate(QWidget* parent) : QDialog(parent), m_rate(std::make_shar
     connect(btnMultiStore, &QPushButton::clicked, this, [this] { btnMultiStore_Click(); });
     connect(btnZoomMenu, &QPushButton::clicked, this, [this] { btnZoomMenu_Click(); });
     connect(btnClearMenu, &QPushButton::clicked, this, [this] { btnClearMenu_Click(); });
+    connect(btnBrowsePosCategory, &QPushButton::clicked, this, [this] { btnBrowsePosCategory_Click(); });
+    txtPOSCategoryCode->onKeyPress = upperNoBlank;
+    connect(txtPOSCategoryCode, &QLineEdit::textChanged, this, [this] { ShowPOSCategoryDescription(); });
 
     // Loading, once before the first charge is shown.
     const auto& p = Parameters();
@@ -267,7 +270,7 @@ frmAddRate::frmAddRate(QWidget* parent) : QDialog(parent), m_rate(std::make_shar
         lblUserDefined[static_cast<std::size_t>(i)]->setText(p ? p->RatesUDFDesc(static_cast<std::int16_t>(i)) : QString());
     frameLinkedMenu->hide();
     const QIcon search = Picture(u"Search"_s);
-    for (QPushButton* b : {btnSearchPastelInvCode, btnSearchPastelBOMCode, btnZoomMenu, btnMultiStore})
+    for (QPushButton* b : {btnSearchPastelInvCode, btnSearchPastelBOMCode, btnZoomMenu, btnBrowsePosCategory, btnMultiStore})
         b->setIcon(search);
     FillTaxCodeLists();
     updateAcceptEnabled();
@@ -379,12 +382,27 @@ void frmAddRate::buildPropertiesTab(QWidget* tab)
     connect(udPhysicalQty, &QSpinBox::valueChanged, this, [this](int v) { txtPhysicalQty->setText(QString::number(v)); });
     for (QWidget* w : std::initializer_list<QWidget*>{lblPhysicalQtyH, txtPhysicalQty, udPhysicalQty})
         w->hide();
+    FramePosCategory = named(new QGroupBox(frameMenuItems), "FramePosCategory");
+    txtPOSCategoryCode = textBox(FramePosCategory, "txtPOSCategoryCode");
+    txtPOSCategoryCode->setMaxLength(6);
+    btnBrowsePosCategory = button(FramePosCategory, "btnBrowsePosCategory", {});
+    lblPOSCategoryDescription = label(FramePosCategory, "lblPOSCategoryDescription");
+    auto* category = new QGridLayout(FramePosCategory);
+    category->addWidget(label(FramePosCategory, "lblPOSCategoryH", u"POS Category:"_s), 0, 0);
+    category->addWidget(txtPOSCategoryCode, 0, 1);
+    category->addWidget(btnBrowsePosCategory, 0, 2);
+    category->addWidget(lblPOSCategoryDescription, 1, 0, 1, 3);
+    category->setColumnStretch(1, 1);
+    FramePosCategory->hide();
+
     auto* grid = new QGridLayout(frameMenuItems);
-    grid->addWidget(picItemWindow, 0, 0, 3, 1);
+    grid->addWidget(picItemWindow, 0, 0, 4, 1);
     grid->addWidget(frameBOM, 0, 1, 1, 3);
-    grid->addWidget(lblPhysicalQtyH, 1, 1);
-    grid->addWidget(txtPhysicalQty, 1, 2);
-    grid->addWidget(udPhysicalQty, 1, 3);
+    grid->addWidget(FramePosCategory, 1, 1, 1, 3);
+    grid->addWidget(lblPhysicalQtyH, 2, 1);
+    grid->addWidget(txtPhysicalQty, 2, 2);
+    grid->addWidget(udPhysicalQty, 2, 3);
+    grid->setRowStretch(3, 1);
     (new QVBoxLayout(tab))->addWidget(frameMenuItems);
 }
 
@@ -402,6 +420,12 @@ void frmAddRate::ApplyBusinessTypeLayout()
     case business::PropertyManagement:
         lblBarcode->hide();
         txtBarcode->hide();
+        break;
+    case business::Restaurant:
+        // The restaurant's menu is made of charges: their types and menu category are set here.
+        lblBarcode->hide();
+        txtBarcode->hide();
+        FramePosCategory->show();
         break;
     default:
         lblBarcode->hide();
@@ -474,9 +498,8 @@ void frmAddRate::ShowRate()
     txtBarcode->setText(r.barcode());
     chkDisplayOnInvoice->setChecked(r.DisplayOnInvoice());
     chkBlocked->setChecked(r.Blocked());
-    txtPOSCategoryCode = r.POSCategory();
-    lblPOSCategoryDescription =
-        r.POSCategory().isEmpty() ? QString() : clsMenuCategory::GetMenuCategoryDescription(r.POSCategory());
+    txtPOSCategoryCode->setText(r.POSCategory());
+    ShowPOSCategoryDescription();
 
     const std::array<bool, ChargeItemTypeCount> flags = {
         r.POSItem(),    r.BarItem(),          r.ShopItem(),         r.MenuItem(),         r.ComponentItem(),
@@ -913,6 +936,23 @@ void frmAddRate::btnZoomMenu_Click()
     LinkedMenuItemCode = picker.Code;
 }
 
+// An extra or a component is listed under a category of extras; any other charge under a menu category.
+void frmAddRate::btnBrowsePosCategory_Click()
+{
+    frmSelectAgent picker(this);
+    picker.ItemType = chkItem[4]->isChecked() ? u"PosExtraCategories"_s : u"PosMenuCategories"_s;
+    showModal(picker);
+    if (picker.Code.isEmpty())
+        return;
+    txtPOSCategoryCode->setText(picker.Code);
+}
+
+void frmAddRate::ShowPOSCategoryDescription()
+{
+    const QString code = txtPOSCategoryCode->text().trimmed();
+    lblPOSCategoryDescription->setText(code.isEmpty() ? QString() : clsMenuCategory::GetMenuCategoryDescription(code));
+}
+
 void frmAddRate::btnClearMenu_Click()
 {
     txtMenuItem->clear();
@@ -1030,7 +1070,7 @@ void frmAddRate::SaveRate()
     r.setLinkedMenuItem(LinkedMenuItemCode);
     if (TPInterfaceType() == 1)
         r.setPastelCode(lblPastelInvCode->text());
-    r.setPOSCategory(txtPOSCategoryCode);
+    r.setPOSCategory(txtPOSCategoryCode->text().trimmed());
     r.setPayoutItem(on(6));
     r.setBOMCode(txtBOMCode->text());
     r.setItem(false);

@@ -44,6 +44,7 @@ public:
     void btnMultiStore_Click();
     void btnZoomMenu_Click();
     void btnClearMenu_Click();
+    void btnBrowsePosCategory_Click();
     // The code and barcode checks that leaving their boxes runs: false keeps the focus there.
     bool txtCode_Validate();
     bool txtBarcode_Validate();
@@ -79,8 +80,12 @@ public:
     QLabel* lblPhysicalQtyH = nullptr;
     TextBox* txtPhysicalQty = nullptr;
     QSpinBox* udPhysicalQty = nullptr;
-    QString txtPOSCategoryCode;
-    QString lblPOSCategoryDescription;
+    // The charge's menu category (Rates.POSCategory); offered on the Properties tab of a
+    // restaurant, elsewhere only carried from showing to saving.
+    QGroupBox* FramePosCategory = nullptr;
+    TextBox* txtPOSCategoryCode = nullptr;
+    QPushButton* btnBrowsePosCategory = nullptr;
+    QLabel* lblPOSCategoryDescription = nullptr;
 
     TextBox* txtRate = nullptr;
     QLabel* lblRateIncl = nullptr;
@@ -132,6 +137,7 @@ private:
     void FillBranches();
     void setBranchColour(std::int32_t colour);
     void ShowComponentLayout(bool component);
+    void ShowPOSCategoryDescription();
     void chkItem_Click(int index);
     void chkTax_Click();
     void cboTaxCode_Click();

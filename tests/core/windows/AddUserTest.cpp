@@ -395,9 +395,13 @@ TEST(AddUserWindow, ARestaurantProfileShowsTheRestaurantPageAndNeedsAGratuityCha
     EXPECT_EQ(w.cboProfiles->currentText(), u"Custom"_s);
     EXPECT_TRUE(w.ssTab1->isTabVisible(3));
     EXPECT_EQ(w.findChild<QLabel*>(u"lblGratuityRate"_s)->text().left(9), u"Gratuity "_s);
+    // Accept waits for the gratuity charge, and says so beside it.
     EXPECT_FALSE(w.btnAccept->isEnabled());
+    EXPECT_FALSE(w.lblAcceptReason->isHidden());
+    EXPECT_EQ(w.lblAcceptReason->text(), u"A restaurant or bar user needs a Gratuity Charge (Restaurant page)."_s);
     w.txtGratuityRateCode->setText(u"TIP"_s);
     EXPECT_TRUE(w.btnAccept->isEnabled());
+    EXPECT_TRUE(w.lblAcceptReason->isHidden());
 
     // The gratuity picker always starts with its note; leaving it without a row changes nothing.
     test::prompts().expectMsgBox(u"Note - Only Rates with Allow Tax un-checked are displayed"_s);

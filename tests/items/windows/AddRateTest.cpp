@@ -146,7 +146,7 @@ TEST_F(AddRateTest, BusinessTypeLayouts)
         int tabs;
     };
     for (const Case& c : {Case{2, 5, true, 2}, Case{4, 3, true, 2}, Case{32, 7, false, 2}, Case{256, 6, true, 2},
-                          Case{8, 0, false, 1}}) {
+                          Case{128, 7, false, 2}, Case{8, 0, false, 1}}) {
         SCOPED_TRACE(c.type);
         setBusinessType(c.type);
         frmAddRate w;
@@ -159,7 +159,38 @@ TEST_F(AddRateTest, BusinessTypeLayouts)
         EXPECT_TRUE(w.framePastelLink->isHidden());
         EXPECT_TRUE(w.chkCreatePastel->isHidden());
         EXPECT_TRUE(w.cboSuppTaxCode->isHidden());
+        EXPECT_EQ(!w.FramePosCategory->isHidden(), c.type == 128);
     }
+}
+
+// A restaurant makes its menu here: a charge ticked "Menu Item" and given its menu category is
+// what the order window lists under that category.
+TEST_F(AddRateTest, ARestaurantMenuItemWithItsCategory)
+{
+    setBusinessType(128);
+    ExecuteCompanySql(u"INSERT INTO MenuCategories (Code, Description, IsExtra) VALUES ('MAIN', 'Mains', False)"_s);
+    frmAddRate w;
+    w.setRate(std::make_shared<clsRate>());
+    EXPECT_EQ(w.ssTab1->tabText(1), u"Properties"_s);
+    EXPECT_EQ(shownTypes(w), (QStringList{u"POS Item"_s, u"Bar Item"_s, u"Shop Item"_s, u"Menu Item"_s,
+                                          u"Component Item"_s, u"Multiple Item"_s, u"Payout Item"_s}));
+    w.txtCode->setText(u"BURG"_s);
+    w.txtDescription->setText(u"Burger"_s);
+    w.txtRate->setText(u"85"_s);
+    w.chkItem[3]->setChecked(true);
+    w.txtPOSCategoryCode->setText(u"MAIN"_s);
+    EXPECT_EQ(w.lblPOSCategoryDescription->text(), u"Mains"_s);
+    w.btnAccept_Click();
+
+    clsRate stored;
+    ASSERT_TRUE(stored.LoadFromId(u"BURG"_s));
+    EXPECT_TRUE(stored.MenuItem());
+    EXPECT_EQ(stored.POSCategory(), u"MAIN"_s);
+
+    // Shown again, the charge keeps its category.
+    w.setRate(std::make_shared<clsRate>(stored));
+    EXPECT_EQ(w.txtPOSCategoryCode->text(), u"MAIN"_s);
+    EXPECT_TRUE(w.chkItem[3]->isChecked());
 }
 
 TEST_F(AddRateTest, ItemTypeExclusionsAndScaleCodes)

@@ -70,6 +70,27 @@ TEST_F(ShiftCashUpWindowTest, AnOpenTableRefusesAndTheWindowStaysClosed)
     EXPECT_EQ(messages.at(0), u"Table: 4 is still active, Cash Up the table and try again"_s);
 }
 
+// A waiter whose shift kept nothing (his one take-away was accepted empty, so not saved) cashes
+// up at 0.00 and his shift closes.
+TEST_F(ShiftCashUpWindowTest, AShiftThatKeptNoOrderCashesUpAtNothing)
+{
+    frmRestShiftCashUp w;
+    w.setCashup(true);
+    w.Form_Load();
+    ASSERT_TRUE(w.Ready());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_FALSE(w.FrameShiftCashUp->isHidden());
+    EXPECT_EQ(w.lblShiftTotal1->text(), u"0.00"_s);
+    counted = {u"0"_s};
+    w.cmdMoneyCount_Click();
+    answers = {6};
+    w.cmdOkShift_Click();
+    EXPECT_FALSE(CurrentUser()->ActiveShift()->Status());
+    EXPECT_EQ(count(u"SELECT * FROM TransactionShift WHERE ShiftNumber = 'SFT00007' AND Status = False AND "
+                    "ShiftTotal = 0 AND ShortOver = 0"_s),
+              1);
+}
+
 TEST_F(ShiftCashUpWindowTest, TheSecondCountIsStoredAndAnOrderOpenedSinceRefusesTheCashUp)
 {
     document(1, 4, false, "60");
