@@ -821,7 +821,9 @@ QString takeNumber(clsParameters& parameters, QString& next, bool supplier)
     const QString number = supplier ? NextSupplierInvoiceNumber(parameters) : NextCreditNoteNumber(parameters);
     next = NextAlphaNumericCode(number);
     const QString column = supplier ? u"NextSuppInvNum"_s : u"NextCNNum"_s;
-    if (ExecuteCompanySql(u"UPDATE Parameter SET "_s + column + u" = ? WHERE "_s + column + u" = ?"_s,
+    // The parameters' save stores the series padded to its width and the series is read
+    // trimmed: the row is found by its trimmed text.
+    if (ExecuteCompanySql(u"UPDATE Parameter SET "_s + column + u" = ? WHERE Trim("_s + column + u") = ?"_s,
                           {Variant(next), Variant(series)}) < 1)
         throw db::rowCannotBeLocated();
     return number;

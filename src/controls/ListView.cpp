@@ -47,6 +47,15 @@ void ListItem::setData(int column, int role, const QVariant& value)
             Q_EMIT list->ItemCheck(this);
 }
 
+QVariant ListItem::data(int column, int role) const
+{
+    const QVariant own = QTreeWidgetItem::data(column, role);
+    if (role != Qt::TextAlignmentRole || own.isValid())
+        return own;
+    const QTreeWidget* list = treeWidget();
+    return list ? list->headerItem()->data(column, role) : own;
+}
+
 bool ListItem::operator<(const QTreeWidgetItem& other) const
 {
     const QTreeWidget* list = treeWidget();

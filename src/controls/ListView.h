@@ -43,6 +43,8 @@ public:
 
     bool operator<(const QTreeWidgetItem& other) const override;
     void setData(int column, int role, const QVariant& value) override;
+    // A cell without an alignment of its own takes its column heading's.
+    QVariant data(int column, int role) const override;
 
 private:
     bool m_settingCheck = false;

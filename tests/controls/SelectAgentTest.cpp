@@ -501,6 +501,16 @@ TEST_F(SelectAgentTest, POSDocumentsAreTheCustomersOwnOutsideContracts)
         list.ItemType = c.kind;
         EXPECT_EQ(headers(list).size(), 7);
         EXPECT_EQ(rows(list), c.rows);
+        // The amounts stand right, under their right-aligned headings.
+        const int lastAmount = c.kind == u"POSCreditNotes"_s ? 5 : 6;
+        for (int column = 0; column < 7; ++column) {
+            const auto side = [column](const QTreeWidgetItem& item) {
+                return Qt::Alignment(item.data(column, Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+            };
+            const Qt::Alignment expected = column >= 3 && column <= lastAmount ? Qt::AlignRight : Qt::AlignLeft;
+            EXPECT_EQ(side(*list.lvAgents->headerItem()), expected) << column;
+            EXPECT_EQ(side(*list.lvAgents->ListItems(1)), expected) << column;
+        }
     }
 }
 

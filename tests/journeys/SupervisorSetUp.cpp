@@ -78,6 +78,67 @@ void queueSupervisorSignIn(Journey& j)
     });
 }
 
+namespace {
+
+int rows(const QString& sql) { return companyValue(sql).toInt32(); }
+
+const QString AnnasShift = QStringLiteral("SELECT ShiftNumber FROM TransactionShift WHERE UserId = (SELECT UserId FROM "
+                                          "Users WHERE UserName = 'anna')");
+
+} // namespace
+
+void queueAnnaCashier(Journey& j)
+{
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the cashier"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Users / Passwords")});
+    });
+    j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("users before the cashier"), [&j](QWidget& w) {
+        j.clickCell(w, QStringLiteral("anna"));
+        j.click(w, QStringLiteral("Edit"));
+    });
+    j.when(QStringLiteral("frmAddUser"), QStringLiteral("anna as cashier"), [&j](QWidget& w) {
+        auto& cashier = static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkIsCashier")));
+        j.click(cashier);
+        EXPECT_TRUE(cashier.isChecked());
+        j.screenshot(w, QStringLiteral("dedicated cashier"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("cashier saved"), [&j](QWidget& w) {
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM Users WHERE UserName = 'anna' AND IsCashier = True")), 1);
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
+void queueSupervisorShift(Journey& j)
+{
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor opens his shift"), [&j](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QString());
+        j.click(w, QStringLiteral("Supervisor Open Shift"));
+        j.clickCell(w, QStringLiteral("anna (Front Desk)"));
+        j.click(w, QStringLiteral("Add User"));
+        j.screenshot(w, QStringLiteral("anna chosen"));
+        j.click(w, QStringLiteral("Accept"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SUP00001"));
+        j.screenshot(w, QStringLiteral("supervisor shift open"));
+        j.click(w, QStringLiteral("Close"));
+    });
+    const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
+    j.whenReady(QString(), QStringLiteral("supervisor left"), loginOffered, [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
+    });
+    queueSignIn(j, QStringLiteral("cashier signs in"));
+    j.inMain(QStringLiteral("cashier's shift"), [](QWidget&) {
+        // The sign-in opened her shift under sam's; no window wrote it.
+        EXPECT_EQ(companyValue(AnnasShift).toString(), QStringLiteral("SFT00001"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND Status = "
+                                      "True AND SupervisorShiftNumber = 'SUP00001'")),
+                  1);
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TransactionSupervisorShift WHERE [Number] = 'SUP00001' AND "
+                                      "Status = False")),
+                  1);
+    });
+}
+
 void rightClickRow(Journey& j, QWidget& grid, int column, const QString& text, int clickColumn)
 {
     for (QAbstractItemView* view : grid.findChildren<QAbstractItemView*>()) {

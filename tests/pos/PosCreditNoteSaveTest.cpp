@@ -86,6 +86,21 @@ TEST_F(PosCreditNoteSaveTest, SavesTheCreditNoteWithTheInvoiceAndTheBalance)
     EXPECT_EQ(Parameters()->NextCNNum(), u"CN000012"_s);
 }
 
+// The company set-up stores the series through the parameters' save, padded to the series' width;
+// the credit note still takes its number from that row.
+TEST_F(PosCreditNoteSaveTest, TakesTheNumberOfASeriesTheCompanySetUpSaved)
+{
+    Parameters()->setNextCNNum(u"CN000010"_s);
+    Parameters()->Save();
+    const SavedPosCreditNote saved = SaveCreditNote(credited("ACC1"), u"-1"_s);
+    EXPECT_EQ(saved.Number, u"CN000010"_s);
+    EXPECT_EQ(header("DocumentNum", saved.Id), u"CN000010"_s);
+    EXPECT_EQ(header("CreditNoteAmount", m_invoice), u"165"_s);
+    EXPECT_EQ(balance("ACC1"), u"385"_s);
+    EXPECT_EQ(text(u"SELECT NextCNNum FROM Parameter"_s), u"CN000011"_s);
+    EXPECT_EQ(Parameters()->NextCNNum(), u"CN000011"_s);
+}
+
 TEST_F(PosCreditNoteSaveTest, AFailureOrACreditNoteSavedMeanwhileWritesNothing)
 {
     PosCreditNoteInput in = credited("CASH1");

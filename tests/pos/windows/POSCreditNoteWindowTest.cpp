@@ -13,6 +13,7 @@
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -134,6 +135,28 @@ TEST_F(POSCreditNoteWindowTest, ChoosesTheInvoiceAndPagesItsLines)
     test::prompts().expectMsgBox(u"All changes will be lost. Would you like to proceed?"_s).answer(ui::vbNo);
     m_window.btnCancel_Click();
     EXPECT_FALSE(m_window.CancelTrans);
+}
+
+// Each column heading stands apart from the next: "Cost Code", "Store" and "TAX %" do not read as
+// one heading.
+TEST_F(POSCreditNoteWindowTest, TheColumnHeadingsStandApart)
+{
+    m_window.show();
+    QCoreApplication::processEvents();
+    int previousEnd = -1;
+    QString previous;
+    for (int c = 1; c < 15; ++c) {
+        const auto* h = m_window.findChild<QLabel*>(u"lblHeader"_s + QString::number(c));
+        ASSERT_TRUE(h);
+        const int width = h->fontMetrics().horizontalAdvance(h->text());
+        const int start = h->alignment() & Qt::AlignRight ? h->x() + h->width() - width : h->x();
+        if (previousEnd >= 0) {
+            EXPECT_GE(start - previousEnd, 8) << previous.toStdString() << " | " << h->text().toStdString();
+        }
+        previousEnd = start + width;
+        previous = h->text();
+    }
+    m_window.hide();
 }
 
 TEST_F(POSCreditNoteWindowTest, AnAccountInvoiceWithReceiptsIsRefused)

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,11 +83,18 @@ void AddCreditNotePageHeadings(QWidget* frame, QGridLayout& grid, const QString&
     const char* captions[] = {"",          "Item/Code", "Description", "Cost Code", "Store",     "TAX %",
                               "QTY",       "Line Incl", "Line Incl",   "QTY",       "Line Incl", "QTY",
                               "Line Incl", "QTY",       "Value",       ""};
+    QFont bold = frame->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     for (int c = 0; c < 16; ++c) {
-        QLabel* h = caption(frame, u"lblHeader"_s + QString::number(c), QString::fromLatin1(captions[c]));
+        const QString text = QString::fromLatin1(captions[c]);
+        QLabel* h = caption(frame, u"lblHeader"_s + QString::number(c), text);
         if (c >= 5)
             h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid.addWidget(h, 1, c);
+        // Room beside each heading, so that neighbouring headings do not read as one.
+        if (!text.isEmpty())
+            grid.setColumnMinimumWidth(c, metrics.horizontalAdvance(text) + 6);
     }
 }
 
