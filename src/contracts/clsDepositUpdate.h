@@ -62,6 +62,21 @@ public:
     // "ND" and the contract group in at least six digits.
     QString DepositReference() const;
 
+    // The last Pastel Partner line of a movement as the package files it (every movement of one
+    // contract shares its account, reference and description kind): how a posting cut short
+    // after the package took it finds it again.
+    struct FiledLine {
+        std::int16_t entryType = 0;
+        std::int16_t packageUser = 0;
+        QString account;
+        QString reference;
+        QString description;
+        Currency amount;
+    };
+    FiledLine PaidLine(Currency amount) const;
+    FiledLine AppliedLine(Currency amount) const;
+    FiledLine RefundLine(Currency refund, Currency forfeit) const;
+
 private:
     struct PastelLine {
         QString kind;         // 1
@@ -74,6 +89,11 @@ private:
 
     const clsCustomer& customer() const;
     PastelLine line(const QString& kind, const QString& account, const QString& description, Currency amount) const;
+    PastelLine paidLine(Currency amount) const;
+    PastelLine appliedControlLine(Currency amount) const;
+    PastelLine appliedCustomerLine(Currency amount) const;
+    PastelLine refundLine(Currency refund, Currency forfeit) const;
+    FiledLine filed(const PastelLine& line, std::int16_t entryType) const;
     // False when the package refused the line; its text is then the Status.
     bool PostDepositLine(const PastelLine& line, std::int16_t entryType);
     void postXero(XeroKind kind, Currency amount);

@@ -11,6 +11,7 @@
 #include "shifts/ShiftSupport.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace qb {
@@ -51,6 +52,8 @@ public:
     using TypeAction = Flow (*)(PackageShiftPosting& import, clsTransaction& transaction);
     // The action of each transaction type; null for the types that post nothing.
     static TypeAction ActionOfType(std::int32_t transactionType);
+    // The types whose posting clears the shift's posting flags.
+    static bool ResetsShiftFlags(std::int32_t transactionType);
 
     // Helpers of the type actions.
     bool pastelPartner() const { return m_package == CashUpInterface::Pastel; }
@@ -73,7 +76,14 @@ private:
     Currency ReceiptsPartOf(const clsTransaction& t) const;
     // How the package files the document, to find it again after a posting cut short.
     std::optional<PackagePostingLog::JournalLine> JournalLineOf(const clsTransaction& t) const;
+    std::optional<PackagePostingLog::JournalLine> depositLineOf(const clsTransaction& t) const;
     std::optional<PackagePostingLog::Document> DocumentOf(const clsTransaction& t) const;
+    std::optional<PackagePostingLog::Document> contractInvoiceOf(const clsTransaction& t) const;
+    // What the package keeps of a line: documents of one key share their lines in the package.
+    static QString LineKey(const PackagePostingLog::JournalLine& line);
+    // The journal lines of the shift's settled documents, counted by key: a document found in the
+    // package after a posting cut short owns the first matching line not theirs.
+    std::map<QString, std::int32_t> m_settledLines;
     PackagePostingLog::JournalLine closingLine(const QString& account, std::int16_t entryType,
                                                const QString& description) const;
     // A closing journal of the shift, posted once however often the shift is imported.
