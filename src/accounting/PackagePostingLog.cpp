@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -104,6 +105,7 @@ std::optional<QString> PackagePostingLog::Begin()
                                              m_journal ? m_journal->accountCode : QString(),
                                              m_journal ? m_journal->reference : QString(), 0, QString(), QString()};
     m_foundInPackage = false;
+    m_cutShort = false;
     std::int32_t state = 0;
     QString number;
     {
@@ -125,6 +127,7 @@ std::optional<QString> PackagePostingLog::Begin()
             Taken(number);
             return number;
         }
+        m_cutShort = true;
         ExecuteCompanySql(u"UPDATE PackagePostings SET State = "_s + SqlNumber(StateImporting) + u", DataPath = "_s +
                           SqlString(d.dataPath) + u", AccountCode = "_s + SqlString(d.accountCode) +
                           u", OrderNumber = "_s + SqlString(d.orderNumber) + u", DocumentType = "_s +
@@ -265,7 +268,12 @@ QString PackagePostingLog::FindJournalLine(const JournalLine& journal)
     };
     // The lines of other documents come first in whichever batch they are.
     std::int32_t othersLeft = journal.ownedByOthers;
-    for (const std::int16_t entryType : journal.entryTypes) {
+    // Each batch once, though two of the entry types are one.
+    std::vector<std::int16_t> entryTypes;
+    for (const std::int16_t entryType : journal.entryTypes)
+        if (std::find(entryTypes.begin(), entryTypes.end(), entryType) == entryTypes.end())
+            entryTypes.push_back(entryType);
+    for (const std::int16_t entryType : entryTypes) {
         const QString path = journal.dataPath + u"\\ACCBTN"_s + QString::number(entryType) + u"."_s +
                              QString::number(journal.user).rightJustified(3, u'0');
         const std::unique_ptr<ledgerlink::_clsBtrvDataAdapter> file = ledgerlink::NewBtrvDataAdapter();

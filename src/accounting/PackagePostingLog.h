@@ -84,6 +84,9 @@ public:
     // True when the last Begin found the source in the package after a posting cut short, rather
     // than in a record of ours that it was taken.
     bool FoundInPackage() const { return m_foundInPackage; }
+    // True when the last Begin found an earlier posting of the source cut short and the package
+    // without the whole of it: part of a document of several lines may be there.
+    bool CutShort() const { return m_cutShort; }
 
     static QString SourceName(Source source);
 
@@ -117,6 +120,7 @@ private:
     std::optional<Document> m_document;
     std::optional<JournalLine> m_journal;
     bool m_foundInPackage = false;
+    bool m_cutShort = false;
 };
 
 } // namespace qb

@@ -177,6 +177,11 @@ clsDepositUpdate::FiledLine clsDepositUpdate::AppliedLine(Currency amount) const
     return filed(appliedCustomerLine(amount), depositParameters()->ETApplied());
 }
 
+clsDepositUpdate::FiledLine clsDepositUpdate::AppliedControlLine(Currency amount) const
+{
+    return filed(appliedControlLine(amount), depositParameters()->ETApplied());
+}
+
 clsDepositUpdate::FiledLine clsDepositUpdate::RefundLine(Currency refund, Currency forfeit) const
 {
     return filed(refundLine(refund, forfeit), depositParameters()->ETRefund());
@@ -303,13 +308,13 @@ void clsDepositUpdate::Paid(Currency amount, std::int32_t packageUserId, const Q
     m_errorMessage = j.ErrorMessage();
 }
 
-void clsDepositUpdate::Apply(Currency amount, std::int32_t packageUserId)
+void clsDepositUpdate::Apply(Currency amount, std::int32_t packageUserId, bool controlLineFiled)
 {
     if (XeroInterface())
         return;
     const std::unique_ptr<clsDepositParameter> deposit = depositParameters();
     if (!EvolutionInterface()) {
-        if (PostDepositLine(appliedControlLine(amount), deposit->ETApplied()))
+        if (controlLineFiled || PostDepositLine(appliedControlLine(amount), deposit->ETApplied()))
             PostDepositLine(appliedCustomerLine(amount), deposit->ETApplied());
         return;
     }

@@ -51,7 +51,9 @@ public:
 
     // Nothing on a Xero link: the shift posting calls the Xero postings there.
     void Paid(Currency amount, std::int32_t packageUserId, const QString& cashOnHandAccount, const QString& reference);
-    void Apply(Currency amount, std::int32_t packageUserId);
+    // With the control account's line filed already (a posting cut short between the two lines),
+    // only the customer's line is sent.
+    void Apply(Currency amount, std::int32_t packageUserId, bool controlLineFiled = false);
     void Refund(Currency refund, Currency forfeit, std::int32_t packageUserId);
 
     void PaidXero(Currency amount);
@@ -75,6 +77,7 @@ public:
     };
     FiledLine PaidLine(Currency amount) const;
     FiledLine AppliedLine(Currency amount) const;
+    FiledLine AppliedControlLine(Currency amount) const;
     FiledLine RefundLine(Currency refund, Currency forfeit) const;
 
 private:

@@ -134,8 +134,19 @@ Flow depositApplied(Import& in, clsTransaction& t)
     update.setReservationNumber(t.BookingNum());
     update.setContractNumber(t.ContractNum());
     update.setUpdateDate(in.PostingDate());
-    if (t.Price1() != Currency())
-        update.Apply(t.Price1(), in.State().PackageUserId);
+    if (t.Price1() != Currency()) {
+        // Cut short between its two lines, the package holds the control account's already.
+        bool controlLineFiled = false;
+        if (in.CutShort()) {
+            try {
+                controlLineFiled = in.FiledBefore(update.AppliedControlLine(t.Price1()));
+            } catch (const Error& e) {
+                in.State().JournalError = e.description();
+                return Flow::Stop;
+            }
+        }
+        update.Apply(t.Price1(), in.State().PackageUserId, controlLineFiled);
+    }
     if (!numericZero(update.Status())) {
         in.State().JournalError = update.Status();
         return Flow::Stop;
@@ -674,6 +685,30 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::JournalLineOf
     return line;
 }
 
+namespace {
+
+PackagePostingLog::JournalLine journalLine(const clsDepositUpdate::FiledLine& filed)
+{
+    PackagePostingLog::JournalLine line;
+    line.dataPath = PastelPath();
+    line.user = filed.packageUser;
+    line.entryTypes = {filed.entryType};
+    line.accountCode = filed.account;
+    line.reference = filed.reference;
+    line.description = filed.description;
+    line.amount = filed.amount;
+    return line;
+}
+
+} // namespace
+
+bool PackageShiftPosting::FiledBefore(const clsDepositUpdate::FiledLine& filed) const
+{
+    PackagePostingLog::JournalLine line = journalLine(filed);
+    line.ownedByOthers = m_ownedByOthers;
+    return !PackagePostingLog::FindJournalLine(line).isEmpty();
+}
+
 std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::depositLineOf(const clsTransaction& t) const
 {
     clsDepositUpdate update;
@@ -702,15 +737,7 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::depositLineOf
     }
     if (filed.account.isEmpty())
         return std::nullopt;
-    PackagePostingLog::JournalLine line;
-    line.dataPath = PastelPath();
-    line.user = filed.packageUser;
-    line.entryTypes = {filed.entryType};
-    line.accountCode = filed.account;
-    line.reference = filed.reference;
-    line.description = filed.description;
-    line.amount = filed.amount;
-    return line;
+    return journalLine(filed);
 }
 
 QString PackageShiftPosting::LineKey(const PackagePostingLog::JournalLine& l)
@@ -913,7 +940,10 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
             continue;
         }
         m_takenWithoutMark = false;
+        m_cutShort = log.CutShort();
+        m_ownedByOthers = line ? line->ownedByOthers : 0;
         const Flow flow = action(*this, t);
+        m_cutShort = false;
         if (m_takenWithoutMark) {
             db::TransactionGuard guard(CompanyConnection());
             log.Taken(u"journal"_s);

@@ -5,6 +5,7 @@
 // package took is marked cashed up.
 
 #include "accounting/PackagePostingLog.h"
+#include "contracts/clsDepositUpdate.h"
 #include "shifts/CashUpPackage.h"
 #include "shifts/CashUpPosting.h"
 #include "shifts/ShiftPostingState.h"
@@ -69,6 +70,12 @@ public:
     void RecordFailure(const QString& description, const QString& internalError, const QString& title = {});
     // The package took the document in hand, which stays open for a later document to settle.
     void TakenWithoutMark() { m_takenWithoutMark = true; }
+    // An earlier posting of the document in hand was cut short, and the package does not hold the
+    // whole of it.
+    bool CutShort() const { return m_cutShort; }
+    // True when the package holds the line, past those of the shift's documents settled before
+    // that the document in hand shares it with.
+    bool FiledBefore(const clsDepositUpdate::FiledLine& line) const;
 
 private:
     void afterLoop(const QString& shiftNumber);
@@ -99,6 +106,8 @@ private:
     std::optional<std::optional<QString>> m_endDateCell;   // set by the list for the next shift
     QString m_cashSalesDocument;
     bool m_takenWithoutMark = false;
+    bool m_cutShort = false;
+    std::int32_t m_ownedByOthers = 0;
 };
 
 template <typename Call> bool PackageShiftPosting::Judged(Call&& call)

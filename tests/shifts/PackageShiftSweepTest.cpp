@@ -1,8 +1,9 @@
 // A shift of every kind of money document posted by the supervisor's cash-up into a Pastel
 // Partner company folder through the built library, the posting ended (as kill -9 leaves it) just
-// before each of its writes to the documents, the shifts and the posting records in turn, and at
-// seeded random moments inside the database's work, then posted again: the company folder, the
-// documents, the shift and the posting records come out as one uninterrupted posting leaves them.
+// before each of its writes to the documents, the shifts, the posting records and the package in
+// turn, and at seeded random moments inside the database's work, then posted again: the company
+// folder, the documents, the shift and the posting records come out as one uninterrupted posting
+// leaves them.
 
 #include "ShiftsFixture.h"
 
@@ -67,10 +68,63 @@ int countStep(void*)
 
 sqlite3* handle() { return dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle(); }
 
-// Every write to the documents, the shifts and the posting records is counted, and the database's
-// work in steps of ten instructions.
+void countPackageWrite()
+{
+    if (++writesSeen == endAtWrite)
+        std::_Exit(0);
+}
+
+// The library's batch line, its writes counted with the database's.
+class CountedJournal : public ledgerlink::Journal {
+public:
+    void SetDataPath(const QString& path) override { m_real->SetDataPath(path); }
+    void LoadFromByteArray(const ledgerlink::ByteArray& record) override
+    {
+        m_real->LoadFromByteArray(record);
+        static_cast<ledgerlink::Journal&>(*this) = *m_real;
+    }
+    QString ImportDocument(std::int16_t entryType, std::int16_t packageUser) override
+    {
+        countPackageWrite();
+        static_cast<ledgerlink::Journal&>(*m_real) = *this;
+        const QString answer = m_real->ImportDocument(entryType, packageUser);
+        pEntryType = m_real->pEntryType;
+        return answer;
+    }
+    std::int32_t GetNextBatchId(std::int16_t entryType, std::int16_t packageUser) override
+    {
+        return m_real->GetNextBatchId(entryType, packageUser);
+    }
+
+private:
+    std::unique_ptr<ledgerlink::Journal> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Journal>();
+};
+
+// The library's document import, counted the same way.
+class CountedInvoice : public ledgerlink::Invoice {
+public:
+    QString ImportDocument(const ledgerlink::Document& d, std::int16_t type, std::int32_t user,
+                           const QString& number) override
+    {
+        countPackageWrite();
+        return m_real->ImportDocument(d, type, user, number);
+    }
+    QString ErrorDescription() const override { return m_real->ErrorDescription(); }
+    std::int32_t RaisedErrorNumber() const override { return m_real->RaisedErrorNumber(); }
+    QString RaisedErrorDescription() const override { return m_real->RaisedErrorDescription(); }
+
+private:
+    std::unique_ptr<ledgerlink::Invoice> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Invoice>();
+};
+
+// Every write to the documents, the shifts, the posting records and the package is counted, and
+// the database's work in steps of ten instructions.
 void countWrites()
 {
+    ledgerlink::Factory counted;
+    counted.journal = [] { return std::make_unique<CountedJournal>(); };
+    counted.invoice = [] { return std::make_unique<CountedInvoice>(); };
+    ledgerlink::setFactory(std::move(counted));
     sqlite3_create_function(handle(), "count_write", 0, SQLITE_UTF8, nullptr, countWrite, nullptr, nullptr);
     for (const char* table : {"TransactionHeader", "TransactionShift", "PackagePostings"})
         for (const char* change : {"INSERT", "UPDATE", "DELETE"})
@@ -299,8 +353,10 @@ protected:
             const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
             for (; !rs->eof(); rs->moveNext()) {
                 QStringList values;
-                for (int i = 0; i < rs->fieldCount(); ++i)
-                    values << rs->field(i).value().toString();
+                for (int i = 0; i < rs->fieldCount(); ++i) {
+                    const Variant value = rs->field(i).value();
+                    values << (value.isNull() ? u"<null>"_s : value.toString());
+                }
                 lines << kind + u' ' + values.join(u'|');
             }
             rs->close();
@@ -396,7 +452,7 @@ TEST_F(PackageShiftSweepTest, EveryEndOfThePostingLeavesTheCompanyAsOneUninterru
     ASSERT_GT(writes, 60);
     ASSERT_GT(steps, writes);
 
-    // Ended just before each write in turn.
+    // Ended just before each write, to the database or to the package, in turn.
     std::vector<int> everyWrite(static_cast<std::size_t>(writes));
     for (int i = 0; i < writes; ++i)
         everyWrite[static_cast<std::size_t>(i)] = i + 1;
