@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,9 @@ namespace {
 
 constexpr std::int32_t StateImporting = 1;
 constexpr std::int32_t StateTaken = 2;
+
+// The width of the number the package keeps of a document.
+constexpr qsizetype DocumentNumberWidth = 8;
 
 // The record manager's answer to a file that is not there.
 constexpr std::int16_t FileNotFound = 12;
@@ -101,6 +105,7 @@ std::optional<QString> PackagePostingLog::Begin()
                                              m_journal ? m_journal->accountCode : QString(),
                                              m_journal ? m_journal->reference : QString(), 0, QString(), QString()};
     m_foundInPackage = false;
+    m_cutShort = false;
     std::int32_t state = 0;
     QString number;
     {
@@ -122,6 +127,7 @@ std::optional<QString> PackagePostingLog::Begin()
             Taken(number);
             return number;
         }
+        m_cutShort = true;
         ExecuteCompanySql(u"UPDATE PackagePostings SET State = "_s + SqlNumber(StateImporting) + u", DataPath = "_s +
                           SqlString(d.dataPath) + u", AccountCode = "_s + SqlString(d.accountCode) +
                           u", OrderNumber = "_s + SqlString(d.orderNumber) + u", DocumentType = "_s +
@@ -209,6 +215,13 @@ QString PackagePostingLog::findDocument() const
         documents->SetDataPath(document.dataPath);
         numbers = documents->DocumentNumbers(document.accountCode, document.orderNumber, document.documentType);
     }
+    if (!document.offeredNumber.isEmpty()) {
+        const QString kept = document.offeredNumber.trimmed().left(DocumentNumberWidth);
+        for (const QString& found : numbers)
+            if (found.trimmed().compare(kept, Qt::CaseInsensitive) == 0)
+                return found.trimmed();
+        return QString();
+    }
     for (const QString& found : numbers) {
         // A number our history holds belongs to an earlier document of the same order.
         bool held = false;
@@ -226,19 +239,41 @@ QString PackagePostingLog::findDocument() const
     return QString();
 }
 
+namespace {
+
+// The widths the package's batch line keeps of the reference and the description.
+constexpr qsizetype ReferenceWidth = 8;
+constexpr qsizetype DescriptionWidth = 36;
+
+bool sameKept(const QString& kept, const QString& ours, qsizetype width)
+{
+    return kept.trimmed().compare(ours.left(width).trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 QString PackagePostingLog::FindJournalLine(const JournalLine& journal)
 {
     const QString account = journal.accountCode.trimmed();
-    const QString reference = journal.reference.trimmed();
     const auto matches = [&](const ledgerlink::Journal& line) {
         const QString lineAccount = line.pAccountNumber.trimmed();
         return (account.isEmpty() || lineAccount.compare(account, Qt::CaseInsensitive) == 0) &&
                (journal.otherThanAccount.isEmpty() ||
                 lineAccount.compare(journal.otherThanAccount.trimmed(), Qt::CaseInsensitive) != 0) &&
-               line.pReference.trimmed().compare(reference, Qt::CaseInsensitive) == 0 &&
-               line.pDescription.startsWith(journal.descriptionStart, Qt::CaseInsensitive);
+               sameKept(line.pReference, journal.reference.trimmed(), ReferenceWidth) &&
+               line.pDescription.startsWith(journal.descriptionStart, Qt::CaseInsensitive) &&
+               (journal.description.isEmpty() ||
+                sameKept(line.pDescription, journal.description.trimmed(), DescriptionWidth)) &&
+               (!journal.amount || line.pAmount == *journal.amount);
     };
-    for (const std::int16_t entryType : journal.entryTypes) {
+    // The lines of other documents come first in whichever batch they are.
+    std::int32_t othersLeft = journal.ownedByOthers;
+    // Each batch once, though two of the entry types are one.
+    std::vector<std::int16_t> entryTypes;
+    for (const std::int16_t entryType : journal.entryTypes)
+        if (std::find(entryTypes.begin(), entryTypes.end(), entryType) == entryTypes.end())
+            entryTypes.push_back(entryType);
+    for (const std::int16_t entryType : entryTypes) {
         const QString path = journal.dataPath + u"\\ACCBTN"_s + QString::number(entryType) + u"."_s +
                              QString::number(journal.user).rightJustified(3, u'0');
         const std::unique_ptr<ledgerlink::_clsBtrvDataAdapter> file = ledgerlink::NewBtrvDataAdapter();
@@ -251,11 +286,20 @@ QString PackagePostingLog::FindJournalLine(const JournalLine& journal)
                             QString::number(file->LastStatus()) + u")."_s,
                         u"PackagePostingLog"_s);
         QString found;
+        std::int32_t position = 0;
         for (file->GetFirst(0); found.isEmpty() && !file->Eof(); file->GetNext()) {
+            ++position;
             const std::unique_ptr<ledgerlink::Journal> line = ledgerlink::NewJournal();
             line->LoadFromByteArray(file->Record());
-            if (matches(*line))
-                found = QString::number(entryType) + u":"_s + QString::number(line->pBatchId);
+            if (!matches(*line))
+                continue;
+            if (othersLeft > 0) {
+                --othersLeft;
+                continue;
+            }
+            // The batch id where the package gave one, else the line's place in the batch.
+            found = QString::number(entryType) + u":"_s +
+                    (line->pBatchId != 0 ? QString::number(line->pBatchId) : u"#"_s + QString::number(position));
         }
         file->CloseConnection();
         if (!found.isEmpty())

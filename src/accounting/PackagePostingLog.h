@@ -40,10 +40,15 @@ public:
         std::int16_t documentType = 0;
         QString historyTable;
         QString historyColumn;
+        // The number the document was offered; empty when the package numbers it. The package
+        // keeps it cut to its field, and holds it once: only that number is this document.
+        QString offeredNumber = {};
     };
 
     // A journal line as the package's batch keeps it: found again by its account and reference in
-    // the batch of one of the entry types.
+    // the batch of one of the entry types. The package keeps the reference and the description cut
+    // to its widths, so the cut texts are compared; references cut to one text, and lines alike in
+    // all they keep, are told apart by the amount and by the lines other documents already own.
     struct JournalLine {
         QString dataPath;
         std::vector<std::int16_t> entryTypes;
@@ -51,7 +56,12 @@ public:
         QString accountCode;   // empty: any account
         QString reference;
         QString descriptionStart;   // empty: any description
+        QString description;        // the whole description; empty: not compared
         QString otherThanAccount;   // a line of this account is not the one
+        std::optional<Currency> amount;   // none: any amount
+        // How many of the lines that match belong to other documents, which were filed first:
+        // this document's own line is the one after them.
+        std::int32_t ownedByOthers = 0;
     };
 
     PackagePostingLog(Source source, std::int32_t sourceId, Document document);
@@ -74,6 +84,9 @@ public:
     // True when the last Begin found the source in the package after a posting cut short, rather
     // than in a record of ours that it was taken.
     bool FoundInPackage() const { return m_foundInPackage; }
+    // True when the last Begin found an earlier posting of the source cut short and the package
+    // without the whole of it: part of a document of several lines may be there.
+    bool CutShort() const { return m_cutShort; }
 
     static QString SourceName(Source source);
 
@@ -110,6 +123,7 @@ private:
     std::optional<Document> m_document;
     std::optional<JournalLine> m_journal;
     bool m_foundInPackage = false;
+    bool m_cutShort = false;
 };
 
 } // namespace qb

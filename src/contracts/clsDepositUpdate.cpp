@@ -135,6 +135,58 @@ clsDepositUpdate::PastelLine clsDepositUpdate::line(const QString& kind, const Q
     return PastelLine{fixed(kind, 1), fixed(account, 7), fixed(DepositReference(), 8), description, amount};
 }
 
+clsDepositUpdate::PastelLine clsDepositUpdate::paidLine(Currency amount) const
+{
+    return line(u"G"_s, m_controlAccount, customer().Number() + u" - Deposit Payment"_s, -amount);
+}
+
+clsDepositUpdate::PastelLine clsDepositUpdate::appliedControlLine(Currency amount) const
+{
+    return line(u"G"_s, m_controlAccount, customer().Number() + u" - "_s + customer().Description(), amount);
+}
+
+clsDepositUpdate::PastelLine clsDepositUpdate::appliedCustomerLine(Currency amount) const
+{
+    return line(u"D"_s, customer().Number(), customer().Number() + u" - "_s + customer().Description(), -amount);
+}
+
+clsDepositUpdate::PastelLine clsDepositUpdate::refundLine(Currency refund, Currency forfeit) const
+{
+    return line(u"G"_s, m_controlAccount, customer().Number() + u" - Deposit Refund"_s, refund + forfeit);
+}
+
+clsDepositUpdate::FiledLine clsDepositUpdate::filed(const PastelLine& l, std::int16_t entryType) const
+{
+    // As PostDepositLine sends it.
+    return FiledLine{m_cbEntryType >= 1 ? m_cbEntryType : entryType,
+                     packageUser(CurrentUser() ? CurrentUser()->PasCustUserId() : 0),
+                     l.account.trimmed(),
+                     l.reference.trimmed(),
+                     l.description.trimmed(),
+                     l.amount};
+}
+
+clsDepositUpdate::FiledLine clsDepositUpdate::PaidLine(Currency amount) const
+{
+    return filed(paidLine(amount), depositParameters()->ETRaised());
+}
+
+clsDepositUpdate::FiledLine clsDepositUpdate::AppliedLine(Currency amount) const
+{
+    // The customer's line goes after the control account's.
+    return filed(appliedCustomerLine(amount), depositParameters()->ETApplied());
+}
+
+clsDepositUpdate::FiledLine clsDepositUpdate::AppliedControlLine(Currency amount) const
+{
+    return filed(appliedControlLine(amount), depositParameters()->ETApplied());
+}
+
+clsDepositUpdate::FiledLine clsDepositUpdate::RefundLine(Currency refund, Currency forfeit) const
+{
+    return filed(refundLine(refund, forfeit), depositParameters()->ETRefund());
+}
+
 bool clsDepositUpdate::PostDepositLine(const PastelLine& l, std::int16_t entryType)
 {
     clsJournalHelper j;
@@ -205,7 +257,7 @@ void clsDepositUpdate::Paid(Currency amount, std::int32_t packageUserId, const Q
         return;
     if (!EvolutionInterface()) {
         const std::int16_t et = depositParameters()->ETRaised();
-        PostDepositLine(line(u"G"_s, m_controlAccount, customer().Number() + u" - Deposit Payment"_s, -amount), et);
+        PostDepositLine(paidLine(amount), et);
         return;
     }
     const QString account = evolutionAccountCode();
@@ -256,15 +308,14 @@ void clsDepositUpdate::Paid(Currency amount, std::int32_t packageUserId, const Q
     m_errorMessage = j.ErrorMessage();
 }
 
-void clsDepositUpdate::Apply(Currency amount, std::int32_t packageUserId)
+void clsDepositUpdate::Apply(Currency amount, std::int32_t packageUserId, bool controlLineFiled)
 {
     if (XeroInterface())
         return;
     const std::unique_ptr<clsDepositParameter> deposit = depositParameters();
     if (!EvolutionInterface()) {
-        const QString description = customer().Number() + u" - "_s + customer().Description();
-        if (PostDepositLine(line(u"G"_s, m_controlAccount, description, amount), deposit->ETApplied()))
-            PostDepositLine(line(u"D"_s, customer().Number(), description, -amount), deposit->ETApplied());
+        if (controlLineFiled || PostDepositLine(appliedControlLine(amount), deposit->ETApplied()))
+            PostDepositLine(appliedCustomerLine(amount), deposit->ETApplied());
         return;
     }
     const std::unique_ptr<clsPastelParameter> pastel = pastelParameters();
@@ -301,8 +352,7 @@ void clsDepositUpdate::Refund(Currency refund, Currency forfeit, std::int32_t pa
         return;
     const std::unique_ptr<clsDepositParameter> deposit = depositParameters();
     if (!EvolutionInterface()) {
-        PostDepositLine(line(u"G"_s, m_controlAccount, customer().Number() + u" - Deposit Refund"_s, refund + forfeit),
-                        deposit->ETRefund());
+        PostDepositLine(refundLine(refund, forfeit), deposit->ETRefund());
         return;
     }
     const Currency zero;

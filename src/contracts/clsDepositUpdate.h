@@ -51,7 +51,9 @@ public:
 
     // Nothing on a Xero link: the shift posting calls the Xero postings there.
     void Paid(Currency amount, std::int32_t packageUserId, const QString& cashOnHandAccount, const QString& reference);
-    void Apply(Currency amount, std::int32_t packageUserId);
+    // With the control account's line filed already (a posting cut short between the two lines),
+    // only the customer's line is sent.
+    void Apply(Currency amount, std::int32_t packageUserId, bool controlLineFiled = false);
     void Refund(Currency refund, Currency forfeit, std::int32_t packageUserId);
 
     void PaidXero(Currency amount);
@@ -61,6 +63,22 @@ public:
 
     // "ND" and the contract group in at least six digits.
     QString DepositReference() const;
+
+    // The last Pastel Partner line of a movement as the package files it (every movement of one
+    // contract shares its account, reference and description kind): how a posting cut short
+    // after the package took it finds it again.
+    struct FiledLine {
+        std::int16_t entryType = 0;
+        std::int16_t packageUser = 0;
+        QString account;
+        QString reference;
+        QString description;
+        Currency amount;
+    };
+    FiledLine PaidLine(Currency amount) const;
+    FiledLine AppliedLine(Currency amount) const;
+    FiledLine AppliedControlLine(Currency amount) const;
+    FiledLine RefundLine(Currency refund, Currency forfeit) const;
 
 private:
     struct PastelLine {
@@ -74,6 +92,11 @@ private:
 
     const clsCustomer& customer() const;
     PastelLine line(const QString& kind, const QString& account, const QString& description, Currency amount) const;
+    PastelLine paidLine(Currency amount) const;
+    PastelLine appliedControlLine(Currency amount) const;
+    PastelLine appliedCustomerLine(Currency amount) const;
+    PastelLine refundLine(Currency refund, Currency forfeit) const;
+    FiledLine filed(const PastelLine& line, std::int16_t entryType) const;
     // False when the package refused the line; its text is then the Status.
     bool PostDepositLine(const PastelLine& line, std::int16_t entryType);
     void postXero(XeroKind kind, Currency amount);

@@ -243,6 +243,11 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
                           u"ShiftNumber = ? AND TransactionType = 0 AND PaymentType <> 1"_s,
                           {Variant(filed), Variant(shiftNumber)});
         log.Finish();
+        // What the document raised the cash-sales balance by goes with its number: a posting
+        // ended between the two would journal the shift's cash sales without it.
+        if (!state.PostingShiftNumber.isEmpty())
+            PackagePostingLog::KeepShiftBalances(state.PostingShiftNumber, state.ShiftReceiptsBalance,
+                                                 state.CashSalesBalance);
         guard.commit();
     }
     state.setLastDocumentNumber(filed);

@@ -2,6 +2,7 @@
 
 #include "bookings/clsDeposits.h"
 #include "contracts/clsDepositUpdate.h"
+#include "contracts/clsGroupReservation.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/RecordFields.h"
@@ -13,7 +14,9 @@
 #include "core/modGeneral/FinancialPeriods.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
+#include "shifts/PosterSupport.h"
 #include "shifts/ShiftPosters.h"
 #include "shifts/ShiftQueries.h"
 #include "transactions/clsTransaction.h"
@@ -131,8 +134,19 @@ Flow depositApplied(Import& in, clsTransaction& t)
     update.setReservationNumber(t.BookingNum());
     update.setContractNumber(t.ContractNum());
     update.setUpdateDate(in.PostingDate());
-    if (t.Price1() != Currency())
-        update.Apply(t.Price1(), in.State().PackageUserId);
+    if (t.Price1() != Currency()) {
+        // Cut short between its two lines, the package holds the control account's already.
+        bool controlLineFiled = false;
+        if (in.CutShort()) {
+            try {
+                controlLineFiled = in.FiledBefore(update.AppliedControlLine(t.Price1()));
+            } catch (const Error& e) {
+                in.State().JournalError = e.description();
+                return Flow::Stop;
+            }
+        }
+        update.Apply(t.Price1(), in.State().PackageUserId, controlLineFiled);
+    }
     if (!numericZero(update.Status())) {
         in.State().JournalError = update.Status();
         return Flow::Stop;
@@ -499,6 +513,25 @@ PackageShiftPosting::PackageShiftPosting(std::shared_ptr<ShiftPosters> posters)
     m_followWorkstation = true;
 }
 
+bool PackageShiftPosting::ResetsShiftFlags(std::int32_t transactionType)
+{
+    // The deposit movements, the reversal and refund journals and the receipts.
+    switch (transactionType) {
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 9:
+    case 10:
+    case 11:
+    case 18:
+    case 19:
+        return true;
+    default:
+        return false;
+    }
+}
+
 PackageShiftPosting::TypeAction PackageShiftPosting::ActionOfType(std::int32_t transactionType)
 {
     if (transactionType < 0 || transactionType >= static_cast<std::int32_t>(typeActions.size()))
@@ -549,6 +582,10 @@ Currency PackageShiftPosting::ReceiptsPartOf(const clsTransaction& t) const
     case 2:
     case 8:
         return cashBook && !xero() ? t.Price1() : Currency();
+    case 3:
+        if (!pastelPartner())
+            return t.Price1();
+        return t.CBEntryType() >= 1 ? t.Price1() : Currency();
     case 6:
         return pastelPartner() && t.CBEntryType() >= 1 ? t.Price1() : Currency();
     case 7:
@@ -588,6 +625,16 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::JournalLineOf
 {
     if (xero())
         return std::nullopt;
+    // A deposit's line goes under the deposit entry types, on the deposit's accounts.
+    if (pastelPartner() && (t.TransactionType() == 3 || t.TransactionType() == 5 || t.TransactionType() == 6))
+        return depositLineOf(t);
+    // Filed as a document, not a journal.
+    if (t.TransactionType() == 14)
+        return std::nullopt;
+    // A cash sale outside the cash book has no line of its own: the shift's cash-sales document
+    // takes it.
+    if (t.TransactionType() == 0 && t.PaymentType() != 1 && t.CBEntryType() < 1)
+        return std::nullopt;
     PackagePostingLog::JournalLine line;
     line.dataPath = PastelPath();
     line.user = m_state.PackageUserId;
@@ -601,6 +648,16 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::JournalLineOf
     switch (t.TransactionType()) {
     case 0:
         line.accountCode = m_state.Settings.CashSalesAcc;
+        if (t.PaymentType() != 1) {
+            line.description = u"Shift Cash Sales"_s;
+            line.amount = -t.Price1();
+        }
+        break;
+    case 2:
+    case 8:
+        // A receipt posted whole; the parts of a split one are not told apart here.
+        if (!t.IsSplitPayment())
+            line.amount = -t.Price1();
         break;
     case 7:
         if (t.CustCode().isEmpty()) {
@@ -611,7 +668,11 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::JournalLineOf
     case 9:
         line.accountCode = m_state.Settings.CashSalesAcc;
         line.reference = m_state.PostingShiftNumber;
-        line.descriptionStart = u"Payment Reversal : "_s + t.CustCode();
+        // Every reversal of the customer in the shift shares these; its amount and the lines of
+        // the reversals before it tell its own line.
+        line.descriptionStart = u"Payment Reversal : "_s;
+        line.description = line.descriptionStart + t.CustCode();
+        line.amount = t.Price1();
         break;
     case 22:
         line.reference = u"WO"_s + QString::number(t.TableNum()).rightJustified(6, u'0');
@@ -624,8 +685,78 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::JournalLineOf
     return line;
 }
 
+namespace {
+
+PackagePostingLog::JournalLine journalLine(const clsDepositUpdate::FiledLine& filed)
+{
+    PackagePostingLog::JournalLine line;
+    line.dataPath = PastelPath();
+    line.user = filed.packageUser;
+    line.entryTypes = {filed.entryType};
+    line.accountCode = filed.account;
+    line.reference = filed.reference;
+    line.description = filed.description;
+    line.amount = filed.amount;
+    return line;
+}
+
+} // namespace
+
+bool PackageShiftPosting::FiledBefore(const clsDepositUpdate::FiledLine& filed) const
+{
+    PackagePostingLog::JournalLine line = journalLine(filed);
+    line.ownedByOthers = m_ownedByOthers;
+    return !PackagePostingLog::FindJournalLine(line).isEmpty();
+}
+
+std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::depositLineOf(const clsTransaction& t) const
+{
+    clsDepositUpdate update;
+    update.setReservationNumber(t.BookingNum());
+    update.setContractNumber(t.ContractNum());
+    clsDepositUpdate::FiledLine filed;
+    try {
+        switch (t.TransactionType()) {
+        case 3:
+            update.setCBEntryType(t.CBEntryType());
+            filed = update.PaidLine(t.Price1());
+            break;
+        case 5:
+            if (t.Price1() == Currency())
+                return std::nullopt;
+            filed = update.AppliedLine(t.Price1());
+            break;
+        default:
+            update.setCBEntryType(t.CBEntryType());
+            filed = update.RefundLine(-t.Price1(), t.Price2());
+            break;
+        }
+    } catch (const Error&) {
+        // No customer to file it under: the posting will say so.
+        return std::nullopt;
+    }
+    if (filed.account.isEmpty())
+        return std::nullopt;
+    return journalLine(filed);
+}
+
+QString PackageShiftPosting::LineKey(const PackagePostingLog::JournalLine& l)
+{
+    // What the package keeps of the line, as FindJournalLine compares it.
+    QStringList parts;
+    for (const std::int16_t entryType : l.entryTypes)
+        parts << QString::number(entryType);
+    parts << l.dataPath << QString::number(l.user) << l.accountCode.trimmed().toUpper()
+          << l.reference.trimmed().left(8).trimmed().toUpper() << l.descriptionStart.toUpper()
+          << l.description.trimmed().left(36).trimmed().toUpper() << l.otherThanAccount.trimmed().toUpper()
+          << (l.amount ? l.amount->toString() : u"*"_s);
+    return parts.join(u'|');
+}
+
 std::optional<PackagePostingLog::Document> PackageShiftPosting::DocumentOf(const clsTransaction& t) const
 {
+    if (t.TransactionType() == 14 && pastelPartner())
+        return contractInvoiceOf(t);
     // The supplier invoices carry the work order, or the document's own id, as their order number.
     const bool supplierInvoice = (t.TransactionType() == 7 && t.CustCode().isEmpty()) ||
                                  (t.TransactionType() == 21 && !t.SuppCode().isEmpty());
@@ -636,6 +767,24 @@ std::optional<PackagePostingLog::Document> PackageShiftPosting::DocumentOf(const
                               : QString::number(t.Id());
     return PackagePostingLog::Document{PastelPath(), t.SuppCode(), order, m_state.Settings.SupplierDocumentMode,
                                        u"TransactionHeader"_s, u"InvoiceNum"_s};
+}
+
+std::optional<PackagePostingLog::Document> PackageShiftPosting::contractInvoiceOf(const clsTransaction& t) const
+{
+    if (t.PaymentType() != 5 || t.InvoiceNum().trimmed().isEmpty())
+        return std::nullopt;
+    // Filed under the number it was offered, as far as the package's field keeps it, with the
+    // contract's order number.
+    QString order = QString::number(t.GroupNum());
+    if (PastelParameters() && PastelParameters()->CustInvOrderNumField() != 0) {
+        clsGroupReservation contract;
+        contract.LoadFromId(t.GroupNum());
+        order = contract.OrderNum();
+    }
+    PackagePostingLog::Document d{PastelPath(), postersupport::PackageCustomerCode(t.Id()), order,
+                                  m_state.Settings.CustomerDocumentMode, QString(), QString()};
+    d.offeredNumber = t.InvoiceNum().trimmed();
+    return d;
 }
 
 PackagePostingLog::JournalLine PackageShiftPosting::closingLine(const QString& account, std::int16_t entryType,
@@ -730,6 +879,15 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
         m_state.ShiftReceiptsBalance = kept->first;
         m_state.CashSalesBalance = kept->second;
     }
+    // The lines the shift's documents settled before hold their places in the package's batches.
+    m_settledLines.clear();
+    if (pastelPartner()) {
+        const std::shared_ptr<collTransactions> shiftDocuments = ShiftQueries::GetShiftTransactions(shiftNumber);
+        for (const TransactionPtr& settled : *shiftDocuments)
+            if (settled->SupervisorCashupStatus())
+                if (const auto line = JournalLineOf(*settled))
+                    ++m_settledLines[LineKey(*line)];
+    }
     for (const TransactionPtr& transaction : *transactions) {
         clsTransaction& t = *transaction;
         if (t.SupervisorCashupStatus())
@@ -747,7 +905,12 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
             continue;
         // Recorded before the package is called: an import cut short in the call leaves the
         // record, and the next import asks the package instead of posting the document again.
-        PackagePostingLog log(PackagePostingLog::Source::ShiftDocument, t.Id(), DocumentOf(t), JournalLineOf(t));
+        std::optional<PackagePostingLog::JournalLine> line = JournalLineOf(t);
+        const QString key = line ? LineKey(*line) : QString();
+        if (line)
+            if (const auto owned = m_settledLines.find(key); owned != m_settledLines.end())
+                line->ownedByOthers = owned->second;
+        PackagePostingLog log(PackagePostingLog::Source::ShiftDocument, t.Id(), DocumentOf(t), line);
         const bool settledLater = t.TransactionType() == 0 && t.PaymentType() != 1;
         std::optional<QString> taken;
         try {
@@ -767,12 +930,20 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
             if (settledLater) {
                 PackagePostingLog::KeepShiftBalances(shiftNumber, m_state.ShiftReceiptsBalance,
                                                      m_state.CashSalesBalance);
-            } else
+            } else {
                 MarkTransactionCashedUp(t);
+                if (ResetsShiftFlags(t.TransactionType()))
+                    flags(t);
+            }
+            if (line)
+                ++m_settledLines[key];
             continue;
         }
         m_takenWithoutMark = false;
+        m_cutShort = log.CutShort();
+        m_ownedByOthers = line ? line->ownedByOthers : 0;
         const Flow flow = action(*this, t);
+        m_cutShort = false;
         if (m_takenWithoutMark) {
             db::TransactionGuard guard(CompanyConnection());
             log.Taken(u"journal"_s);
@@ -782,6 +953,8 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
             log.Refused();
         else
             log.Finish();
+        if (line && (m_takenWithoutMark || t.SupervisorCashupStatus()))
+            ++m_settledLines[key];
         if (flow == Flow::Stop) {
             // A poster that filed nothing without saying why must not let the shift pass as
             // cashed up with the document still open.

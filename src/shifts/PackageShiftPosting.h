@@ -5,12 +5,14 @@
 // package took is marked cashed up.
 
 #include "accounting/PackagePostingLog.h"
+#include "contracts/clsDepositUpdate.h"
 #include "shifts/CashUpPackage.h"
 #include "shifts/CashUpPosting.h"
 #include "shifts/ShiftPostingState.h"
 #include "shifts/ShiftSupport.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace qb {
@@ -51,6 +53,8 @@ public:
     using TypeAction = Flow (*)(PackageShiftPosting& import, clsTransaction& transaction);
     // The action of each transaction type; null for the types that post nothing.
     static TypeAction ActionOfType(std::int32_t transactionType);
+    // The types whose posting clears the shift's posting flags.
+    static bool ResetsShiftFlags(std::int32_t transactionType);
 
     // Helpers of the type actions.
     bool pastelPartner() const { return m_package == CashUpInterface::Pastel; }
@@ -66,6 +70,12 @@ public:
     void RecordFailure(const QString& description, const QString& internalError, const QString& title = {});
     // The package took the document in hand, which stays open for a later document to settle.
     void TakenWithoutMark() { m_takenWithoutMark = true; }
+    // An earlier posting of the document in hand was cut short, and the package does not hold the
+    // whole of it.
+    bool CutShort() const { return m_cutShort; }
+    // True when the package holds the line, past those of the shift's documents settled before
+    // that the document in hand shares it with.
+    bool FiledBefore(const clsDepositUpdate::FiledLine& line) const;
 
 private:
     void afterLoop(const QString& shiftNumber);
@@ -73,7 +83,14 @@ private:
     Currency ReceiptsPartOf(const clsTransaction& t) const;
     // How the package files the document, to find it again after a posting cut short.
     std::optional<PackagePostingLog::JournalLine> JournalLineOf(const clsTransaction& t) const;
+    std::optional<PackagePostingLog::JournalLine> depositLineOf(const clsTransaction& t) const;
     std::optional<PackagePostingLog::Document> DocumentOf(const clsTransaction& t) const;
+    std::optional<PackagePostingLog::Document> contractInvoiceOf(const clsTransaction& t) const;
+    // What the package keeps of a line: documents of one key share their lines in the package.
+    static QString LineKey(const PackagePostingLog::JournalLine& line);
+    // The journal lines of the shift's settled documents, counted by key: a document found in the
+    // package after a posting cut short owns the first matching line not theirs.
+    std::map<QString, std::int32_t> m_settledLines;
     PackagePostingLog::JournalLine closingLine(const QString& account, std::int16_t entryType,
                                                const QString& description) const;
     // A closing journal of the shift, posted once however often the shift is imported.
@@ -89,6 +106,8 @@ private:
     std::optional<std::optional<QString>> m_endDateCell;   // set by the list for the next shift
     QString m_cashSalesDocument;
     bool m_takenWithoutMark = false;
+    bool m_cutShort = false;
+    std::int32_t m_ownedByOthers = 0;
 };
 
 template <typename Call> bool PackageShiftPosting::Judged(Call&& call)

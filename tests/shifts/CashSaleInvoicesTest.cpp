@@ -177,7 +177,10 @@ TEST_F(CashSaleInvoicesTest, AKilledPostingFoundAgainThroughThePostingLog)
     EXPECT_EQ(str(marks()), "CS00001:True");
     EXPECT_EQ(str(counters()), "CS00002|CN00001");
     EXPECT_EQ(str(results()), "Cash Sale Invoice: |CS00001|1|10");
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+    // The balance the document raised is kept with its number; no other record is left.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings WHERE SourceKind <> 'ShiftBalances'"_s), 0);
+    ASSERT_TRUE(PackagePostingLog::ShiftBalances(u"SFT00001"_s).has_value());
+    EXPECT_EQ(PackagePostingLog::ShiftBalances(u"SFT00001"_s)->second, state.CashSalesBalance);
 }
 
 TEST_F(CashSaleInvoicesTest, XeroKeepsTheTotalForTheReceipt)
@@ -401,7 +404,9 @@ TEST_F(CashSaleLibraryTest, KilledAfterThePackageTookItTheNextImportFindsIt)
     EXPECT_EQ(PastelInvoiceImport::textOf(c.headers()[0], ledgerlink::lib::hh::DocumentNumber).trimmed(), number);
     EXPECT_EQ(shiftInvoice(), number);
     EXPECT_EQ(text(u"SELECT IIf(InvoiceNum IS NULL, '', InvoiceNum) FROM TransactionHeader"_s), number);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings WHERE SourceKind <> 'ShiftBalances'"_s), 0);
+    EXPECT_EQ(PackagePostingLog::ShiftBalances(u"SFT00001"_s).value_or(std::pair<Currency, Currency>{}).second,
+              state.CashSalesBalance);
     // The number the package took is not offered again.
     EXPECT_EQ(text(u"SELECT NextCustInvNum FROM Parameter"_s).trimmed(), u"CS000002"_s);
 }

@@ -1,0 +1,471 @@
+// A shift of every kind of money document posted by the supervisor's cash-up into a Pastel
+// Partner company folder through the built library, the posting ended (as kill -9 leaves it) just
+// before each of its writes to the documents, the shifts, the posting records and the package in
+// turn, and at seeded random moments inside the database's work, then posted again: the company
+// folder, the documents, the shift and the posting records come out as one uninterrupted posting
+// leaves them.
+
+#include "ShiftsFixture.h"
+
+#include "core/AccountingLink.h"
+#include "core/AccountingWorkstation.h"
+#include "core/LoadLedgerlink.h"
+#include "core/clsPOSParameter.h"
+#include "core/clsPastelParameter.h"
+#include "core/modDatabase.h"
+#include "ledgerlink/pastel/DocumentFixture.h"
+#include "platform/db/SqliteDriver.h"
+#include "platform/system/Regional.h"
+#include "shifts/CashUpPosting.h"
+#include "shifts/PackageShiftPosters.h"
+#include "shifts/PackageShiftPosting.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace qb::test {
+namespace {
+
+using ledgerlink::lib::PastelInvoiceImport;
+using ledgerlink::test::DocumentCompany;
+
+const QString Shift = u"SFT00005"_s;
+// Rounds run side by side, each on its own copy of the database and the company folder.
+constexpr int SideBySide = 6;
+constexpr int RandomKills = 60;
+
+// ---- In the helper processes ----
+
+int writesSeen = 0;
+int endAtWrite = 0;
+int stepsSeen = 0;
+int endAtStep = 0;
+
+void countWrite(sqlite3_context* context, int, sqlite3_value**)
+{
+    if (++writesSeen == endAtWrite)
+        std::_Exit(0);
+    sqlite3_result_null(context);
+}
+
+int countStep(void*)
+{
+    if (++stepsSeen == endAtStep)
+        std::_Exit(0);
+    return 0;
+}
+
+sqlite3* handle() { return dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle(); }
+
+void countPackageWrite()
+{
+    if (++writesSeen == endAtWrite)
+        std::_Exit(0);
+}
+
+// The library's batch line, its writes counted with the database's.
+class CountedJournal : public ledgerlink::Journal {
+public:
+    void SetDataPath(const QString& path) override { m_real->SetDataPath(path); }
+    void LoadFromByteArray(const ledgerlink::ByteArray& record) override
+    {
+        m_real->LoadFromByteArray(record);
+        static_cast<ledgerlink::Journal&>(*this) = *m_real;
+    }
+    QString ImportDocument(std::int16_t entryType, std::int16_t packageUser) override
+    {
+        countPackageWrite();
+        static_cast<ledgerlink::Journal&>(*m_real) = *this;
+        const QString answer = m_real->ImportDocument(entryType, packageUser);
+        pEntryType = m_real->pEntryType;
+        return answer;
+    }
+    std::int32_t GetNextBatchId(std::int16_t entryType, std::int16_t packageUser) override
+    {
+        return m_real->GetNextBatchId(entryType, packageUser);
+    }
+
+private:
+    std::unique_ptr<ledgerlink::Journal> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Journal>();
+};
+
+// The library's document import, counted the same way.
+class CountedInvoice : public ledgerlink::Invoice {
+public:
+    QString ImportDocument(const ledgerlink::Document& d, std::int16_t type, std::int32_t user,
+                           const QString& number) override
+    {
+        countPackageWrite();
+        return m_real->ImportDocument(d, type, user, number);
+    }
+    QString ErrorDescription() const override { return m_real->ErrorDescription(); }
+    std::int32_t RaisedErrorNumber() const override { return m_real->RaisedErrorNumber(); }
+    QString RaisedErrorDescription() const override { return m_real->RaisedErrorDescription(); }
+
+private:
+    std::unique_ptr<ledgerlink::Invoice> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Invoice>();
+};
+
+// Every write to the documents, the shifts, the posting records and the package is counted, and
+// the database's work in steps of ten instructions.
+void countWrites()
+{
+    ledgerlink::Factory counted;
+    counted.journal = [] { return std::make_unique<CountedJournal>(); };
+    counted.invoice = [] { return std::make_unique<CountedInvoice>(); };
+    ledgerlink::setFactory(std::move(counted));
+    sqlite3_create_function(handle(), "count_write", 0, SQLITE_UTF8, nullptr, countWrite, nullptr, nullptr);
+    for (const char* table : {"TransactionHeader", "TransactionShift", "PackagePostings"})
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            CompanyConnection()->executeNative(u"CREATE TEMP TRIGGER count_%1_%2 BEFORE %2 ON main.%1 "
+                                               u"BEGIN SELECT count_write(); END"_s.arg(QLatin1String(table),
+                                                                                       QLatin1String(change)));
+    sqlite3_progress_handler(handle(), 10, countStep, nullptr);
+}
+
+bool placeLibrary()
+{
+    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
+    const QString placed = QDir(programFolder()).filePath(u"libledgerlink.so"_s);
+    return (QFile::exists(placed) || QFile::copy(built, placed)) && ledgerlink::LoadLedgerlink();
+}
+
+// The workstation of every process: linked to the folder, posting as package user 1.
+void linkWorkstation(const QString& folder)
+{
+    UsePastelInterface() = true;
+    XeroInterface() = false;
+    EvolutionInterface() = false;
+    PastelPath() = folder;
+    Parameters() = std::make_shared<clsParameters>();
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->LoadFromId(7);
+    CurrentUser()->setPasCustUserId(1);
+    PastelParameters() = std::make_unique<clsPastelParameter>();
+    PastelParameters()->setETAccPayments(5);
+    PastelParameters()->setETNegativeReceipts(5);
+    PastelParameters()->setCashOnHandAcc(u"8400000"_s);
+    PastelParameters()->setCashSalesAcc(u"CASH"_s);
+    clock::pin(DateTime::fromDate(QDate(2024, 4, 20), QTime(9, 30)));
+}
+
+void cashUp(Currency total)
+{
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, total});
+    PackageShiftPosting posting(CashUpInterface::Pastel, std::make_shared<PackageShiftPosters>());
+    CashUpPosting(true).PostShiftsToPackage(choice, posting);
+}
+
+QString roundDatabase(const QString& base, int round) { return base + u"/round%1.db"_s.arg(round); }
+QString roundFolder(const QString& base, int round) { return base + u"/round%1"_s.arg(round); }
+
+// In a process of its own, on the copy of its round: the cash-up, ended just before the write
+// numbered in QB_TEST_END_WRITES or the step numbered in QB_TEST_END_STEPS (0: not ended). It
+// prints how many writes and steps it came to.
+TEST(SweptCashUp, PostsTheShiftUntilItsEnd)
+{
+    if (helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the swept cash-up test";
+    const QString base = qEnvironmentVariable("QB_TEST_BASE");
+    const int round = qEnvironmentVariable("QB_TEST_FIRST_ROUND").toInt() + helperIndex();
+    CompanyConnection() =
+        db::openFileDatabase(roundDatabase(base, round), qEnvironmentVariable("QB_TEST_PASSWORD"));
+    ASSERT_TRUE(placeLibrary());
+    linkWorkstation(roundFolder(base, round));
+    const auto endOf = [&](const char* name) {
+        const QStringList ends = qEnvironmentVariable(name).split(u',', Qt::SkipEmptyParts);
+        return helperIndex() < ends.size() ? ends[helperIndex()].toInt() : 0;
+    };
+    endAtWrite = endOf("QB_TEST_END_WRITES");
+    endAtStep = endOf("QB_TEST_END_STEPS");
+    countWrites();
+    cashUp(Currency::parseStored(qEnvironmentVariable("QB_TEST_TOTAL")).value_or(Currency()));
+    sqlite3_progress_handler(handle(), 0, nullptr, nullptr);
+    std::printf("COUNTED %d %d\n", writesSeen, stepsSeen);
+    std::fflush(stdout);
+}
+
+// ---- The test ----
+
+class PackageShiftSweepTest : public ShiftsFixture {
+protected:
+    DocumentCompany company;
+    Currency total;
+    QString base;
+
+    void SetUp() override
+    {
+        ShiftsFixture::SetUp();
+        ASSERT_TRUE(placeLibrary());
+        company = DocumentCompany::make(u"sweep_company"_s, 14);
+        for (const char* account : {"8400000", "2100000", "2200000"})
+            company.addCodeRecord(u"accmas.dat"_s, account, 590, ' ');
+        company.addCodeRecord(u"accstore.dat"_s, "001", 43, ' ');
+        company.addCustomer(u"CASH"_s, u"Cash sales"_s);
+        linkWorkstation(company.folder);
+        seed();
+        base = scratchFolder() + u"/sweep_rounds"_s;
+        QDir().mkpath(base);
+        // The copies start from the file alone.
+        CompanyConnection()->executeNative(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+    }
+    void TearDown() override
+    {
+        UsePastelInterface() = false;
+        PastelPath().clear();
+        PastelParameters().reset();
+        clock::unpin();
+        ShiftsFixture::TearDown();
+    }
+
+    std::int32_t add(int type, int payment, const QString& price, const QString& columns, const QString& values)
+    {
+        total = total + *Currency::parse(price);
+        return document(Shift, type, payment, price.toUtf8().constData(), "0", columns, values);
+    }
+    // A drill charge of the document, linked to the package's item.
+    static void drillLine(std::int32_t id, int quantity, const char* amount)
+    {
+        ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxCode) VALUES (?, 'D1', ?, "_s +
+                              QString::fromUtf8(amount) + u", 1)"_s,
+                          {Variant(id), Variant(quantity)});
+    }
+
+    void seed()
+    {
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, PastelCode, PhysicalQty, AllowTax) VALUES "
+                          u"('D1', 'Hammer drill', 'DRILL', 1, True)"_s);
+        ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = 'CS000001', RemoveRemarks = True"_s);
+        Parameters()->Refresh();
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C001', 'Acme Hire')"_s);
+        ExecuteCompanySql(u"INSERT INTO Contracts (Id, CustomerCode, DateStart, DateEnd) VALUES "
+                          u"(9, 'C001', #1 January 2024#, #31 December 2024#)"_s);
+        ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode) VALUES (3, 'C001')"_s);
+        ExecuteCompanySql(u"DELETE FROM DepositParameter"_s);
+        ExecuteCompanySql(u"INSERT INTO DepositParameter (ControlAcc, DueAcc, ETRaised, ETApplied, ETRefund) "
+                          u"VALUES ('2100000', '2200000', 4, 7, 8)"_s);
+        shift(Shift, 7, false);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET ShiftEnd = #15 April 2024 18:00:00# WHERE ShiftNumber = "_s +
+                          SqlString(Shift));
+
+        const QString receipt = u", DocumentNum, CustCode, CBEntryType"_s;
+        // Account payments, one through the cash book; two whose numbers the package's reference
+        // cuts to one, of one amount.
+        add(2, 0, u"50"_s, receipt, u", 'RC000001', 'C001', 0"_s);
+        add(2, 0, u"60"_s, receipt, u", 'RC000002', 'C001', 6"_s);
+        add(2, 0, u"70"_s, receipt, u", 'RC1000001', 'C001', 0"_s);
+        add(2, 0, u"70"_s, receipt, u", 'RC1000002', 'C001', 0"_s);
+        // Payment reversals of several customers: "R1" is the start of "R10", and R1 has two of
+        // one amount.
+        for (const auto& [customer, price] : {std::pair{"R1", "10"}, {"R10", "11"}, {"R1", "12"}, {"R2", "10"},
+                                              {"R1", "10"}})
+            add(9, 0, QString::fromLatin1(price), receipt,
+                  u", 'PR%1', '%2', 0"_s.arg(QString::fromLatin1(price), QString::fromLatin1(customer)));
+        // Cash sales through the cash book, and through the shift's cash-sales document.
+        add(0, 0, u"20"_s, receipt, u", 'CB000001', '', 6"_s);
+        add(0, 0, u"25"_s, receipt, u", 'CB000002', '', 6"_s);
+        drillLine(add(0, 0, u"114"_s, receipt, u", 'CS000011', '', 0"_s), 1, "114");
+        drillLine(add(0, 0, u"228"_s, receipt, u", 'CS000012', '', 0"_s), 2, "228");
+        // Deposits of contract 9 paid twice alike and refunded, and one applied.
+        const QString deposit = u", DocumentNum, CustCode, ContractNum, Price2"_s;
+        add(3, 0, u"100"_s, deposit, u", 'DP000001', 'C001', 9, 0"_s);
+        add(3, 0, u"100"_s, deposit, u", 'DP000002', 'C001', 9, 0"_s);
+        add(6, 0, u"-40"_s, deposit, u", 'DR000001', 'C001', 9, 0"_s);
+        add(5, 0, u"60"_s, deposit, u", 'DA000001', 'C001', 9, 0"_s);
+        // A contract invoice whose nine-character number the package keeps cut.
+        drillLine(add(14, 5, u"114"_s, u", DocumentNum, InvoiceNum, CustCode, GroupNum"_s,
+                        u", 'CI0000001', 'CI0000001', 'C001', 3"_s),
+                  1, "114");
+    }
+
+    void prepareRounds(int first, int count) const
+    {
+        for (int round = first; round < first + count; ++round) {
+            QFile::remove(roundDatabase(base, round));
+            ASSERT_TRUE(QFile::copy(CompanyConnection()->path(), roundDatabase(base, round)));
+            QDir(roundFolder(base, round)).removeRecursively();
+            QDir().mkpath(roundFolder(base, round));
+            QDir folder(company.folder);
+            for (const QString& file : folder.entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(folder.filePath(file), roundFolder(base, round) + u'/' + file));
+        }
+    }
+    // One wave of helpers on the rounds from `first`: each ended at its write or step (0: not).
+    std::vector<QStringList> wave(int first, int count, const QStringList& writes, const QStringList& steps) const
+    {
+        QProcessEnvironment env;
+        env.insert(u"QB_TEST_BASE"_s, base);
+        env.insert(u"QB_TEST_FIRST_ROUND"_s, QString::number(first));
+        env.insert(u"QB_TEST_PASSWORD"_s, companyDatabasePassword());
+        env.insert(u"QB_TEST_TOTAL"_s, total.toString());
+        env.insert(u"QB_TEST_END_WRITES"_s, writes.join(u','));
+        env.insert(u"QB_TEST_END_STEPS"_s, steps.join(u','));
+        HelperProcesses helpers(count, u"SweptCashUp.*"_s, env);
+        return helpers.finish(120000);
+    }
+
+    // What a posting leaves: every batch line, every document of the company, the marks, the
+    // shift, the posting records and the invoice series.
+    QStringList leftBy(int round) const
+    {
+        QStringList lines;
+        const QDir folder(roundFolder(base, round));
+        const QString path = roundFolder(base, round);
+        for (const QString& file : folder.entryList({u"ACCBTN*"_s}, QDir::Files, QDir::Name)) {
+            const std::unique_ptr<ledgerlink::_clsBtrvDataAdapter> batch = ledgerlink::NewBtrvDataAdapter();
+            batch->OpenConnection(path + u"\\"_s + file, QString());
+            if (!batch->Status())
+                continue;
+            for (batch->GetFirst(0); !batch->Eof(); batch->GetNext()) {
+                const std::unique_ptr<ledgerlink::Journal> line = ledgerlink::NewJournal();
+                line->LoadFromByteArray(batch->Record());
+                lines << u"line %1|%2|%3|%4|%5"_s.arg(file.toUpper(), line->pAccountNumber.trimmed(),
+                                                     line->pReference.trimmed(), line->pDescription.trimmed(),
+                                                     line->pAmount.toString());
+            }
+            batch->CloseConnection();
+        }
+        const DocumentCompany copy{path, company.version};
+        for (const auto& header : copy.headers())
+            lines << u"document %1|%2|%3|%4"_s.arg(
+                         PastelInvoiceImport::textOf(header, ledgerlink::lib::hh::DocumentNumber).trimmed(),
+                         PastelInvoiceImport::textOf(header, ledgerlink::lib::hh::CustomerCode).trimmed(),
+                         PastelInvoiceImport::textOf(header, ledgerlink::lib::hh::OrderNumber).trimmed(),
+                         QString::number(PastelInvoiceImport::numberOf<double>(header, ledgerlink::lib::hh::Total)));
+        lines << u"document lines %1"_s.arg(copy.lines().size());
+
+        const std::shared_ptr<db::Connection> own = CompanyConnection();
+        CompanyConnection() = db::openFileDatabase(roundDatabase(base, round), companyDatabasePassword());
+        const auto rows = [&](const QString& kind, const QString& sql) {
+            const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+            for (; !rs->eof(); rs->moveNext()) {
+                QStringList values;
+                for (int i = 0; i < rs->fieldCount(); ++i) {
+                    const Variant value = rs->field(i).value();
+                    values << (value.isNull() ? u"<null>"_s : value.toString());
+                }
+                lines << kind + u' ' + values.join(u'|');
+            }
+            rs->close();
+        };
+        rows(u"mark"_s, u"SELECT ID, SupervisorCashupStatus, InvoiceNum FROM TransactionHeader ORDER BY ID"_s);
+        rows(u"shift"_s, u"SELECT ShiftNumber, CashUpStatus, InvoiceNum, PastelBeforeUpdate, PastelAfterUpdate "
+                         u"FROM TransactionShift"_s);
+        rows(u"record"_s, u"SELECT SourceKind, SourceId, State, DocumentNumber FROM PackagePostings "
+                          u"ORDER BY SourceKind, SourceId"_s);
+        rows(u"series"_s, u"SELECT NextCustInvNum FROM Parameter"_s);
+        rows(u"errors"_s, u"SELECT COUNT(*) FROM ErrorLog"_s);
+        CompanyConnection()->close();
+        CompanyConnection() = own;
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+
+    // Each round ended at its point, posted again, and compared with the uninterrupted posting.
+    void sweep(const QStringList& expected, const std::vector<int>& writes, const std::vector<int>& steps,
+               int firstRound)
+    {
+        const std::size_t rounds = std::max(writes.size(), steps.size());
+        for (std::size_t from = 0; from < rounds; from += SideBySide) {
+            const int count = static_cast<int>(std::min<std::size_t>(SideBySide, rounds - from));
+            const int first = firstRound + static_cast<int>(from);
+            QStringList endWrites;
+            QStringList endSteps;
+            for (int i = 0; i < count; ++i) {
+                const std::size_t at = from + static_cast<std::size_t>(i);
+                endWrites << QString::number(at < writes.size() ? writes[at] : 0);
+                endSteps << QString::number(at < steps.size() ? steps[at] : 0);
+            }
+            prepareRounds(first, count);
+            wave(first, count, endWrites, endSteps);
+            wave(first, count, {}, {});
+            for (int i = 0; i < count; ++i) {
+                SCOPED_TRACE(u"ended before write %1, step %2"_s.arg(endWrites[i], endSteps[i]).toStdString());
+                const QStringList left = leftBy(first + i);
+                EXPECT_EQ(left, expected) << "left:\n"
+                                          << left.join(u'\n').toStdString() << "\nexpected:\n"
+                                          << expected.join(u'\n').toStdString();
+                if (left != expected)
+                    return;
+            }
+        }
+    }
+};
+
+TEST_F(PackageShiftSweepTest, EveryEndOfThePostingLeavesTheCompanyAsOneUninterruptedPosting)
+{
+    // One uninterrupted posting, and a second one that changes nothing.
+    prepareRounds(0, 1);
+    const std::vector<QStringList> output = wave(0, 1, {}, {});
+    int writes = 0;
+    int steps = 0;
+    for (const QString& line : output[0])
+        if (line.startsWith(u"COUNTED "_s)) {
+            writes = line.split(u' ')[1].toInt();
+            steps = line.split(u' ')[2].toInt();
+        }
+    const QStringList expected = leftBy(0);
+    wave(0, 1, {}, {});
+    ASSERT_EQ(leftBy(0), expected);
+
+    // Every document once, each in its own place, the closing journals with what the documents
+    // left, the shift cashed up and no record left behind.
+    const auto has = [&](const QString& line) { return expected.count(line); };
+    EXPECT_EQ(has(u"line ACCBTN5.001|CASH|SFT00005|Payment Reversal : R1|10"_s), 2);
+    EXPECT_EQ(has(u"line ACCBTN5.001|CASH|SFT00005|Payment Reversal : R1|12"_s), 1);
+    EXPECT_EQ(has(u"line ACCBTN5.001|CASH|SFT00005|Payment Reversal : R10|11"_s), 1);
+    EXPECT_EQ(has(u"line ACCBTN5.001|C001|RC100000|C001 Receipt: 0|-70"_s), 2);
+    EXPECT_EQ(has(u"line ACCBTN6.001|CASH|CB000001|Shift Cash Sales|-20"_s), 1);
+    EXPECT_EQ(has(u"line ACCBTN4.001|2100000|ND000000|C001 - Deposit Payment|-100"_s), 2);
+    EXPECT_EQ(has(u"line ACCBTN8.001|2100000|ND000000|C001 - Deposit Refund|40"_s), 1);
+    EXPECT_EQ(has(u"line ACCBTN7.001|2100000|ND000000|C001 - Acme Hire|60"_s), 1);
+    EXPECT_EQ(has(u"line ACCBTN7.001|C001|ND000000|C001 - Acme Hire|-60"_s), 1);
+    // The cash sales the document took less those the cash book did; the receipts less what the
+    // cash book, the reversals and the contract invoice took.
+    EXPECT_EQ(has(u"line ACCBTN5.001|CASH|SFT00005|Shift Cash Sales|-297"_s), 1);
+    EXPECT_EQ(has(u"line ACCBTN5.001|8400000|SFT00005|Shift Receipts Total|752"_s), 1);
+    // The documents without tax.
+    EXPECT_EQ(has(u"document CI000000|C001|3|100"_s), 1);
+    EXPECT_EQ(has(u"document CS000001|CASH|SFT00005|300"_s), 1);
+    EXPECT_EQ(has(u"document lines 2"_s), 1);
+    EXPECT_EQ(has(u"mark 18|True|CI0000001"_s), 1);
+    EXPECT_EQ(std::count_if(expected.begin(), expected.end(),
+                            [](const QString& l) { return l.startsWith(u"mark "_s) && l.contains(u"|True|"_s); }),
+              18);
+    EXPECT_EQ(has(u"shift SFT00005|True|CS000001|False|False"_s), 1);
+    for (const QString& line : expected)
+        EXPECT_FALSE(line.startsWith(u"record "_s)) << line.toStdString();
+    EXPECT_EQ(has(u"errors 0"_s), 1);
+    ASSERT_GT(writes, 60);
+    ASSERT_GT(steps, writes);
+
+    // Ended just before each write, to the database or to the package, in turn.
+    std::vector<int> everyWrite(static_cast<std::size_t>(writes));
+    for (int i = 0; i < writes; ++i)
+        everyWrite[static_cast<std::size_t>(i)] = i + 1;
+    sweep(expected, everyWrite, {}, 1);
+
+    // Ended at random moments of the database's work.
+    std::mt19937 random(218);
+    std::uniform_int_distribution<int> anywhere(1, steps);
+    std::vector<int> moments(RandomKills);
+    for (int& moment : moments)
+        moment = anywhere(random);
+    sweep(expected, {}, moments, 1);
+}
+
+} // namespace
+} // namespace qb::test
