@@ -106,8 +106,8 @@ QString TakeCustomerInvoiceNumber(clsParameters& p, QString& next)
     const QString series = p.NextCustInvNum();
     const QString number = NextCustomerInvoiceNumber(p);
     next = NextAlphaNumericCode(number);
-    if (ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = ? WHERE NextCustInvNum = ?"_s,
-                          {Variant(next), Variant(series)}) < 1)
+    if (ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = ? WHERE Trim(NextCustInvNum) = ?"_s,
+                          {Variant(next), Variant(series.trimmed())}) < 1)
         throw db::rowCannotBeLocated();
     return number;
 }

@@ -341,5 +341,15 @@ TEST_F(JobCardInvoicingTest, InternalJobCardOfSeveral)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM WorkOrderStockMovement"_s), 0);
 }
 
+// The company set-up stores a series padded to its width; the number is still taken from it.
+TEST_F(JobCardInvoicingTest, TakesTheNumberOfASeriesTheCompanySetUpSaved)
+{
+    Parameters()->setNextCustInvNum(u"INV00200"_s);
+    Parameters()->Save();
+    QString next;
+    EXPECT_EQ(TakeCustomerInvoiceNumber(*Parameters(), next), u"INV00200"_s);
+    EXPECT_EQ(texts(u"SELECT NextCustInvNum FROM Parameter"_s), u"INV00201"_s);
+}
+
 } // namespace
 } // namespace qb

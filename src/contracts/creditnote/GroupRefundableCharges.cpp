@@ -108,7 +108,7 @@ void GroupRefundableCharges::Update(bool cash)
             next = NextAlphaNumericCode(invoice);
             // One statement, while the series still holds what was read.
             if (ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = "_s + SqlString(next) +
-                                  u" WHERE NextCustInvNum = "_s + SqlString(series)) != 1)
+                                  u" WHERE Trim(NextCustInvNum) = "_s + SqlString(series.trimmed())) != 1)
                 throw Error(err::AdoFail,
                             u"Row cannot be located for updating. Some values may have been changed since it was last read."_s,
                             u"GroupRefundableCharges"_s);
