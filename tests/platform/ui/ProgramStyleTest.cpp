@@ -41,22 +41,26 @@ TEST(ProgramStyle, AScrollBarsThumbIsDarkerThanItsTrack)
         Qt::Orientation orientation;
         int value;
         QStyle::SubControl track;   // the track's part beside the thumb
+        bool enabled;               // the bar of a disabled list as well
     };
     const Case cases[] = {
-        {Qt::Vertical, 0, QStyle::SC_ScrollBarAddPage},
-        {Qt::Vertical, 1000, QStyle::SC_ScrollBarSubPage},
-        {Qt::Horizontal, 0, QStyle::SC_ScrollBarAddPage},
-        {Qt::Horizontal, 1000, QStyle::SC_ScrollBarSubPage},
+        {Qt::Vertical, 0, QStyle::SC_ScrollBarAddPage, true},
+        {Qt::Vertical, 1000, QStyle::SC_ScrollBarSubPage, true},
+        {Qt::Horizontal, 0, QStyle::SC_ScrollBarAddPage, true},
+        {Qt::Horizontal, 1000, QStyle::SC_ScrollBarSubPage, true},
+        {Qt::Vertical, 0, QStyle::SC_ScrollBarAddPage, false},
+        {Qt::Horizontal, 1000, QStyle::SC_ScrollBarSubPage, false},
     };
     for (const Case& c : cases) {
         QScrollBar bar(c.orientation);
+        bar.setEnabled(c.enabled);
         bar.setRange(0, 1000);
         bar.setPageStep(250);
         bar.setValue(c.value);
         bar.resize(c.orientation == Qt::Vertical ? QSize(16, 240) : QSize(240, 16));
         const QImage picture = bar.grab().toImage();
         EXPECT_LT(lightnessOf(bar, picture, QStyle::SC_ScrollBarSlider), lightnessOf(bar, picture, c.track) - 20)
-            << "orientation " << c.orientation << ", value " << c.value;
+            << "orientation " << c.orientation << ", value " << c.value << ", enabled " << c.enabled;
     }
     // A second installation keeps the style.
     QStyle* const style = QApplication::style();

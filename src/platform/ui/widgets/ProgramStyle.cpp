@@ -26,7 +26,7 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     // Only Fusion draws its thumb lighter than its track; another style is left as it draws.
     if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider) || bar->minimum >= bar->maximum ||
-        !(bar->state & State_Enabled) || baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
@@ -37,7 +37,8 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     const QRect thumb = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget);
     if (thumb.isEmpty())
         return;
-    const bool onThumb = bar->activeSubControls & SC_ScrollBarSlider;
+    // The option's palette is already the disabled one for a disabled bar.
+    const bool onThumb = (bar->state & State_Enabled) && (bar->activeSubControls & SC_ScrollBarSlider);
     QColor fill = bar->palette.color(QPalette::Mid);
     if (onThumb && (bar->state & State_Sunken))
         fill = bar->palette.color(QPalette::Dark).darker(120);
