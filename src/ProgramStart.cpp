@@ -8,6 +8,7 @@
 #include "core/windows/frmMDIMain.h"
 #include "platform/report/FontSubstitutes.h"
 #include "platform/system/SingleInstance.h"
+#include "platform/ui/widgets/ProgramStyle.h"
 
 #include <QPrinterInfo>
 #include <QScreen>
@@ -46,6 +47,7 @@ std::optional<int> StartQuellbay()
 {
     QApplication::setApplicationName(QStringLiteral("Quellbay"));
     QApplication::setWindowIcon(ProgramIcon());
+    ui::installProgramStyle();
     report::installFontSubstitutes();
 
     StartUpWindows windows;

@@ -5,6 +5,7 @@
 #include "dbpatch/run/clsCompacter.h"
 #include "dbpatch/windows/frmProgressBar.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/widgets/ProgramStyle.h"
 #include "platform/ui/widgets/QtPrompts.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(qb::ProgramIcon());
+    qb::ui::installProgramStyle();
     qb::ui::setApplicationTitle(QStringLiteral("Dbpatch"));
     qb::ui::setPrompts(std::make_shared<qb::ui::QtPrompts>());
     qb::dbpatch::setProgressWindowFactory([] { return std::make_unique<qb::dbpatch::frmProgressBar>(); });

@@ -3,6 +3,7 @@
 #include "packrun/UpdaterRun.h"
 #include "packrun/windows/UpdaterWizard.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/widgets/ProgramStyle.h"
 #include "platform/ui/widgets/QtPrompts.h"
 
 #include "core/modStartUp.h"
@@ -36,6 +37,7 @@ public:
 int main(int argc, char** argv)
 {
     UpdaterApplication app(argc, argv);
+    qb::ui::installProgramStyle();
     qb::ui::setApplicationTitle(QStringLiteral("Kestra"));
     qb::ui::setPrompts(std::make_shared<qb::ui::QtPrompts>());
     qb::packrun::UpdaterWizard wizard;

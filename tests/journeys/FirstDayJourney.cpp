@@ -1,5 +1,6 @@
 // The first day of a rental business, on a fresh copy of the delivered database.
 
+#include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMdiSubWindow>
@@ -243,6 +245,97 @@ void queueCostPriceIncrease(Journey& j)
     });
 }
 
+// Setup > Company, page "Financial": the delivered database numbers no documents, so the first day
+// types the next invoice, credit note and supplier purchase note numbers and the invoice adjective.
+void queueNumberSeries(Journey& j)
+{
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the number series"), [&j](QWidget& w) {
+        j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Company")});
+    });
+    j.when(QStringLiteral("frmSetupCompany"), QStringLiteral("number series"), [&j](QWidget& w) {
+        j.clickTab(w, QStringLiteral("Financial"));
+        const QStringList boxes{QStringLiteral("txtCustInvNum"), QStringLiteral("txtInvoiceAdjective"),
+                                QStringLiteral("txtCustCNNum"), QStringLiteral("txtSuppInvNum")};
+        const QStringList numbers{QStringLiteral("IN000001"), QStringLiteral("TI"), QStringLiteral("CN000001"),
+                                  QStringLiteral("SU000001")};
+        for (int i = 0; i < boxes.size(); ++i) {
+            QWidget& box = j.find(w, boxes[i]);
+            EXPECT_TRUE(shownText(box).trimmed().isEmpty()) << boxes[i].toStdString();
+            j.scrollIntoView(box);
+            j.typeInto(box, numbers[i]);
+        }
+        j.screenshot(w, QStringLiteral("number series typed"));
+        j.click(w, QStringLiteral("Accept"));
+    });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("number series stored"), [](QWidget&) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT NextCustInvNum FROM Parameter")).toString().trimmed(),
+                  QStringLiteral("IN000001"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT NextCNNum FROM Parameter")).toString().trimmed(),
+                  QStringLiteral("CN000001"));
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT NextSuppInvNum FROM Parameter")).toString().trimmed(),
+                  QStringLiteral("SU000001"));
+    });
+}
+
+// The first sale on account, at the till of anna's shift: the charge sold to the first day's
+// customer, picked in the customer browser, is accepted and takes the first invoice number of the
+// series the company typed.
+void queueAccountSale(Journey& j)
+{
+    auto& prompts = test::prompts();
+    j.inMain(QStringLiteral("till for the account sale"), [&j](QWidget& w) {
+        openAnnasShift();
+        j.toolbar(w, QStringLiteral("POS"));
+    });
+    const auto charges = [&j](QWidget& w) { return !j.rowsShown(w, QStringLiteral("lvAvailableItems")).isEmpty(); };
+    j.whenReady(QStringLiteral("frmPOSSales"), QStringLiteral("till"), charges, [&j](QWidget& w) {
+        QWidget& search = j.find(w, QStringLiteral("txtSearch"));
+        j.typeInto(search, QStringLiteral("DEL"));
+        j.pressEnter(search);
+        j.click(j.find(w, QStringLiteral("btnForward")));
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("one on account"), [&j](QWidget& w) {
+        auto& quantity = static_cast<QLineEdit&>(j.find(w, QStringLiteral("txtItemQty")));
+        quantity.selectAll();
+        j.typeInto(quantity, QStringLiteral("1"));
+        j.click(j.find(w, QStringLiteral("btnQtyAccept")));
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("account tender"), [&j](QWidget& w) {
+        j.choose(j.find(w, QStringLiteral("cboPaymentType")), QStringLiteral("Account"));
+        j.click(j.find(w, QStringLiteral("btnBrowse")));
+    });
+    j.when(QStringLiteral("frmCustomerBrowser"), QStringLiteral("customer on account"), [&j](QWidget& w) {
+        searchCustomers(j, w, QStringLiteral("Br"), QStringLiteral("Description"));
+        j.clickCell(w, QStringLiteral("Brink, Pieter"));
+        j.screenshot(w, QStringLiteral("customer on account"));
+        j.click(w, QStringLiteral("Select <F7>"));
+    });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("account sale ready"), [&j, &prompts](QWidget& w) {
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtPaymentNumber2"))), QStringLiteral("Brink, Pieter"));
+        j.choose(j.find(w, QStringLiteral("cboPOSPrinter")), QStringLiteral("Screen Print"));
+        j.screenshot(w, QStringLiteral("account sale ready"));
+        prompts.expectMsgBox(QStringLiteral("Customer change : 0.00"));
+        j.click(w, QStringLiteral("<F2> - Accept"));
+    });
+    for (const char* slip : {"first account slip", "second account slip"})
+        j.when(QStringLiteral("frmCRViewer"), QString::fromUtf8(slip), [&j, slip](QWidget& w) {
+            j.screenshot(w, QString::fromUtf8(slip));
+            j.pressEscape(w);
+        });
+    j.when(QStringLiteral("frmPOSSales"), QStringLiteral("account sale accepted"), [&j](QWidget& w) {
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader INNER JOIN CustomerMaster ON "
+                                              "TransactionHeader.CustCode = CustomerMaster.Number WHERE "
+                                              "TransactionHeader.PaymentType = 1 AND TransactionHeader.InvoiceNum = "
+                                              "'IN000001' AND CustomerMaster.Description = 'Brink, Pieter'"))
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT NextCustInvNum FROM Parameter")).toString().trimmed(),
+                  QStringLiteral("IN000002"));
+        j.screenshot(w, QStringLiteral("account sale accepted"));
+        j.click(w, QStringLiteral("Close"));
+    });
+}
+
 TEST(Journeys, FirstDay)
 {
     ProgramUnderTest program;
@@ -277,6 +370,7 @@ TEST(Journeys, FirstDay)
         EXPECT_GT(branch, 200) << "the label is not drawn on the branch colour";
         EXPECT_GT(white, 10) << "the label's text is not white on the branch colour";
     });
+    queueNumberSeries(j);
     // A customer with a site and a person.
     j.inMain(QStringLiteral("main window before the customer"), [&](QWidget& w) {
         j.toolbar(w, QStringLiteral("Edit Customers"));
@@ -335,6 +429,7 @@ TEST(Journeys, FirstDay)
     });
     queueTaxCodeReplacement(j);
     queueCostPriceIncrease(j);
+    queueAccountSale(j);
     // The entries of the chart's menus that open windows, opened and closed in turn: none may end
     // the program or open an empty window. What they say instead of opening is recorded, not
     // scripted.

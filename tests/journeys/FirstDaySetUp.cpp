@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -201,10 +202,12 @@ void queueBranchUserSignIn(Journey& j)
         j.click(w, QStringLiteral("Close"));
     });
     // Closing the user set-up after the first user reloads the company database and signs the
-    // built-in user out: the user now signs in with a password, at the branch.
+    // built-in user out. The sign-in dialog then opens by itself once the main window is the
+    // active one again, as the window manager makes it when the set-up closes: the user signs in
+    // with a password, at the branch.
     const auto loginOffered = [](QWidget& w) { return Journey::offers(w, {QStringLiteral("File"), QStringLiteral("Login")}); };
-    j.whenReady(QString(), QStringLiteral("signed out after the first user"), loginOffered, [&](QWidget& w) {
-        j.menu(w, {QStringLiteral("File"), QStringLiteral("Login")});
+    j.whenReady(QString(), QStringLiteral("signed out after the first user"), loginOffered, [](QWidget& w) {
+        QApplication::setActiveWindow(w.window());
     });
     queueSignIn(j, QStringLiteral("sign in"));
 }
@@ -374,9 +377,11 @@ void queueFirstDaySetUp(Journey& j)
                   1);
         // The item is the branch's. The list shows the signed-in branch's items only, and the
         // built-in user, signed in at "All Branches", cannot sign out to sign in at the branch.
+        // The item is the branch's. The built-in user works at "All Branches" and the list shows it
+        // every branch's items, so it closes without asking for an item again.
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Item WHERE Code = 'TRL1' AND Branch = 12615680")).toInt32(), 1);
-        EXPECT_TRUE(j.rowsShown(w).isEmpty()) << j.rowsShown(w).join(u'\n').toStdString();
-        prompts.expectMsgBox(QStringLiteral("You must add at least one item before you can continue working in Quellbay"));
+        EXPECT_TRUE(listShows(j, w, QString(), QStringLiteral("TRL1"))) << j.rowsShown(w).join(u'\n').toStdString();
+        j.screenshot(w, QStringLiteral("item listed"));
         j.click(w, QStringLiteral("Close"));
     });
     // The chart shows the item's row by its label, readable on the branch's colour.

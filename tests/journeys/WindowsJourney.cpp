@@ -198,12 +198,11 @@ TEST(Journeys, Windows)
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("items"), [&](QWidget& w) { j.toolbar(w, QStringLiteral("Edit Items")); });
-    // It lists the items of the user's own branch: signed in to all branches, none, and closing it
-    // then asks for an item as at the start-up.
+    // Signed in to all branches, it lists every branch's items: the first day's item, and closing
+    // it asks for none.
     j.when(QStringLiteral("frmItemSetup"), QStringLiteral("item list"), [&](QWidget& w) {
         EXPECT_TRUE(cutCells(w).isEmpty()) << cutCells(w).join(u'\n').toStdString();
-        prompts.expectMsgBox(QStringLiteral("You must add at least one item before you can continue working in Quellbay"))
-            .withTitle(QStringLiteral("Add Item"));
+        EXPECT_TRUE(j.rowsShown(w).value(0).startsWith(u"TRL1")) << j.rowsShown(w).join(u'\n').toStdString();
         j.click(w, QStringLiteral("Close"));
     });
     // The price increase's report refuses without a percentage; afterwards the mouse still works.

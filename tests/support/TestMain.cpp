@@ -4,6 +4,7 @@
 #include "platform/report/FontSubstitutes.h"
 #include "platform/system/Globals.h"
 #include "platform/system/Regional.h"
+#include "platform/ui/widgets/ProgramStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -127,6 +128,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformFolder));
     const auto& make = qb::test::state().makeApplication;
     const std::unique_ptr<QApplication> app = make ? make(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    // The windows are drawn in the program's style, so that their pictures show what a user sees.
+    qb::ui::installProgramStyle();
     qb::report::installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new qb::test::PerTestListener);

@@ -148,16 +148,18 @@ QFrame* colourBox(const QString& name, QWidget* parent)
     shape->setObjectName(name);
     shape->setFrameShape(QFrame::Box);
     shape->setFixedSize(20, 20);
-    shape->setAutoFillBackground(true);
     shape->setProperty("FillColor", 0);
     return shape;
 }
 
+// The box carries the branch id; id 0 is no branch (no branch has that colour), shown as an empty
+// box rather than a black one.
 void setShapeColour(QFrame* shape, std::int32_t colour)
 {
     shape->setProperty("FillColor", colour);
+    shape->setAutoFillBackground(colour != 0);
     QPalette p = shape->palette();
-    p.setColor(QPalette::Window, vbColourToQColor(colour));
+    p.setColor(QPalette::Window, colour != 0 ? vbColourToQColor(colour) : shape->parentWidget()->palette().color(QPalette::Window));
     shape->setPalette(p);
 }
 

@@ -13,6 +13,7 @@
 #include "core/clsParameters.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/FieldReading.h"
 #include "core/modGeneral/SyncFlags.h"
 #include "core/modGeneral/TaxArithmetic.h"
@@ -196,13 +197,17 @@ void frmItemSetup::LoadItemRecords()
 {
     m_entries.clear();
     const std::int32_t branch = CurrentUser() ? CurrentUser()->BranchID() : 0;
+    // A user at "All Branches" works with every branch's items, as the chart shows them; no item
+    // carries that branch itself, so filtering by it would list none.
+    const QString ofBranch =
+        branch == AllBranchesId ? QString() : u"Item.Branch = "_s + QString::number(branch) + u" AND "_s;
     const db::RecordsetPtr rs = OpenCompanyRecordset(
         u"SELECT Code, Description, Category, Price1, CostPrice, TaxCode, "_s +
             u"Registration, DateOfPurchase, SupplierCode, SupplierDesc, ReplacementValue, "_s +
             u"Disposed, Branch, LinkCode, IsLinkCode, PlantNumber, Branch.City, Branch.Country FROM Item LEFT JOIN "
             u"Branch ON "_s +
-            u"Item.Branch = Branch.Colour WHERE Item.Branch = "_s + QString::number(branch) +
-            u" AND Item.Code NOT LIKE 'ZGR%' ORDER BY Item.Code"_s,
+            u"Item.Branch = Branch.Colour WHERE "_s + ofBranch +
+            u"Item.Code NOT LIKE 'ZGR%' ORDER BY Item.Code"_s,
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     auto nz = [&rs](const char* name, const char* type) {
         return NzTyped(rs->value(QString::fromLatin1(name)), QString::fromLatin1(type));

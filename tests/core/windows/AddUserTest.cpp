@@ -289,6 +289,33 @@ TEST(AddUserWindow, ANewUserStartsEmptyAndNeedsANameAndPassword)
     EXPECT_TRUE(w.btnAccept->isEnabled());
 }
 
+// The colour box beside a branch list shows the chosen branch's colour; with no branch chosen it
+// is an empty box, not a black one.
+TEST(AddUserWindow, TheBranchColourBoxesStayEmptyWithoutABranch)
+{
+    Company company(2);
+    ExecuteCompanySql(u"INSERT INTO Branch (City, Country, Colour, IsMaintenanceBranch) VALUES ('Paarl', '', 255, False)"_s);
+    LoadBranchTable();
+    frmAddUser w;
+    w.setUserId(0);
+    w.resize(w.sizeHint());
+    const auto inside = [](QFrame* box) {
+        return box->grab().toImage().pixelColor(box->width() / 2, box->height() / 2);
+    };
+    const QColor page = w.shapeBranch->parentWidget()->palette().color(QPalette::Window);
+    EXPECT_EQ(inside(w.shapeBranch), page);
+    EXPECT_EQ(inside(w.shapeManagerBranch), page);
+    w.cboBranches->setCurrentIndex(w.cboBranches->findText(u"Paarl"_s));
+    EXPECT_EQ(inside(w.shapeBranch), QColor(255, 0, 0));
+    EXPECT_EQ(frmAddUser::ShapeColour(w.shapeBranch), 255);
+    // A stored user of Durban (colour 5) without a manager branch.
+    const std::int16_t id = addNamedUser(u"ann"_s, kAdminCore, QString(), u", ManagerBranch"_s, u", 0"_s);
+    w.setUserId(id);
+    EXPECT_EQ(inside(w.shapeBranch), QColor(5, 0, 0));
+    EXPECT_EQ(inside(w.shapeManagerBranch), page);
+    EXPECT_EQ(frmAddUser::ShapeColour(w.shapeManagerBranch), 0);
+}
+
 TEST(AddUserWindow, AStoredUserIsLoadedWithACustomSetAndNoPassword)
 {
     Company company(2);

@@ -9,6 +9,7 @@
 #include "core/clsParameters.h"
 #include "core/clsPastelTax.h"
 #include "core/clsUser.h"
+#include "core/modGeneral/BranchTable.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/TaxArithmetic.h"
 #include "core/modStartUp.h"
@@ -101,6 +102,23 @@ TEST_F(ItemSetupTest, ListsTheBranchsItemsAndSearches)
     EXPECT_EQ(w.txtTax->text(), u"15.00"_s);
     EXPECT_EQ(w.txtBranch->text(), u"Durban,  South Africa"_s);
     EXPECT_TRUE(w.btnDelete->isEnabled());
+}
+
+// The built-in user works at "All Branches": the item it has just added at a branch is listed,
+// and closing the list does not ask for an item again.
+TEST_F(ItemSetupTest, AUserAtAllBranchesListsEveryBranchsItems)
+{
+    addItem(u"B1"_s, u"Breaker"_s);
+    addItem(u"O1"_s, u"Other branch"_s, 6);
+    addItem(u"L1"_s, u"Linked"_s, 6, true);
+    addItem(u"ZGR1"_s, u"Container"_s, 6);
+    CurrentUser()->setBranchID(AllBranchesId);
+    frmItemSetup w;
+    ASSERT_EQ(w.lvItems->ListItemCount(), 2);
+    EXPECT_EQ(w.lvItems->ListItems(1)->Text(), u"B1"_s);
+    EXPECT_EQ(w.lvItems->ListItems(2)->Text(), u"O1"_s);
+    w.btnClose_Click();
+    EXPECT_TRUE(w.isHidden());
 }
 
 TEST_F(ItemSetupTest, DeleteRefusalsAndDeletion)
