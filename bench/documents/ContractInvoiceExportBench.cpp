@@ -1,11 +1,13 @@
 // The contract invoice export of the bulk export window over 500 invoiced contracts
 // (QB_BENCH_BULK_CONTRACTS sets another count) and four times that, encrypted: the selection, each contract loaded
 // and its invoice laid out by the standard layout, the PDF rendering left out; against the least
-// reads of the same rows by prepared statements straight on SQLite: the selection with every column
-// of its contracts and their customers, then each other table once for all contracts, by the
-// keys the selection gave, on the indexes the rows need: the hire lines, each item they name once,
-// the costs, the rain days, each customer's tax references, monthly billing, details and default
-// persons and the invoices' dates, kept by contract, item, customer and invoice.
+// reads of the same rows by prepared statements straight on SQLite, each with the columns the
+// invoice is made of: the selection with its contracts' and their customers' columns, then each
+// other table once for all contracts, by the keys the selection gave, on the indexes the rows
+// need: the hire lines, each item they name once, the costs and each charge they name once, the
+// rain days when the invoices show them, each customer's tax reference and default person and the
+// invoices' dates, kept by contract, item, customer and invoice. Checked once, untimed, against
+// the run: the same invoices, with the same invoice totals.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of the contracts.
@@ -33,6 +35,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -103,32 +106,44 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
     Captions() = std::make_unique<clsCaptions>();
     RegisterContractInvoiceLayouts();
     InvoicePreprint() = 0;
-    BulkDocumentWriter() = [](report::CrystalReport&, const QString&) {};
     BulkDocumentChoices choices;
     choices.From = u"A"_s;
     choices.To = u"zzz"_s;
     choices.FirstMonth = choices.LastMonth = {2, u"2024"_s};
 
     sqlite3* bare = openBareReader(company.path);
-    // The selection reads the contracts with their customers joined; with every column of both it
-    // is the one pass over Groups and CustomerMaster. Every other table is read once for all
+    // The selection reads the contracts with their customers joined; with the columns of both the
+    // invoice's header shows (dates, numbers, site, discount; the customer's name, address, phones
+    // and billing) it is the one pass over Groups and CustomerMaster. Every other table is read once for all
     // contracts, by the keys the selection gave (a subquery of the selection in each would run it
     // again, and the items' through the lines again): each contract's lines, costs and its
     // customer's rows on their indexes, each item the lines name once, the rain days and the
     // invoices' dates in one pass each.
     const QString selectionSql = ContractInvoicesSql(choices);
-    sqlite3_stmt* selection =
-        prepare(bare, u"SELECT Groups.*, CustomerMaster.*, "_s + selectionSql.mid(qsizetype(7)));
-    sqlite3_stmt* lines = prepare(bare, u"SELECT * FROM Bookings WHERE GroupNumber = ?"_s);
-    sqlite3_stmt* items = prepare(bare, u"SELECT * FROM Item WHERE Code = ?"_s);
-    sqlite3_stmt* costs = prepare(bare, u"SELECT * FROM GroupAdditionalCosts WHERE GroupNum = ?"_s);
-    sqlite3_stmt* rain = prepare(bare, u"SELECT * FROM RainDayHistory"_s);
+    sqlite3_stmt* selection = prepare(
+        bare, u"SELECT Groups.DateStart, Groups.InvoiceNum, Groups.FixedTerm, Groups.Discount, Groups.SiteDescription, "
+              u"Groups.OrderNum, Groups.ContractID, Groups.BranchID, CustomerMaster.Address1, CustomerMaster.Address2, "
+              u"CustomerMaster.Address3, CustomerMaster.Address4, CustomerMaster.Address5, CustomerMaster.Telephone, "
+              u"CustomerMaster.CellPhone, "_s +
+                  selectionSql.mid(qsizetype(7)));
+    // A line's listing (its item, customer, dates, times, duration, quantity, rate) and the
+    // contract's totals (its amounts and tax).
+    sqlite3_stmt* lines = prepare(
+        bare, u"SELECT BookingNumber, ItemCode, Status, TariffToReservation, ClientCode, ClientDescription, ArrivalDate, "
+              u"ArrivalTime, DepartureDate, DepartureTime, DurationCharged, ItemPrice, HourTotalAmount, QtyTotal, PlantHour, "
+              u"PricePerHour, PricePerItem, TaxCode FROM Bookings WHERE GroupNumber = ?"_s);
+    sqlite3_stmt* items = prepare(bare, u"SELECT Description, Type, AllowTax FROM Item WHERE Code = ?"_s);
+    sqlite3_stmt* costs = prepare(
+        bare, u"SELECT Type, Rate, Qty, Amount, ExclCharge, TaxCode, Remarks FROM GroupAdditionalCosts WHERE GroupNum = ?"_s);
+    sqlite3_stmt* charges = prepare(bare, u"SELECT Description FROM Rates WHERE Code = ?"_s);
+    // The rain days only when the invoices list them.
+    const bool rainShown = Parameters()->ShowRainDays();
+    sqlite3_stmt* rain =
+        prepare(bare, u"SELECT GroupNumber, RDDate, QTY, Notes FROM RainDayHistory WHERE OHDStatus = 1"_s);
+    // The customer's tax number and its default person's identity number.
     std::vector<sqlite3_stmt*> byCustomer;
-    for (const QString& sql : {u"SELECT Number, RefNum FROM CustomerTaxRef WHERE Number = ?"_s,
-                               u"SELECT Number FROM CustomerMonthlyBillingDetails WHERE Number = ?"_s,
-                               u"SELECT CustCode, AccessSuspended, PaymentReferenceNumber FROM CustomerDetails WHERE "
-                               u"CustCode = ?"_s,
-                               u"SELECT CustCode, * FROM Persons WHERE IsDefaultPerson = True AND CustCode = ?"_s})
+    for (const QString& sql : {u"SELECT RefNum FROM CustomerTaxRef WHERE Number = ?"_s,
+                               u"SELECT IdNumber FROM Persons WHERE IsDefaultPerson = True AND CustCode = ?"_s})
         byCustomer.push_back(prepare(bare, sql));
     sqlite3_stmt* invoiceDates =
         prepare(bare, u"SELECT InvoiceNum, PaymentDate FROM TransactionHeader WHERE TransactionType = 14"_s);
@@ -138,19 +153,14 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
                 return c;
         return 0;
     };
-    // Where the customer's number falls in the selection's rows: after every Groups column.
-    const int customerColumn = [&] {
-        sqlite3_stmt* groups = prepare(bare, u"SELECT * FROM Groups"_s);
-        sqlite3_stmt* customers = prepare(bare, u"SELECT * FROM CustomerMaster"_s);
-        const int at = sqlite3_column_count(groups) + column(customers, "Number");
-        sqlite3_finalize(groups);
-        sqlite3_finalize(customers);
-        return at;
-    }();
+    // The customer's number in the selection's rows (Groups' own comes as gn).
+    const int customerColumn = column(selection, "Number");
     const int numberColumn = column(selection, "gn");
     const int clientColumn = column(selection, "ClientCode");
     const int invoiceColumn = column(selection, "InvoiceNum");
     const int lineItem = column(lines, "ItemCode");
+    const int lineStatus = column(lines, "Status"), linePrice = column(lines, "ItemPrice"),
+              lineHours = column(lines, "HourTotalAmount");
     const int rainContract = column(rain, "GroupNumber");
     const auto textOf = [](sqlite3_stmt* st, int c) {
         return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
@@ -165,9 +175,11 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         sqlite3_reset(st);
         return rows;
     };
-    std::int64_t bareRows = 0;
+    std::int64_t bareRows = 0, bareInvoices = 0;
+    double bareIncl = 0;   // the invoices' totals summed
     const auto bareRun = [&] {
-        bareRows = 0;
+        bareRows = bareInvoices = 0;
+        bareIncl = 0;
         std::int64_t seen = 0;
         struct Contract {
             int number;
@@ -183,7 +195,7 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         }
         sqlite3_reset(selection);
         std::unordered_map<int, std::int64_t> rainDays;
-        while (sqlite3_step(rain) == SQLITE_ROW) {
+        while (rainShown && sqlite3_step(rain) == SQLITE_ROW) {
             seen += readRow(rain);
             ++rainDays[sqlite3_column_int(rain, rainContract)];
         }
@@ -195,6 +207,7 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         }
         sqlite3_reset(invoiceDates);
         QHash<QByteArray, std::int64_t> item;   // each item once, by its code
+        QHash<QByteArray, std::int64_t> charge;   // each charge once, by its code
         QHash<QByteArray, std::int64_t> customerRows;
         for (const Contract& c : found) {
             bareRows += 2 + (c.customer ? 1 : 0) + rainDays[c.number] + invoiceDate.value(c.invoice);
@@ -203,6 +216,8 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
             while (sqlite3_step(lines) == SQLITE_ROW) {
                 seen += readRow(lines);
                 codes.push_back(textOf(lines, lineItem));
+                if (textOf(lines, lineStatus) != "C")
+                    bareIncl += sqlite3_column_double(lines, linePrice) + sqlite3_column_double(lines, lineHours);
             }
             sqlite3_reset(lines);
             for (const QByteArray& code : codes) {
@@ -214,7 +229,23 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
                 bareRows += 1 + *it;
             }
             sqlite3_bind_int(costs, 1, c.number);
-            bareRows += rowsFor(costs, seen);
+            std::vector<QByteArray> named;
+            while (sqlite3_step(costs) == SQLITE_ROW) {
+                seen += readRow(costs);
+                ++bareRows;
+                bareIncl += sqlite3_column_double(costs, 3);
+                named.push_back(textOf(costs, 1));
+            }
+            sqlite3_reset(costs);
+            for (const QByteArray& code : named) {
+                auto it = charge.find(code);
+                if (it == charge.end()) {
+                    sqlite3_bind_text(charges, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+                    it = charge.insert(code, rowsFor(charges, seen));
+                }
+                bareRows += *it;
+            }
+            ++bareInvoices;
             auto customer = customerRows.find(c.client);
             if (customer == customerRows.end()) {
                 std::int64_t rows = 0;
@@ -229,7 +260,18 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         return seen;
     };
     int produced = 0;
+    double runIncl = 0;
+    bool checking = true;
+    // The invoices' totals as laid out, from each document's header (for the check, not timed).
+    BulkDocumentWriter() = [&runIncl, &checking](report::CrystalReport& document, const QString&) {
+        const db::RecordsetPtr header = checking ? document.Database().Tables(1).dataSource() : nullptr;
+        if (!header)
+            return;
+        for (header->moveFirst(); !header->eof(); header->moveNext())
+            runIncl += header->value(u"InclTotal"_s).toDouble();
+    };
     const auto run = [&] {
+        runIncl = 0;
         try {
             produced = ExportContractInvoices(choices, u"/nowhere/"_s).Produced;
         } catch (const Error& e) {
@@ -237,12 +279,22 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "contract_invoice_export", company.contracts);
+    // The least's invoices and totals against the run's, once, untimed.
+    run();
+    bareRun();
+    if (produced != bareInvoices || std::abs(runIncl - bareIncl) > 0.005 * static_cast<double>(produced + 1)) {
+        const std::string why = "the run lays out " + std::to_string(produced) + " invoices of " + std::to_string(runIncl) +
+                                " in all, the least reads " + std::to_string(bareInvoices) + " of " + std::to_string(bareIncl);
+        state.SkipWithError(why.c_str());
+    } else {
+        checking = false;
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "contract_invoice_export", company.contracts);
+    }
     state.counters["contracts"] = produced;
     state.counters["bare_rows"] = static_cast<double>(bareRows);
 
-    for (sqlite3_stmt* st : {selection, lines, items, costs, rain, invoiceDates})
+    for (sqlite3_stmt* st : {selection, lines, items, costs, charges, rain, invoiceDates})
         sqlite3_finalize(st);
     for (sqlite3_stmt* st : byCustomer)
         sqlite3_finalize(st);

@@ -3,12 +3,13 @@
 // and each sub-hire with a line of one of 100 charges, one sub-hire in ten with a maintenance cost
 // and one in twenty of those billed by a work order, tax on commission on, no column left Null,
 // encrypted. Against the least reads of the same rows by prepared statements straight on SQLite,
-// one pass per table: the month's selection with every booking and sub-hire column; the
-// customers, items and bank details once, and the suppliers and charges once into memory by code;
-// the booking and sub-hire cost lines narrowed to the selection on their owner index, kept by
-// owner with each line's charge; and the sub-hires' maintenance costs in one read, each with its
-// damage's booking and the work order that billed it; then the page's rows put together per
-// booking from memory.
+// one pass per table, each with the columns the page is made of: the month's selection with the
+// booking and sub-hire columns the page's amounts and names come from; the customers, items and
+// bank details once, and the suppliers and charges once into memory by code; the booking and
+// sub-hire cost lines narrowed to the selection on their owner index, kept by owner with each
+// line's charge; and the sub-hires' maintenance costs in one read, each with its damage's booking
+// and the work order that billed it; then the page's rows put together per booking from memory.
+// Checked once, untimed, against the page: the same bookings, cost lines and maintenance rows.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -170,20 +171,29 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         u"Bookings.ArrivalDate >= #1 March 2024# AND Bookings.DepartureDate <= #31 March 2024# AND Bookings.Invoiced = True "
         u"AND Bookings.InvoiceNum <> ''"_s;
     const QString subhires = u"(SELECT Bookings.SubHireNum"_s + selection + u")"_s;
-    // The selection holds the whole sub-hire row beside the booking's, so the sub-hires take no read of their own.
-    sqlite3_stmt* select = prepare(bare, u"SELECT Bookings.*, Subhires.*"_s + selection + u" ORDER BY Bookings.ItemCode"_s);
+    // The selection holds the sub-hire's columns beside the booking's, so the sub-hires take no read
+    // of their own: the booking's amounts and invoice total, its customer, contract, tax and status;
+    // the sub-hire's cost and supplier.
+    sqlite3_stmt* select = prepare(
+        bare, u"SELECT Bookings.BookingNumber, Bookings.SubHireNum, Bookings.ItemCode, Bookings.ItemPrice, "
+              u"Bookings.HourTotalAmount, Bookings.GroupNumber, Bookings.TariffToReservation, Bookings.CostToReservation, "
+              u"Bookings.ClientCode, Bookings.ContractID, Bookings.TaxCode, Bookings.Status, Subhires.DurationCharged, "
+              u"Subhires.Price, Subhires.SupplierCode"_s +
+                  selection + u" ORDER BY Bookings.ItemCode"_s);
     std::vector<sqlite3_stmt*> once;
     for (const QString& sql : {u"SELECT Number, Description FROM CustomerMaster"_s, u"SELECT Code, Description FROM Item"_s,
                                u"SELECT SupplierCustomerCode, AccountName FROM BankDetails WHERE SupplierOrCustomer = 0"_s})
         once.push_back(prepare(bare, sql));
-    sqlite3_stmt* suppliers = prepare(bare, u"SELECT * FROM SupplierMaster"_s);
-    sqlite3_stmt* rates = prepare(bare, u"SELECT * FROM Rates"_s);
+    sqlite3_stmt* suppliers = prepare(bare, u"SELECT Number, Description FROM SupplierMaster"_s);
+    sqlite3_stmt* rates = prepare(bare, u"SELECT Code, Description FROM Rates"_s);
     // The selection is read once; the cost lines and the sub-hires' costs are each read by the keys
     // it gave, on their owners' indexes, and the maintenance costs (no index serves their sub-hire)
     // in one pass, kept by sub-hire; a subquery of the selection for each would run it again.
+    // A line's kind, charge, amount and remark (a remark line's text).
     sqlite3_stmt* bookingCosts =
-        prepare(bare, u"SELECT * FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
-    sqlite3_stmt* subhireCosts = prepare(bare, u"SELECT * FROM SubhireAdditionalCosts WHERE SubhireNum = ?"_s);
+        prepare(bare, u"SELECT Type, RateCode, InclCharge, Remarks FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
+    sqlite3_stmt* subhireCosts =
+        prepare(bare, u"SELECT Type, RateCode, InclCharge, Remarks FROM SubhireAdditionalCosts WHERE SubhireNum = ?"_s);
     // Each maintenance cost with the work order that billed it, if one did.
     sqlite3_stmt* maintenance = prepare(
         bare, u"SELECT MaintenanceCosts.rowid, MaintenanceCosts.SubhireNum, MaintenanceCosts.Amount, Damaged.ItemCode, "
@@ -223,7 +233,7 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         return out;
     };
     struct Lines {
-        std::int64_t rows = 0, seen = 0;
+        std::int64_t rows = 0, seen = 0, lines = 0;
     };
     // One owner's cost lines (the statement bound to it), each with its charge, whose description
     // the page shows.
@@ -232,6 +242,7 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         const int code = columnOf(st, "RateCode"), columns = sqlite3_column_count(st);
         while (sqlite3_step(st) == SQLITE_ROW) {
             ++l.rows;
+            ++l.lines;
             for (int k = 0; k < columns; ++k)
                 l.seen += sqlite3_column_bytes(st, k) > 0 ? 1 : 0;
             if (const auto charge = charges.find(folded(text(st, code))); charge != charges.end()) {
@@ -248,9 +259,9 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         bool billed = false;    // a work order did
     };
 
-    std::int64_t bareBookings = 0;
+    std::int64_t bareBookings = 0, bareLines = 0, bareMaintenance = 0;
     const auto bareRun = [&] {
-        bareRows = 0;
+        bareRows = bareLines = bareMaintenance = 0;
         std::int64_t seen = 0;
         for (sqlite3_stmt* st : once) {
             while (sqlite3_step(st) == SQLITE_ROW) {
@@ -307,11 +318,15 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
                     seen += l->second.seen;
                 }
             }
+            // The page gives a booking as many line rows as its or its sub-hire's lines, whichever more.
+            const auto o = ours.find(booking), t = theirs.find(number);
+            bareLines += std::max(o != ours.end() ? o->second.lines : 0, t != theirs.end() ? t->second.lines : 0);
             const auto costs = maintained.find(number);
             if (costs == maintained.end())
                 continue;
             for (const Maintenance& m : costs->second) {
                 ++bareRows;
+                ++bareMaintenance;
                 seen += m.seen;
                 if (!m.billed)
                     continue;
@@ -327,11 +342,39 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
     };
 
     double lines = 0;
+    std::int64_t listed = 0, lineRows = 0, maintenanceRows = 0;
+    const QString rentalRow = u"<td align='left'><font size='1'>&nbsp;&nbsp;&nbsp;&nbsp;Rental Amount</font></td>"_s;
     const auto run = [&] {
         try {
             const QStringList page = WriteCommissionReport(choice, printed);
             WriteTempReport(page);
             lines = static_cast<double>(page.size());
+            // Each booking's rows: its head, its rental row ("Rental Amount" twice), a row per cost
+            // line of it or its sub-hire, then its maintenance rows.
+            listed = lineRows = maintenanceRows = 0;
+            bool inLines = false;
+            QStringList row;
+            for (const QString& cell : page) {
+                if (cell.startsWith(u"<tr"_s)) {
+                    row.clear();
+                    continue;
+                }
+                if (cell != u"</tr>"_s) {
+                    row << cell;
+                    continue;
+                }
+                if (row.count(rentalRow) == 2) {
+                    ++listed;
+                    inLines = true;
+                } else if (row.join(QString()).contains(u"Maintenance"_s)) {
+                    ++maintenanceRows;
+                    inLines = false;
+                } else if (!row.isEmpty() && row.front() == u"<td></td>"_s && inLines) {
+                    ++lineRows;
+                } else {
+                    inLines = false;
+                }
+            }
         } catch (const Error& e) {
             const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
             state.SkipWithError(why.c_str());
@@ -339,8 +382,19 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
             state.SkipWithError(e.what());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "commission", benchSize);
+    // The least's bookings, cost line rows and maintenance rows against the page's, once, untimed.
+    run();
+    bareRun();
+    if (listed != bareBookings || lineRows != bareLines || maintenanceRows != bareMaintenance) {
+        const std::string why = "the page lists " + std::to_string(listed) + " bookings, " + std::to_string(lineRows) +
+                                " cost line rows and " + std::to_string(maintenanceRows) + " maintenance rows; the least " +
+                                std::to_string(bareBookings) + ", " + std::to_string(bareLines) + " and " +
+                                std::to_string(bareMaintenance);
+        state.SkipWithError(why.c_str());
+    } else {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "commission", benchSize);
+    }
     state.counters["bookings"] = benchSize;
     state.counters["bare_bookings"] = static_cast<double>(bareBookings);
     state.counters["bare_rows"] = static_cast<double>(bareRows);

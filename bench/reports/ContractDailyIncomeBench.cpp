@@ -3,8 +3,11 @@
 // next-day return each, beside 5,000 lines of another branch, encrypted: every line loaded with
 // its contract and item, its day factor, uncharged days, file rate and bulk movements worked out
 // and its row written. Against the least reads of the same rows by prepared statements straight
-// on SQLite: the branch's lines in one pass, then their contracts, their items with the bulk
-// items' link items, each read once by key, and the bulk lines' movements on their booking index.
+// on SQLite, each with the columns the report's rows are worked out from: the branch's lines in
+// one pass, then their contracts, their items with the bulk items' link items and the items'
+// categories, each read once by key, the bulk lines' movements on their booking index, and the
+// day's rain days and the public holidays in one pass each. Checked once, untimed, against the
+// report: the same lines.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -117,7 +120,14 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
     const QString selection = u"Bookings.ArrivalDate <= "_s + day + u" AND Bookings.DepartureDate >= "_s + day +
                               u" AND Bookings.Status IN ('L', 'R', 'A') AND Bookings.BranchID = 100 AND "_s
                               u"Bookings.ItemCode NOT LIKE 'ZGR%'"_s;
-    sqlite3_stmt* select = prepare(bare, u"SELECT * FROM Bookings WHERE "_s + selection);
+    // A line's row: its contract, item, rates and quantity; its day factor (status, dates, fixed
+    // term, time adjustment), uncharged days (its charge flags), period (duration, agreement) and
+    // tariff (category).
+    sqlite3_stmt* select = prepare(
+        bare, u"SELECT BookingNumber, GroupNumber, ItemCode, ContractID, PricePerItem, PricePerHour, Status, FixedTerm, "
+              u"ArrivalDate, DepartureDate, AdjustTimeQTY, QtyTotal, DurationCharged, Category, ChargeSunday, "
+              u"ChargeSaturday, ChargeSaturdayHalf, ChargeHoliday FROM Bookings WHERE "_s +
+                  selection);
     const auto column = [](sqlite3_stmt* st, const char* name) {
         for (int i = 0; i < sqlite3_column_count(st); ++i)
             if (std::string(sqlite3_column_name(st, i)) == name)
@@ -131,10 +141,20 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
     // The selection's contracts and items, each looked up once by key (the selection is scanned
     // once: a subquery of it for each table would scan the bookings again), the link items of
     // the bulk items among them, and the bulk lines' movements on their booking index.
-    sqlite3_stmt* contract = prepare(bare, u"SELECT * FROM Groups WHERE [Number] = ?"_s);
-    sqlite3_stmt* item = prepare(bare, u"SELECT * FROM Item WHERE Code = ?"_s);
+    sqlite3_stmt* contract = prepare(bare, u"SELECT UseItemTariff, DayLimit, ChargeSunday, ChargeSaturday, "
+                                           u"SaturdayHalfDay, ChargePublicHoliday FROM Groups WHERE [Number] = ?"_s);
+    // An item's row (category, plant number, description), type and link item, and its period rates.
+    sqlite3_stmt* item = prepare(bare, u"SELECT Type, LinkCode, ItemCategoryCode, PlantNumber, Description, Price1, "
+                                       u"Price2, Price3, PricePerQty, DayLimitRateItem FROM Item WHERE Code = ?"_s);
     const int typeAt = column(item, "Type");
     const int linkAt = column(item, "LinkCode");
+    const int categoryAt = column(item, "ItemCategoryCode");
+    sqlite3_stmt* category = prepare(bare, u"SELECT Description FROM ItemCategory WHERE ItemCategoryCode = ?"_s);
+    // The next day's rain days (the day end's uncharged days) and the holidays, one pass each.
+    const QString next = SqlDate(DateTime::fromDate(Day.addDays(1)));
+    sqlite3_stmt* rain = prepare(bare, u"SELECT BookingNumber, QTY, OHDStatus FROM RainDayHistory WHERE RDDate >= "_s +
+                                           next + u" AND RDDate <= "_s + next);
+    sqlite3_stmt* holidays = prepare(bare, u"SELECT HolidayDate FROM PublicHolidays"_s);
     sqlite3_stmt* moves = prepare(bare, u"SELECT TransDate, TransQTY, AdjustTimeQTY FROM LCHVTransactions WHERE "_s
                                         u"BookingNum = ?"_s);
     std::int64_t bareLines = 0;
@@ -144,7 +164,7 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
             std::string item;
         };
         std::vector<Line> lines;
-        std::int64_t seen = 0;
+        std::int64_t seen = readAll(rain) + readAll(holidays);
         while (sqlite3_step(select) == SQLITE_ROW) {
             seen += readRow(select);
             lines.push_back({sqlite3_column_int(select, numberAt), sqlite3_column_int(select, groupAt),
@@ -157,16 +177,23 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
             std::string linkCode;
         };
         std::unordered_map<std::string, Item> items;
+        std::unordered_map<int, bool> categories;
         const auto readItem = [&](const std::string& code) {
             auto [it, added] = items.try_emplace(code);
             if (!added)
                 return;
             sqlite3_bind_text(item, 1, code.c_str(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+            int categoryCode = -1;
             if (sqlite3_step(item) == SQLITE_ROW) {
                 seen += readRow(item);
                 it->second = {textAt(item, typeAt) == "Non-Serial", textAt(item, linkAt)};
+                categoryCode = sqlite3_column_int(item, categoryAt);
             }
             sqlite3_reset(item);
+            if (categoryCode >= 0 && categories.try_emplace(categoryCode, true).second) {
+                sqlite3_bind_int(category, 1, categoryCode);
+                seen += readAll(category);
+            }
         };
         for (const Line& line : lines) {
             if (contracts.try_emplace(line.group, true).second) {
@@ -198,14 +225,22 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "contract_income", benchSize);
+    // The least's lines against the report's rows, once, untimed (every line here earns a row).
+    run();
+    bareRun();
+    if (rows != static_cast<double>(bareLines)) {
+        const std::string why = "the report gives " + std::to_string(static_cast<std::int64_t>(rows)) +
+                                " rows, the least reads " + std::to_string(bareLines) + " lines";
+        state.SkipWithError(why.c_str());
+    } else {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "contract_income", benchSize);
+    }
     state.counters["lines"] = benchSize;
-    // Both sides must see the same lines.
     state.counters["rows"] = rows;
     state.counters["bare_lines"] = static_cast<double>(bareLines);
 
-    for (sqlite3_stmt* st : {select, contract, item, moves})
+    for (sqlite3_stmt* st : {select, contract, item, category, rain, holidays, moves})
         sqlite3_finalize(st);
     sqlite3_close(bare);
     Captions().reset();

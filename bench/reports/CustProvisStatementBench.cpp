@@ -2,10 +2,13 @@
 // customers (QB_BENCH_STATEMENT_CUSTOMERS sets the smaller count), each with a booking in every
 // month of the year with one cost line, a matched receipt for each, a debit and a credit journal,
 // a credit note and an unallocated-funds document every quarter, encrypted. Against the least
-// reads of the same rows by prepared statements straight on SQLite: the customers once, then each
-// table once for all of them (the bookings before and in the period in one read on the customer
-// index, the cost lines and credit notes joined to their bookings, the matched receipts, the
-// journals on either side, the unallocated funds), the rows kept by customer.
+// reads of the same rows by prepared statements straight on SQLite, each with the columns the
+// statement's lines and balances are made of: the customers once, then each table once for all of
+// them (the bookings before and in the period in one read, the cost lines and credit notes each in
+// one pass kept by their booking's customer, each charge and item named once, the matched
+// receipts, the journals on either side, the unallocated funds), the rows kept by customer.
+// Checked once, untimed, against the statement: as many rows (a heading per customer and a line
+// per listed booking, cost line, credit note, receipt, journal side and funds document).
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians, growth
 // and bare_growth the growth per doubling of customers.
@@ -15,12 +18,15 @@
 #include "core/clsParameters.h"
 #include "customers/collCustomers.h"
 #include "platform/db/Connection.h"
+#include "platform/types/DateTime.h"
 #include "platform/types/Error.h"
 #include "reports/crCustProvisStatement/crCustProvisStatement.h"
 
 #include "support/BareReads.h"
 #include "support/BareReplay.h"
 #include "support/CompanyFile.h"
+
+#include <QDate>
 
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
@@ -31,6 +37,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 using namespace qb;
@@ -108,39 +115,57 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
     // The customers are the run's selection; every other statement reads its table once for all of
     // them and gives the customer first, so that its rows are kept by customer. A table's rows that
     // name no customer of the selection are not the run's and are passed over.
-    sqlite3_stmt* codes = prepare(bare, u"SELECT Number FROM CustomerMaster ORDER BY Number"_s);
-    // Bookings before the period and in it in one read, each customer's in the order the run reads
-    // them.
-    sqlite3_stmt* bookings = prepare(bare, u"SELECT ClientCode, BookingNumber, * FROM Bookings WHERE ItemPrice > 0 AND "_s
-                                           u"(DepartureDate < #1 December 2025# OR (ArrivalDate >= #1 December 2025# "_s
-                                           u"AND DepartureDate < #1 January 2026#)) ORDER BY ClientCode, DepartureDate, "_s
-                                           u"ItemCode"_s);
+    // A customer's heading: its code, name and address.
+    sqlite3_stmt* codes = prepare(bare, u"SELECT Number, Description, Address1, Address2, Address3, Address4, Address5 "_s
+                                        u"FROM CustomerMaster ORDER BY Number"_s);
+    // Bookings before the period (their invoice totals) and in it (their lines) in one read, each
+    // customer's in the order the run reads them.
+    sqlite3_stmt* bookings = prepare(bare, u"SELECT ClientCode, BookingNumber, ArrivalDate, ItemCode, InvoiceNum, ItemPrice, "_s
+                                           u"HourTotalAmount, GroupNumber, CostToReservation, TariffToReservation FROM "_s
+                                           u"Bookings WHERE ItemPrice > 0 AND (DepartureDate < #1 December 2025# OR "_s
+                                           u"(ArrivalDate >= #1 December 2025# AND DepartureDate < #1 January 2026#)) "_s
+                                           u"ORDER BY ClientCode, DepartureDate, ItemCode"_s);
     // The cost lines and credit notes each in one pass of their own, kept by their booking's
-    // customer from the bookings' pass (joined to the bookings, each would read them again).
-    sqlite3_stmt* costs = prepare(bare, u"SELECT ReservationNum, * FROM ReservationAdditionalCosts ORDER BY "_s
-                                        u"ReservationNum, Id"_s);
+    // customer from the bookings' pass (joined to the bookings, each would read them again): a
+    // line's kind, charge and amount.
+    sqlite3_stmt* costs = prepare(bare, u"SELECT ReservationNum, Type, InclCharge, RateCode FROM ReservationAdditionalCosts"_s);
+    // The descriptions of the listed bookings' items and of the lines' charges, each once.
+    sqlite3_stmt* item = prepare(bare, u"SELECT Description FROM Item WHERE Code = ?"_s);
+    sqlite3_stmt* charge = prepare(bare, u"SELECT Description FROM Rates WHERE Code = ?"_s);
     sqlite3_stmt* notes = prepare(bare, u"SELECT ResNum, Amount, [Date], DocumentNum FROM CreditNoteHistory"_s);
     sqlite3_stmt* receipts = prepare(bare, u"SELECT TransactionHeader.CustCode, BookingReceiptMatch.ResNum, "_s
                                            u"BookingReceiptMatch.Amount, TransactionHeader.PaymentDate, "_s
                                            u"TransactionHeader.InvoiceNum, TransactionHeader.DocumentNum FROM "_s
                                            u"BookingReceiptMatch INNER JOIN TransactionHeader ON "_s
                                            u"BookingReceiptMatch.TransactionID = TransactionHeader.ID"_s);
-    sqlite3_stmt* unallocated = prepare(bare, u"SELECT CustCode, * FROM TransactionHeader WHERE TransactionType = 8"_s);
+    sqlite3_stmt* unallocated = prepare(
+        bare, u"SELECT CustCode, PaymentDate, Price1, DocumentNum FROM TransactionHeader WHERE TransactionType = 8"_s);
     // A journal counts for the customer on each side, once when both sides name the same one.
-    sqlite3_stmt* journals = prepare(bare, u"SELECT DAccountCode, CAccountCode, DAccountType, CAccountType, * FROM "_s
+    sqlite3_stmt* journals = prepare(bare, u"SELECT DAccountCode, CAccountCode, DAccountType, CAccountType, [Date], "_s
+                                           u"Amount, DAccountReference, CAccountReference, Description FROM "_s
                                            u"JournalProcessing WHERE DAccountType = 1 OR CAccountType = 1"_s);
+    const double from = DateTime::fromDate(QDate(2025, 12, 1)).toOle();
+    const double to = DateTime::fromDate(QDate(2026, 1, 1)).toOle();
+    const auto inPeriod = [&](sqlite3_stmt* st, int col) {
+        const double day = sqlite3_column_double(st, col);
+        return day >= from && day < to;
+    };
     const auto textOf = [](sqlite3_stmt* st, int col) {
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
         return std::string_view(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
     };
-    std::int64_t bareRows = 0;
+    std::int64_t bareRows = 0, bareLines = 0;   // the rows read; the statement's rows they make
     const auto bareRun = [&] {
-        bareRows = 0;
+        bareRows = bareLines = 0;
         std::vector<std::string> all;
         std::unordered_map<std::string_view, std::int64_t> byCustomer;
-        while (sqlite3_step(codes) == SQLITE_ROW)
+        std::int64_t headings = 0;
+        while (sqlite3_step(codes) == SQLITE_ROW) {
             all.emplace_back(textOf(codes, 0));
+            headings += readRow(codes, 1);
+        }
         sqlite3_reset(codes);
+        std::unordered_set<std::string_view> shown;
         byCustomer.reserve(all.size());
         for (const std::string& code : all)
             byCustomer.emplace(code, 0);
@@ -149,41 +174,73 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
             if (it == byCustomer.end())
                 return false;
             it->second += seen;
+            shown.insert(it->first);
             ++bareRows;
             return true;
         };
-        std::unordered_map<std::int64_t, std::string> clientOf;
-        while (sqlite3_step(bookings) == SQLITE_ROW) {
-            std::int64_t seen = 0;
-            for (int col = 2; col < sqlite3_column_count(bookings); ++col) {
-                benchmark::DoNotOptimize(sqlite3_column_text(bookings, col));
-                ++seen;
+        struct Booking {
+            std::string client;
+            bool listed;
+        };
+        std::unordered_map<std::int64_t, Booking> bookingOf;
+        std::unordered_map<std::string, std::int64_t> descriptions;   // of items and charges, each read once
+        const auto describe = [&](sqlite3_stmt* st, std::string_view code) {
+            auto [it, added] = descriptions.try_emplace(std::string(st == item ? "i" : "c") + std::string(code), 0);
+            if (added) {
+                sqlite3_bind_text(st, 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+                it->second = readAll(st);
             }
-            if (keep(textOf(bookings, 0), seen))
-                clientOf.emplace(sqlite3_column_int64(bookings, 1), textOf(bookings, 0));
+            return it->second;
+        };
+        while (sqlite3_step(bookings) == SQLITE_ROW) {
+            const bool listed = inPeriod(bookings, 2);
+            const std::int64_t seen = readRow(bookings, 2) + (listed ? describe(item, textOf(bookings, 3)) : 0);
+            if (keep(textOf(bookings, 0), seen)) {
+                bookingOf.emplace(sqlite3_column_int64(bookings, 1), Booking{std::string(textOf(bookings, 0)), listed});
+                bareLines += listed ? 1 : 0;
+            }
         }
         sqlite3_reset(bookings);
-        for (sqlite3_stmt* st : {costs, notes}) {
-            while (sqlite3_step(st) == SQLITE_ROW)
-                if (const auto client = clientOf.find(sqlite3_column_int64(st, 0)); client != clientOf.end())
-                    keep(client->second, readRow(st, 1));
-            sqlite3_reset(st);
-        }
+        while (sqlite3_step(costs) == SQLITE_ROW)
+            if (const auto b = bookingOf.find(sqlite3_column_int64(costs, 0)); b != bookingOf.end()) {
+                keep(b->second.client, readRow(costs, 1) + describe(charge, textOf(costs, 3)));
+                bareLines += b->second.listed && sqlite3_column_int(costs, 1) != 1 ? 1 : 0;
+            }
+        sqlite3_reset(costs);
+        std::unordered_map<std::int64_t, double> credited;   // the listed bookings' credit notes
+        while (sqlite3_step(notes) == SQLITE_ROW)
+            if (const auto b = bookingOf.find(sqlite3_column_int64(notes, 0)); b != bookingOf.end()) {
+                keep(b->second.client, readRow(notes, 1));
+                if (b->second.listed)
+                    credited[sqlite3_column_int64(notes, 0)] += sqlite3_column_double(notes, 1);
+            }
+        sqlite3_reset(notes);
+        for (const auto& [booking, amount] : credited)
+            bareLines += amount != 0 ? 1 : 0;
         for (sqlite3_stmt* st : {receipts, unallocated}) {
+            const int day = st == receipts ? 3 : 1;
             while (sqlite3_step(st) == SQLITE_ROW)
-                keep(textOf(st, 0), readRow(st, 1));
+                if (keep(textOf(st, 0), readRow(st, 1)) && inPeriod(st, day))
+                    ++bareLines;
             sqlite3_reset(st);
         }
         while (sqlite3_step(journals) == SQLITE_ROW) {
             const std::int64_t seen = readRow(journals, 4);
+            const bool period = inPeriod(journals, 4);
             const std::string_view debit = textOf(journals, 0);
             const bool kept = sqlite3_column_int(journals, 2) == 1 && keep(debit, seen);
             const std::string_view credit = textOf(journals, 1);
-            if (sqlite3_column_int(journals, 3) == 1 && !(kept && credit == debit))
+            const bool alsoCredit =
+                sqlite3_column_int(journals, 3) == 1 && byCustomer.find(credit) != byCustomer.end();
+            if (alsoCredit && !(kept && credit == debit))
                 keep(credit, seen);
+            // A line for each side that names a customer.
+            bareLines += period ? (kept ? 1 : 0) + (alsoCredit ? 1 : 0) : 0;
         }
         sqlite3_reset(journals);
-        std::int64_t seen = bareRows;
+        // A heading for each customer with any row (every customer here).
+        bareLines += static_cast<std::int64_t>(shown.size());
+        std::int64_t seen = bareRows + headings;
         for (const std::string& code : all)
             seen += byCustomer.find(code)->second;
         return seen;
@@ -204,13 +261,22 @@ void BM_ProvisionalStatementBookingsOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "provisional_statement", customers);
+    // The least's statement rows against the run's, once, untimed.
+    run();
+    bareRun();
+    if (rows != static_cast<double>(bareLines)) {
+        const std::string why = "the statement has " + std::to_string(static_cast<std::int64_t>(rows)) +
+                                " rows, the least's reads make " + std::to_string(bareLines);
+        state.SkipWithError(why.c_str());
+    } else {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "provisional_statement", customers);
+    }
     state.counters["customers"] = customers;
     state.counters["rows"] = rows;
     state.counters["bare_rows"] = static_cast<double>(bareRows);
 
-    for (sqlite3_stmt* st : {codes, bookings, costs, notes, receipts, unallocated, journals})
+    for (sqlite3_stmt* st : {codes, bookings, costs, item, charge, notes, receipts, unallocated, journals})
         sqlite3_finalize(st);
     sqlite3_close(bare);
     ui::setPrompts(nullptr);

@@ -23,6 +23,7 @@
 #include "support/ShiftPageBench.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
 
@@ -271,6 +272,27 @@ const QStringList kDetailedLeast = {
     u"SELECT EntryType, Description FROM CashbookEntryType WHERE DC <> 'D' OR DC IS NULL ORDER BY EntryType"_s,
 };
 
+// The documents the pages list (by their numbers, "DOC" and six digits here) against the least's
+// documents of the shift: the same ones.
+std::string checkDetailed(const QStringList& page, const std::vector<sqlite3_stmt*>& least)
+{
+    static const QRegularExpression number(u"DOC\\d{6}"_s);
+    std::set<QString> shown, read;
+    for (const QString& line : page)
+        for (auto m = number.globalMatch(line); m.hasNext();)
+            shown.insert(m.next().captured());
+    sqlite3_stmt* st = least[0];
+    while (sqlite3_step(st) == SQLITE_ROW)
+        read.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+    if (shown == read)
+        return {};
+    std::size_t unread = 0;
+    for (const QString& n : shown)
+        unread += read.count(n) ? 0 : 1;
+    return "the pages list " + std::to_string(shown.size()) + " documents, the least reads " +
+           std::to_string(read.size()) + " (" + std::to_string(unread) + " listed but not read)";
+}
+
 void BM_DetailedSummaryOverBareReads(benchmark::State& state)
 {
     const int scale = static_cast<int>(state.range(0));
@@ -279,7 +301,7 @@ void BM_DetailedSummaryOverBareReads(benchmark::State& state)
         for (const QStringList& page : DetailedShiftSummary::Pages(BigShift))
             all << page;
         return all;
-    });
+    }, checkDetailed);
     reportGrowth(state, "detailed_summary", scale * DetailBaseBigShiftDocuments);
 }
 BENCHMARK(BM_DetailedSummaryOverBareReads)->Arg(1)->Arg(4)->Iterations(9)->Unit(benchmark::kMillisecond);

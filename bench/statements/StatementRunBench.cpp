@@ -1,10 +1,11 @@
 // The printed customer statement run over 5,000 and 20,000 customers (QB_BENCH_STATEMENT_CUSTOMERS
 // sets the smaller count), encrypted: every code ("A" to "zzz"), each customer loaded and handed to
 // a statement that keeps nothing, against the least reads of the same rows by prepared statements
-// straight on SQLite: the range's CustomerMaster rows in code order in one read, and each of the
-// three tables the customer record reads beside it (monthly billing, tax reference, details) once,
-// its rows kept by code. Half the customers have a tax reference and details, a tenth monthly
-// billing.
+// straight on SQLite: the range's CustomerMaster rows in code order in one read, with the columns
+// the statement takes from the customer (its code, name and address; none of the three tables the
+// customer record reads beside it, monthly billing, tax reference and details, is on the
+// statement). Half the customers have a tax reference and details, a tenth monthly billing.
+// Checked once, untimed: the statements are handed the same customers, names and addresses.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of customers.
@@ -28,7 +29,6 @@
 #include <cstdlib>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <memory>
 
 using namespace qb;
@@ -37,9 +37,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What the statements were handed: customers, and the characters of their codes, names and addresses.
+std::int64_t handedCustomers = 0, handedText = 0;
+
 class IdleStatement : public CustomerStatementReport {
 public:
-    void GenerateReport(clsCustomer& customer) override { m_seen = !customer.Number().isEmpty(); }
+    void GenerateReport(clsCustomer& customer) override
+    {
+        m_seen = !customer.Number().isEmpty();
+        ++handedCustomers;
+        handedText += customer.Number().size() + customer.Description().size();
+        for (std::int16_t i = 0; i < 5; ++i)
+            handedText += customer.Address(i).size();
+    }
     bool DisplayReport() const override { return m_seen; }
     void PrintOut(const QString&) override {}
     void ExportPdf(const QString&) override {}
@@ -111,40 +121,37 @@ void BM_StatementRunOverBareReads(benchmark::State& state)
     sqlite3* bare = openBareReader(company.path);
     const QString codesSql = StatementCustomersSql(options.From, options.To, QString());
     const qsizetype where = codesSql.indexOf(u" WHERE "_s);
-    sqlite3_stmt* master = prepare(bare, u"SELECT CustomerMaster.* FROM CustomerMaster"_s + codesSql.mid(where));
-    // Each side table once on its own, found by code against the master's rows (joined to the
-    // range, each would read the customers again).
-    sqlite3_stmt* side[] = {
-        prepare(bare, u"SELECT Number FROM CustomerMonthlyBillingDetails"_s),
-        prepare(bare, u"SELECT Number, RefNum FROM CustomerTaxRef"_s),
-        prepare(bare, u"SELECT CustCode, AccessSuspended, PaymentReferenceNumber FROM CustomerDetails"_s),
-    };
-    int numberColumn = 0;
-    while (numberColumn < sqlite3_column_count(master) &&
-           QString::fromUtf8(sqlite3_column_name(master, numberColumn)).compare(u"Number"_s, Qt::CaseInsensitive) != 0)
-        ++numberColumn;
+    sqlite3_stmt* master = prepare(bare, u"SELECT CustomerMaster.Number, CustomerMaster.Description, CustomerMaster.Address1, "
+                                         u"CustomerMaster.Address2, CustomerMaster.Address3, CustomerMaster.Address4, "
+                                         u"CustomerMaster.Address5 FROM CustomerMaster"_s +
+                                             codesSql.mid(where));
+    std::int64_t bareCustomers = 0, bareText = 0;
     const auto bareRun = [&] {
         std::int64_t seen = 0;
-        std::unordered_map<std::string, std::int64_t> byCode;
-        for (sqlite3_stmt* st : side) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                byCode[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] += readRow(st, 1);
-            }
-            sqlite3_reset(st);
-        }
+        bareCustomers = 0;
         while (sqlite3_step(master) == SQLITE_ROW) {
             seen += readRow(master);
-            const auto it = byCode.find(reinterpret_cast<const char*>(sqlite3_column_text(master, numberColumn)));
-            seen += it == byCode.end() ? 0 : it->second;
+            ++bareCustomers;
         }
         sqlite3_reset(master);
+        bareText = seen;
         return seen;
     };
-    runBeside(state, [&] { PrintStatements(options); }, bareRun);
-    reportGrowth(state, "statement_run", company.customers);
+    // The least's customers and their text against what the statements were handed, once, untimed
+    // (plain ASCII here, so bytes and characters agree).
+    handedCustomers = handedText = 0;
+    PrintStatements(options);
+    bareRun();
+    if (handedCustomers != bareCustomers || handedText != bareText) {
+        const std::string why = "the statements are handed " + std::to_string(handedCustomers) + " customers of " +
+                                std::to_string(handedText) + " characters, the least reads " +
+                                std::to_string(bareCustomers) + " of " + std::to_string(bareText);
+        state.SkipWithError(why.c_str());
+    } else {
+        runBeside(state, [&] { PrintStatements(options); }, bareRun);
+        reportGrowth(state, "statement_run", company.customers);
+    }
 
-    for (sqlite3_stmt* st : side)
-        sqlite3_finalize(st);
     sqlite3_finalize(master);
     sqlite3_close(bare);
     CustomerStatementReports() = nullptr;

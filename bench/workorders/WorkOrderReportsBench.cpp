@@ -5,11 +5,15 @@
 //
 // BM_ListingOverBareReads: the listing by hire item as the options window runs it by default
 // (every item of the company and the external-items pass; GenerateReport, the layout pass not
-// included; the window's item list made before), against the same rows read by prepared statements straight on SQLite: the period's
-// work orders, their documents and the name of each customer and supplier once.
+// included; the window's item list made before), against the same rows read by prepared statements
+// straight on SQLite, with the columns the listing's rows are made of: the period's work orders,
+// their documents and the name of each customer and supplier they name, once.
 //
 // BM_PageOverBareReads: the page of every invoiced work order sorted by date (its lines, not
-// written to disk), against the headers and the active agents read by prepared statements.
+// written to disk), against the headers' columns the page shows and the active agents read by
+// prepared statements.
+//
+// Each least is checked once, untimed, against its run: as many rows.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of the work orders.
@@ -44,6 +48,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace qb;
@@ -131,20 +136,19 @@ const QString Period = u" FROM WorkOrderHeader WHERE [Date] >= #1 March 2024# AN
 
 // The listing's least, its statements prepared once: the month's work orders once, each one's
 // documents on the work-order index of the documents (a subquery of the month for them would read
-// the work orders again), and the customers and suppliers by key.
+// the work orders again), and the customers and suppliers they name by key, each once.
 class ListingLeast {
 public:
     explicit ListingLeast(sqlite3* db)
-        : m_workOrders(prepare(db, u"SELECT *"_s + Period + u" ORDER BY ItemID, [Number]"_s)),
+        : m_workOrders(prepare(db, u"SELECT [Number], CustCode, SupplierID, [Date], WOType, ItemID, ItemDescription, Repair, "
+                                   u"DueDate, LastJobNumber, ItemCodeTo"_s +
+                                       Period + u" ORDER BY ItemID, [Number]"_s)),
           m_documents(prepare(db, u"SELECT PaymentDate, Price1, InvoiceNum, TableNum, BarSaleNum, TransactionType, "
                                   u"SuppCode FROM TransactionHeader WHERE TableNum = ? AND TransactionType IN (21, 0, 7) "
                                   u"ORDER BY ID"_s)),
           m_customer(prepare(db, u"SELECT Description FROM CustomerMaster WHERE [Number] = ?"_s)),
           m_supplier(prepare(db, u"SELECT Description FROM SupplierMaster WHERE [Number] = ?"_s))
     {
-        for (int c = 0; c < sqlite3_column_count(m_workOrders); ++c)
-            if (qstricmp(sqlite3_column_name(m_workOrders, c), "Number") == 0)
-                m_numberAt = c;
     }
     ~ListingLeast()
     {
@@ -157,61 +161,95 @@ public:
     std::int64_t operator()() const
     {
         std::int64_t seen = 0;
+        m_rows = 0;
         std::vector<std::int64_t> numbers;
+        // A work order names a customer or, without one, a supplier; each name is read once.
+        std::set<std::string> customers, suppliers;
         while (sqlite3_step(m_workOrders) == SQLITE_ROW) {
             seen += readRow(m_workOrders);
-            numbers.push_back(sqlite3_column_int64(m_workOrders, m_numberAt));
+            numbers.push_back(sqlite3_column_int64(m_workOrders, 0));
+            const auto* customer = reinterpret_cast<const char*>(sqlite3_column_text(m_workOrders, 1));
+            const auto* supplier = reinterpret_cast<const char*>(sqlite3_column_text(m_workOrders, 2));
+            if (customer && *customer)
+                customers.emplace(customer);
+            else
+                suppliers.emplace(supplier ? supplier : "");
         }
         sqlite3_reset(m_workOrders);
         for (const std::int64_t number : numbers) {
             sqlite3_bind_int64(m_documents, 1, number);
-            seen += readAll(m_documents);
+            while (sqlite3_step(m_documents) == SQLITE_ROW) {
+                seen += readRow(m_documents);
+                ++m_rows;
+            }
+            sqlite3_reset(m_documents);
         }
-        for (int i = 0; i < 2000; ++i) {
-            const QByteArray code = u"C%1"_s.arg(i, 4, 10, QLatin1Char('0')).toUtf8();
-            sqlite3_bind_text(m_customer, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-            seen += readAll(m_customer);
-        }
-        for (int i = 0; i < 50; ++i) {
-            const QByteArray code = u"S%1"_s.arg(i, 3, 10, QLatin1Char('0')).toUtf8();
-            sqlite3_bind_text(m_supplier, 1, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-            seen += readAll(m_supplier);
-        }
+        for (const auto& [names, st] : {std::pair{&customers, m_customer}, std::pair{&suppliers, m_supplier}})
+            for (const std::string& code : *names) {
+                sqlite3_bind_text(st, 1, code.c_str(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+                seen += readAll(st);
+            }
         return seen;
     }
+    // The listing's rows the last pass gave: a row per document (every work order here has some).
+    std::int64_t rows() const { return m_rows; }
 
 private:
     sqlite3_stmt* m_workOrders;
     sqlite3_stmt* m_documents;
     sqlite3_stmt* m_customer;
     sqlite3_stmt* m_supplier;
-    int m_numberAt = 0;
+    mutable std::int64_t m_rows = 0;
 };
 
-// The page's least: the listed work orders and the active agents, prepared once.
+// The page's least: the listed work orders' columns the page shows and the active agents,
+// prepared once.
 class PageLeast {
 public:
     explicit PageLeast(sqlite3* db)
-        : m_reads(db, {u"SELECT * FROM WorkOrderHeader WHERE Status IN('','Invoiced') ORDER BY Date"_s,
+        : m_reads(db, {u"SELECT [Number], ItemID, ItemDescription, CustCode, CustomerDescription, SupplierID, InvNum, "
+                       u"WOType, [Date], AgentCode, Status FROM WorkOrderHeader WHERE Status IN('','Invoiced') ORDER BY "
+                       u"Date"_s,
                        u"SELECT AgentCode, AgentName FROM ServiceAgent WHERE IsActive = True"_s})
     {
     }
     std::int64_t operator()() const { return m_reads(); }
+    // The page's rows: the listed work orders.
+    std::int64_t rows() const
+    {
+        std::int64_t n = 0;
+        while (sqlite3_step(m_reads[0]) == SQLITE_ROW)
+            ++n;
+        sqlite3_reset(m_reads[0]);
+        return n;
+    }
 
 private:
     PreparedReads m_reads;
 };
 
-template <class Least, class Run> void compare(benchmark::State& state, const char* key, Run run)
+// The run beside its least after checking once, untimed, that both give as many rows.
+template <class Least, class Run> void compare(benchmark::State& state, const char* key, Run run, const std::int32_t& runRows)
 {
     const int workOrders = static_cast<int>(state.range(0));
     setUp(workOrders);
     sqlite3* db = openBareReader(company(workOrders).path);
+    bool same = true;
     {
         const Least least(db);
-        runBeside(state, run, [&least] { return least(); });
+        run();
+        least();
+        if (least.rows() != runRows) {
+            const std::string why = "the run gives " + std::to_string(runRows) + " rows, the least " +
+                                    std::to_string(least.rows());
+            state.SkipWithError(why.c_str());
+            same = false;
+        } else {
+            runBeside(state, run, [&least] { return least(); });
+        }
     }
-    reportGrowth(state, key, workOrders);
+    if (same)
+        reportGrowth(state, key, workOrders);
     sqlite3_close(db);
     CompanyConnection().reset();
 }
@@ -235,7 +273,8 @@ void BM_ListingOverBareReads(benchmark::State& state)
             listing.ExternalItems = true;
             listing.GenerateReport();
             rows = listing.data()->recordCount();
-        });
+        },
+        rows);
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ListingOverBareReads)->Arg(workOrderCount())->Arg(4 * workOrderCount())->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -251,7 +290,8 @@ void BM_PageOverBareReads(benchmark::State& state)
             f.statuses[5] = true;
             f.orderBy = 1;
             benchmark::DoNotOptimize(WorksOrdersFilteredPage::PageLines(f, rows));
-        });
+        },
+        rows);
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_PageOverBareReads)->Arg(workOrderCount())->Arg(4 * workOrderCount())->Iterations(5)->Unit(benchmark::kMillisecond);
