@@ -1,5 +1,6 @@
 #include "shifts/XeroEvolutionPosters.h"
 
+#include "accounting/PackagePostingLookups.h"
 #include "accounting/PostingObjects.h"
 #include "accounting/clsJournalHelper.h"
 #include "bookings/clsDeposits.h"
@@ -32,6 +33,10 @@ bool xero() { return XeroInterface(); }
 bool evolution() { return EvolutionInterface() && !XeroInterface(); }
 
 const QString ErrorFiveMessage = u"Refer to the Error Log regarding this error - Error 5"_s;
+
+// The operations the payouts' Xero documents are kept under.
+constexpr std::int16_t XeroCustomerPayout = 18;
+constexpr std::int16_t XeroSupplierPayout = 19;
 
 // A refusal of the library or the store is this posting's fault, never the end of the cash-up.
 template <typename Call> void guarded(ShiftPostingState& state, Call&& call)
@@ -267,33 +272,45 @@ void PostPayoutEvolution(PackageShiftPosters& posters, ShiftPostingState& state,
 
 void PostPayoutXero(PackageShiftPosters& posters, ShiftPostingState& state, clsTransaction& t)
 {
+    // A document the store took before a posting was cut short is not filed a second time: the
+    // payout goes on with its cash side.
+    const auto fileOnce = [&](std::int16_t operation, const auto& file) {
+        const QString held = postinglookups::XeroDocumentNumber(operation, state.CurrentTransactionId);
+        if (held.isEmpty())
+            file();
+        else
+            state.setLastDocumentNumber(held);
+    };
     guarded(state, [&] {
         if (!t.CustCode().isEmpty()) {
-            posters.PostCreditNote(state, t.CustCode(), state.PostingShiftNumber);
+            fileOnce(XeroCustomerPayout, [&] { posters.PostCreditNote(state, t.CustCode(), state.PostingShiftNumber); });
             if (state.LastDocumentNumber().isEmpty()) {
                 creditNoteNotGenerated(t);
                 return;
             }
-            // The credit note exists: the payout is cashed up whatever its cash side does.
-            mark(t);
+            // The credit note exists: the payout is cashed up whatever its cash side does, and
+            // marked after it, so that an end in between leaves the cash side to be posted.
             state.setLastDocumentNumber(QString());
             if (t.PaymentType() != 1)
                 importPayout(state, t, ledgerlink::EnumXeroCashupTransactionType_CashCustomerPayout, t.CustCode());
+            mark(t);
             lower(state, payoutPart(state, t));
             return;
         }
-        posters.PostSupplierInvoice(state, t);
+        fileOnce(XeroSupplierPayout, [&] { posters.PostSupplierInvoice(state, t); });
         // Marked only once the supplier document came back, so that a refused one is posted again.
         if (state.LastDocumentNumber().isEmpty())
             return;
-        mark(t);
         state.setLastDocumentNumber(QString());
-        if (t.PaymentType() == 8)
+        if (t.PaymentType() == 8) {
+            mark(t);
             return;
+        }
         if (t.TableNum() != 0)
             lower(state, t.Price1());
         else
             importPayout(state, t, ledgerlink::EnumXeroCashupTransactionType_CashSupplierPayout, t.SuppCode());
+        mark(t);
     });
 }
 
