@@ -1,8 +1,10 @@
 // A supervisor's cash-up posting a shift of account payments to the Evolution company (the
-// stand-in company database of the built library) and to the Xero store, ended as kill -9 leaves
-// it just before each write to the documents, the shift and the posting records in turn, and at
-// seeded random writes several times over; posted again each time, the package holds what one
-// uninterrupted posting leaves: every line once, none missing, every amount right.
+// stand-in company database of the built library) and, with a deposit, a contract payment and a
+// negative receipt, to the Xero store; ended as kill -9 leaves it just before each write to the
+// documents, the shift, the posting records and the Xero payment records in turn, and at seeded
+// random writes three times over; posted again each time, the package holds what one
+// uninterrupted posting leaves: every line, transaction and task once, none missing, every
+// amount right.
 
 #include "ShiftsFixture.h"
 
@@ -54,7 +56,10 @@ void countWrite(sqlite3_context* context, int, sqlite3_value**)
 
 sqlite3* handle() { return dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle(); }
 
-const char* const CountedTables[] = {"TransactionHeader", "TransactionShift", "PackagePostings"};
+// The documents, the shift, the posting records, and the Xero payment records a posting takes off
+// once the store has its tasks.
+const char* const CountedTables[] = {"TransactionHeader", "TransactionShift", "PackagePostings", "XeroOverpayments",
+                                     "XeroOverpaymentAllocations", "XeroBookingPayments"};
 const char* const CountedChanges[] = {"INSERT", "UPDATE", "DELETE"};
 
 // Every change of the documents, the shift and the posting records is counted; the process ends
@@ -280,8 +285,10 @@ protected:
         QStringList out;
         for (; !rs->eof(); rs->moveNext()) {
             QStringList row;
-            for (int i = 0; i < rs->fieldCount(); ++i)
-                row << rs->field(i).value().toString();
+            for (int i = 0; i < rs->fieldCount(); ++i) {
+                const Variant v = rs->field(i).value();
+                row << (v.isNull() ? QString() : v.toString());
+            }
             out << row.join(u'|');
         }
         rs->close();
@@ -372,7 +379,36 @@ protected:
         ExecuteCompanySql(u"INSERT INTO DepositParameterXero (ControlAcc, DueAcc, BankAccount) "_s
                           "VALUES ('820', '825', '090')"_s);
         depositPaid();
+        // A contract payment of group 12 with the allocation and the booking payment it carries to
+        // Xero, and a negative receipt reversing the first payment, its overpayment refunded and
+        // withdrawn from where it was allocated.
+        ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode) VALUES (12, 'GRP001')"_s);
+        contractPayment = document(Shift, 1, 0, "80", "0", u", GroupNum, CustCode, DocumentNum, PaymentDate"_s,
+                                   u", 12, 'C2', 'CP1', #14 March 2026 15:30:00#"_s);
+        documents.push_back(contractPayment);
+        documents.push_back(document(Shift, 10, 0, "-25", "0",
+                                     u", CustCode, DocumentNum, NegRcptOriginalTranID, PaymentDate"_s,
+                                     u", 'C1', 'NR1', %1, #14 March 2026 15:30:00#"_s.arg(documents[0])));
+        paymentRecords();
         ASSERT_NO_FATAL_FAILURE(linkWorkstation(Link::Xero, folder.path()));
+    }
+
+    std::int32_t contractPayment = 0;
+
+    // The local payment records as the receipts left them, before any posting.
+    void paymentRecords() const
+    {
+        for (const char* table : {"XeroOverpayments", "XeroOverpaymentAllocations", "XeroBookingPayments"})
+            ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
+        ExecuteCompanySql(u"INSERT INTO XeroOverpayments (XeroOverpaymentKestraID, TransactionHeaderID, "_s
+                          u"AmountReceived, XeroOverpaymentXeroID) VALUES (1, %1, 25, 'XOP-1')"_s.arg(documents[0]));
+        ExecuteCompanySql(u"INSERT INTO XeroOverpaymentAllocations (XeroOverpaymentAllocationID, "_s
+                          u"XeroOverpaymentKestraID, TransactionHeaderID, BookingNumber, InvoiceNumber, "_s
+                          u"AmountAllocated, AllocationXeroID) VALUES (1, 1, %1, 5, 'IN7', 10, 'XAL-1'), "_s
+                          u"(2, 0, %2, 5, 'IN3', 30, '')"_s.arg(documents[3]).arg(contractPayment));
+        ExecuteCompanySql(u"INSERT INTO XeroBookingPayments (XeroBookingPaymentID, TransactionHeaderID, "_s
+                          u"BookingNumber, InvoiceNumber, AmountPaid, PaymentXeroID) VALUES (1, %1, 5, 'IN9', 20, "_s
+                          u"'XBP-1'), (2, %2, 5, 'IN4', 40, '')"_s.arg(documents[0]).arg(contractPayment));
     }
 
     // The cash-up transactions, and the tasks by the source of the transaction each points at.
@@ -382,9 +418,11 @@ protected:
                            u"DebitAmount, CreditAccountCode, CreditAmount, TransactionLineDescription, contactCode "_s
                            u"FROM CashupTransactions ORDER BY SourceTransactionID, TransactionType"_s) +
                rows(store, u"SELECT t.TaskType, t.KestraSourceOperationType, t.KestraSourceOperationID, "_s
-                           u"t.KestraSourceContactCode, c.SourceTransactionID FROM XeroTasks t LEFT JOIN "_s
+                           u"t.KestraSourceContactCode, c.SourceTransactionID, c.TransactionType, "_s
+                           u"t.KestraSourceXeroOPID, t.KestraXeroOPAllocationID, t.KestraXeroBookingPaymentID, "_s
+                           u"t.KestraInvoiceNumber, t.XeroPaymentID, t.XeroAllocationID FROM XeroTasks t LEFT JOIN "_s
                            u"CashupTransactions c ON c.cashupTransactionID = t.cashupTransactionID ORDER BY "_s
-                           u"t.KestraSourceOperationID, t.TaskType"_s);
+                           u"t.KestraSourceOperationID, t.TaskType, t.KestraInvoiceNumber"_s);
     }
 };
 
@@ -393,6 +431,7 @@ TEST_F(XeroCashUpKillTest, EachReceiptAndItsTaskIsInTheStoreOnceHoweverTheCashUp
     sweepAndKills(Link::Xero, [this] { return held(); }, [this] {
         store->execute(u"DELETE FROM CashupTransactions"_s);
         store->execute(u"DELETE FROM XeroTasks"_s);
+        paymentRecords();
     });
 }
 
