@@ -155,6 +155,41 @@ Held evolutionReceipt(std::int32_t id, const ShiftDocument& d)
     return lines > claimed ? Held::Yes : Held::No;
 }
 
+// A deposit paid by journal: the cash-on-hand line and the deposit control line, written one after
+// the other under the payment's number. Both or neither tell; one alone cannot be mended here.
+Held evolutionDepositPaid(const ShiftDocument& d)
+{
+    const std::unique_ptr<clsPastelParameter>& pastel = PastelParameters();
+    if (!pastel || pastel->UseCBDepPayments() || d.document.isEmpty())
+        return Held::Unknown;
+    const db::RecordsetPtr parameters = OpenCompanyRecordset(u"SELECT ControlAcc FROM DepositParameterEvo"_s,
+                                                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString control = parameters->eof() ? QString() : fields::readText(parameters->field(0).value()).left(7).trimmed();
+    parameters->close();
+    const QString cash = pastel->CashOnHandAcc().trimmed();
+    const Currency amount = d.price < Currency() ? -d.price : d.price;
+    const db::RecordsetPtr rs = evolutionRows(
+        u"SELECT Accounts.Account, _btblJrBatchLines.fDebit, _btblJrBatchLines.fCredit FROM _btblJrBatchLines "_s
+        u"INNER JOIN Accounts ON Accounts.AccountLink = _btblJrBatchLines.iAccountID WHERE "_s
+        u"_btblJrBatchLines.cReference = "_s +
+        SqlString(d.document));
+    bool cashLine = false;
+    bool controlLine = false;
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString account = fields::readText(rs->field(0).value());
+        const Currency line = Currency::fromDouble(rs->field(1).value().isNull() ? 0.0 : rs->field(1).value().toDouble()) +
+                              Currency::fromDouble(rs->field(2).value().isNull() ? 0.0 : rs->field(2).value().toDouble());
+        if (line != amount)
+            continue;
+        cashLine = cashLine || account.compare(cash, Qt::CaseInsensitive) == 0;
+        controlLine = controlLine || account.compare(control, Qt::CaseInsensitive) == 0;
+    }
+    rs->close();
+    if (cashLine && controlLine)
+        return Held::Yes;
+    return cashLine || controlLine ? Held::Unknown : Held::No;
+}
+
 db::RecordsetPtr xeroRows(const QString& sql)
 {
     const std::shared_ptr<ledgerlink::XeroInfo> info = ActiveXeroInfo();
@@ -215,6 +250,7 @@ Held EvolutionShiftDocument(std::int32_t transactionId)
     case 22:
         return d.payment == 7 ? Held::Unknown : Held::No;
     case 3:
+        return evolutionDepositPaid(d);
     case 5:
     case 6:
     case 7:

@@ -1,6 +1,6 @@
-// A supervisor's cash-up posting a shift of account payments to the Evolution company (the
-// stand-in company database of the built library) and, with a deposit, a contract payment and a
-// negative receipt, to the Xero store; ended as kill -9 leaves it just before each write to the
+// A supervisor's cash-up posting a shift of account payments and a deposit to the Evolution
+// company (the stand-in company database of the built library) and, with a contract payment and a
+// negative receipt as well, to the Xero store; ended as kill -9 leaves it just before each write to the
 // documents, the shift, the posting records and the Xero payment records in turn, and at seeded
 // random writes three times over; posted again each time, the package holds what one
 // uninterrupted posting leaves: every line, transaction and task once, none missing, every
@@ -313,36 +313,48 @@ protected:
               "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (1, 'C1', 'One', 0, 1)",
               "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (2, 'C2', 'Two', 0, 1)",
               "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (3, 'EVO3', 'Three', 0, 1)",
+              "INSERT INTO Accounts (AccountLink, Account, Description) VALUES (7, '2100', 'Deposits held')",
               "INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (4, 'Ann')"})
             company->execute(QString::fromLatin1(sql));
         ExecuteCompanySql(u"DELETE FROM PastelEvoParameter"_s);
         ExecuteCompanySql(u"INSERT INTO PastelEvoParameter (POSTranType, POSRecControl, POSPayControl, UseCBPayDep) "_s
                           "VALUES ('POS', '8500', '8600', False)"_s);
+        ExecuteCompanySql(u"DELETE FROM DepositParameterEvo"_s);
+        ExecuteCompanySql(u"INSERT INTO DepositParameterEvo (ControlAcc, DueAcc) VALUES ('2100', '2200')"_s);
+        depositPaid();
         ASSERT_NO_FATAL_FAILURE(linkWorkstation(Link::Evolution, folder.path()));
     }
 
+    // The customer lines, and the deposit's journal lines.
     QStringList lines() const
     {
         return rows(company, u"SELECT p.AccountLink, p.Reference, p.Description, p.Amount, p.Tax, p.DebitAccountID, "_s
                              u"p.CreditAccountID, c.Code FROM PostAR p INNER JOIN TrCodes c ON c.idTrCodes = "_s
-                             u"p.TrCodeID ORDER BY p.Reference, p.AccountLink, p.Amount"_s);
+                             u"p.TrCodeID ORDER BY p.Reference, p.AccountLink, p.Amount"_s) +
+               rows(company, u"SELECT a.Account, l.cReference, l.cDescription, l.fDebit, l.fCredit FROM "_s
+                             u"_btblJrBatchLines l INNER JOIN Accounts a ON a.AccountLink = l.iAccountID ORDER BY "_s
+                             u"l.cReference, a.Account"_s);
+    }
+    void clear() const
+    {
+        for (const char* table : {"PostAR", "_btblJrBatchLines", "_btblJrBatches"})
+            company->execute(u"DELETE FROM "_s + QString::fromLatin1(table));
     }
 };
 
 TEST_F(EvolutionCashUpKillTest, EachReceiptIsInTheCompanyOnceHoweverTheCashUpEnded)
 {
-    sweepAndKills(Link::Evolution, [this] { return lines(); },
-                  [this] { company->execute(u"DELETE FROM PostAR"_s); });
+    sweepAndKills(Link::Evolution, [this] { return lines(); }, [this] { clear(); });
 }
 
-// A deposit's posting files two journal lines one after the other: cut short, it cannot be told
-// what Evolution took of it, so it is left open with a message, however often the shift is posted.
-TEST_F(EvolutionCashUpKillTest, ADepositCutShortIsLeftUnpostedWithAnErrorTheSupervisorSees)
+// A payout's posting files a credit note and then a line: cut short, it cannot be told what
+// Evolution took of it, so it is left open with a message, however often the shift is posted.
+TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsLeftUnpostedWithAnErrorTheSupervisorSees)
 {
-    depositPaid();
-    const std::int32_t deposit = documents.back();
+    const std::int32_t payout = document(Shift, 7, 0, "-30", "-30", u", CustCode, DocumentNum, PaymentDate"_s,
+                                         u", 'C1', 'PO1', #14 March 2026 15:30:00#"_s);
     ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES ('ShiftDocument', "_s +
-                      QString::number(deposit) + u", 1, #20 March 2026 09:00:00#)"_s);
+                      QString::number(payout) + u", 1, #20 March 2026 09:00:00#)"_s);
     for (int posting = 0; posting < 2; ++posting) {
         SCOPED_TRACE(posting);
         QStringList errors;
@@ -353,15 +365,15 @@ TEST_F(EvolutionCashUpKillTest, ADepositCutShortIsLeftUnpostedWithAnErrorTheSupe
             .PostShiftsToPackage(choice, import);
         EXPECT_EQ(str(errors), str(u"The posting of transaction %1 to Evolution was cut short before its answer was "_s
                                    u"recorded, and what Evolution took of it cannot be told here. It is left "_s
-                                   u"unposted: check Evolution for it before the shift is cashed up."_s.arg(deposit)));
-        // The shift's documents go by customer: C1's payments come before the deposit, the others
-        // wait with it.
-        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True"_s), 4);
+                                   u"unposted: check Evolution for it before the shift is cashed up."_s.arg(payout)));
+        // The shift's documents go by customer: C1's payments and deposit come before the payout,
+        // the others wait with it.
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True"_s), 5);
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True AND "_s
-                        u"CustCode = 'C1' AND TransactionType = 2"_s),
-                  4);
+                        u"CustCode = 'C1' AND TransactionType IN (2, 3)"_s),
+                  5);
         EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
-        EXPECT_EQ(lines().size(), 4);
+        EXPECT_EQ(lines().size(), 4 + 2);
     }
 }
 
