@@ -13,6 +13,7 @@
 #include "platform/types/Currency.h"
 #include "platform/types/Error.h"
 
+#include <QDate>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +34,9 @@ struct ShiftDocument {
     Currency price;
     Currency splitTotal;
     bool split = false;
+    std::int32_t booking = 0;
+    std::int32_t contract = 0;
+    QDate paid;
 };
 
 ShiftDocument shiftDocument(std::int32_t id)
@@ -40,7 +44,7 @@ ShiftDocument shiftDocument(std::int32_t id)
     ShiftDocument d;
     const db::RecordsetPtr rs = OpenCompanyRecordset(
         u"SELECT TransactionType, PaymentType, CustCode, DocumentNum, Price1, SplitReceiptTotal, IsSplitPayment, "_s
-        u"CBEntryType FROM TransactionHeader WHERE ID = ?"_s,
+        u"CBEntryType, BookingNum, ContractNum, PaymentDate FROM TransactionHeader WHERE ID = ?"_s,
         {Variant(id)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (!rs->eof()) {
         d.found = true;
@@ -52,6 +56,10 @@ ShiftDocument shiftDocument(std::int32_t id)
         d.splitTotal = fields::readMoney(rs->field(5).value());
         d.split = fields::readBool(rs->field(6).value());
         d.cashBook = fields::readInt32(rs->field(7).value());
+        d.booking = fields::readInt32(rs->field(8).value());
+        d.contract = fields::readInt32(rs->field(9).value());
+        if (!rs->field(10).value().isNull())
+            d.paid = rs->field(10).value().toDate().date();
     }
     rs->close();
     return d;
@@ -91,10 +99,12 @@ db::RecordsetPtr evolutionRows(const QString& sql)
     return rs;
 }
 
-// The customer lines of the reference, of the account when one is given, carrying the amount.
-int evolutionReceiptLines(const QString& account, const QString& reference, Currency amount)
+// The customer lines of the reference, of the account when one is given, carrying the amount (and
+// dated the day, when one is given).
+int evolutionReceiptLines(const QString& account, const QString& reference, Currency amount, QDate day = {})
 {
-    QString sql = u"SELECT PostAR.Amount, PostAR.Tax FROM PostAR INNER JOIN Client ON PostAR.AccountLink = "_s
+    QString sql = u"SELECT PostAR.Amount, PostAR.Tax, PostAR.TxDate FROM PostAR INNER JOIN Client ON "_s
+                  u"PostAR.AccountLink = "_s
                   u"Client.DCLink WHERE PostAR.Reference = "_s +
                   SqlString(reference);
     if (!account.isEmpty())
@@ -106,7 +116,8 @@ int evolutionReceiptLines(const QString& account, const QString& reference, Curr
         Currency line = fields::readMoney(rs->field(0).value()) + fields::readMoney(rs->field(1).value());
         if (line < Currency())
             line = -line;
-        if (line == wanted)
+        const Variant date = rs->field(2).value();
+        if (line == wanted && (!day.isValid() || (!date.isNull() && date.toDate().date() == day)))
             ++lines;
     }
     rs->close();
@@ -150,6 +161,50 @@ Held evolutionReceipt(std::int32_t id, const ShiftDocument& d)
         u"SELECT COUNT(*) FROM TransactionHeader WHERE ID <> ? AND DocumentNum = ? AND Price1 = ? AND "_s
         u"TransactionType IN (1, 2, 8) AND SupervisorCashupStatus = True"_s,
         {Variant(id), Variant(d.document), Variant(d.price)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const int claimed = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+    rs->close();
+    return lines > claimed ? Held::Yes : Held::No;
+}
+
+// A deposit applied: one customer line of the booking's or contract's customer under the
+// booking group's deposit reference, dated the day it was applied.
+Held evolutionDepositApplied(std::int32_t id, const ShiftDocument& d)
+{
+    if (d.price == Currency())
+        return Held::No;
+    QString customer;
+    std::int32_t group = 0;
+    if (d.booking > 0) {
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT GroupNumber, ClientCode FROM Bookings WHERE BookingNumber = ?"_s,
+                                 {Variant(d.booking)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        if (!rs->eof()) {
+            group = fields::readInt32(rs->field(0).value());
+            customer = fields::readText(rs->field(1).value());
+        }
+        rs->close();
+    }
+    if (d.contract > 0) {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s,
+                                                         {Variant(d.contract)}, db::CursorType::ForwardOnly,
+                                                         db::LockType::ReadOnly);
+        if (!rs->eof())
+            customer = fields::readText(rs->field(0).value());
+        rs->close();
+    }
+    if (customer.isEmpty() || !d.paid.isValid())
+        return Held::Unknown;
+    const int lines = evolutionReceiptLines(
+        customer, u"ND"_s + QString::number(group).rightJustified(6, u'0'), d.price, d.paid);
+    if (lines == 0)
+        return Held::No;
+    // Every application of one booking or contract shares the line's account and reference: one
+    // that an earlier document of ours was marked for is that document's.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT COUNT(*) FROM TransactionHeader WHERE ID <> ? AND TransactionType = 5 AND BookingNum = ? AND "_s
+        u"ContractNum = ? AND Price1 = ? AND SupervisorCashupStatus = True"_s,
+        {Variant(id), Variant(d.booking), Variant(d.contract), Variant(d.price)}, db::CursorType::ForwardOnly,
+        db::LockType::ReadOnly);
     const int claimed = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
     rs->close();
     return lines > claimed ? Held::Yes : Held::No;
@@ -252,6 +307,7 @@ Held EvolutionShiftDocument(std::int32_t transactionId)
     case 3:
         return evolutionDepositPaid(d);
     case 5:
+        return evolutionDepositApplied(transactionId, d);
     case 6:
     case 7:
     case 9:

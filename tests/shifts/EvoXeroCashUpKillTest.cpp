@@ -1,4 +1,4 @@
-// A supervisor's cash-up posting a shift of account payments and a deposit to the Evolution
+// A supervisor's cash-up posting a shift of account payments and deposits to the Evolution
 // company (the stand-in company database of the built library) and, with a contract payment and a
 // negative receipt as well, to the Xero store; ended as kill -9 leaves it just before each write to the
 // documents, the shift, the posting records and the Xero payment records in turn, and at seeded
@@ -193,13 +193,15 @@ protected:
         ShiftsFixture::TearDown();
     }
 
-    // A deposit paid in the shift on contract 9 of customer C1.
-    void depositPaid()
+    // A deposit paid in the shift on contract 9 of customer C1, and one applied.
+    void deposits()
     {
         ExecuteCompanySql(u"INSERT INTO Contracts (Id, CustomerCode, DateStart, DateEnd) VALUES "
                           "(9, 'C1', #1 January 2026#, #31 December 2026#)"_s);
         documents.push_back(document(Shift, 3, 0, "50", "0", u", ContractNum, CustCode, DocumentNum, PaymentDate"_s,
                                      u", 9, 'C1', 'DP1', #14 March 2026 15:30:00#"_s));
+        documents.push_back(document(Shift, 5, 0, "35", "0", u", ContractNum, CustCode, DocumentNum, PaymentDate"_s,
+                                     u", 9, 'C1', 'DA1', #14 March 2026 15:30:00#"_s));
     }
 
     // The posting's changes counted over one uninterrupted run in this process.
@@ -321,7 +323,7 @@ protected:
                           "VALUES ('POS', '8500', '8600', False)"_s);
         ExecuteCompanySql(u"DELETE FROM DepositParameterEvo"_s);
         ExecuteCompanySql(u"INSERT INTO DepositParameterEvo (ControlAcc, DueAcc) VALUES ('2100', '2200')"_s);
-        depositPaid();
+        deposits();
         ASSERT_NO_FATAL_FAILURE(linkWorkstation(Link::Evolution, folder.path()));
     }
 
@@ -366,14 +368,14 @@ TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsLeftUnpostedWithAnErrorTheSuper
         EXPECT_EQ(str(errors), str(u"The posting of transaction %1 to Evolution was cut short before its answer was "_s
                                    u"recorded, and what Evolution took of it cannot be told here. It is left "_s
                                    u"unposted: check Evolution for it before the shift is cashed up."_s.arg(payout)));
-        // The shift's documents go by customer: C1's payments and deposit come before the payout,
+        // The shift's documents go by customer: C1's payments and deposits come before the payout,
         // the others wait with it.
-        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True"_s), 5);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True"_s), 6);
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True AND "_s
-                        u"CustCode = 'C1' AND TransactionType IN (2, 3)"_s),
-                  5);
+                        u"CustCode = 'C1' AND TransactionType IN (2, 3, 5)"_s),
+                  6);
         EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
-        EXPECT_EQ(lines().size(), 4 + 2);
+        EXPECT_EQ(lines().size(), 4 + 1 + 2);
     }
 }
 
@@ -390,7 +392,7 @@ protected:
         ExecuteCompanySql(u"DELETE FROM DepositParameterXero"_s);
         ExecuteCompanySql(u"INSERT INTO DepositParameterXero (ControlAcc, DueAcc, BankAccount) "_s
                           "VALUES ('820', '825', '090')"_s);
-        depositPaid();
+        deposits();
         // A contract payment of group 12 with the allocation and the booking payment it carries to
         // Xero, and a negative receipt reversing the first payment, its overpayment refunded and
         // withdrawn from where it was allocated.
