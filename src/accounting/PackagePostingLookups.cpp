@@ -104,8 +104,7 @@ db::RecordsetPtr evolutionRows(const QString& sql)
 int evolutionReceiptLines(const QString& account, const QString& reference, Currency amount, QDate day = {})
 {
     QString sql = u"SELECT PostAR.Amount, PostAR.Tax, PostAR.TxDate FROM PostAR INNER JOIN Client ON "_s
-                  u"PostAR.AccountLink = "_s
-                  u"Client.DCLink WHERE PostAR.Reference = "_s +
+                  u"PostAR.AccountLink = Client.DCLink WHERE PostAR.Reference = "_s +
                   SqlString(reference);
     if (!account.isEmpty())
         sql += u" AND Client.Account = "_s + SqlString(account);
