@@ -34,6 +34,8 @@ struct ShiftDocument {
     Currency price;
     Currency splitTotal;
     bool split = false;
+    QString supplier;
+    std::int32_t table = 0;
     std::int32_t booking = 0;
     std::int32_t contract = 0;
     QDate paid;
@@ -44,7 +46,7 @@ ShiftDocument shiftDocument(std::int32_t id)
     ShiftDocument d;
     const db::RecordsetPtr rs = OpenCompanyRecordset(
         u"SELECT TransactionType, PaymentType, CustCode, DocumentNum, Price1, SplitReceiptTotal, IsSplitPayment, "_s
-        u"CBEntryType, BookingNum, ContractNum, PaymentDate FROM TransactionHeader WHERE ID = ?"_s,
+        u"CBEntryType, BookingNum, ContractNum, PaymentDate, SuppCode, TableNum FROM TransactionHeader WHERE ID = ?"_s,
         {Variant(id)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (!rs->eof()) {
         d.found = true;
@@ -60,6 +62,8 @@ ShiftDocument shiftDocument(std::int32_t id)
         d.contract = fields::readInt32(rs->field(9).value());
         if (!rs->field(10).value().isNull())
             d.paid = rs->field(10).value().toDate().date();
+        d.supplier = fields::readText(rs->field(11).value());
+        d.table = fields::readInt32(rs->field(12).value());
     }
     rs->close();
     return d;
@@ -209,6 +213,43 @@ Held evolutionDepositApplied(std::int32_t id, const ShiftDocument& d)
     return lines > claimed ? Held::Yes : Held::No;
 }
 
+// A payout: its credit note or supplier document, then its cash line, the last thing it files. The
+// line tells the whole payout; without it the document may be there or not.
+Held evolutionPayout(std::int32_t id, const ShiftDocument& d)
+{
+    int lines = 0;
+    if (!d.customer.isEmpty()) {
+        if (d.payment != 0 || d.document.isEmpty())
+            return Held::Unknown;
+        lines = evolutionReceiptLines(evolutionAccount(d.customer), d.document, d.price);
+    } else {
+        if (d.payment == 8 || d.table != 0 || d.supplier.isEmpty())
+            return Held::Unknown;
+        const db::RecordsetPtr rs = evolutionRows(
+            u"SELECT PostAP.Amount, PostAP.Tax FROM PostAP INNER JOIN Vendor ON PostAP.AccountLink = Vendor.DCLink "_s
+            u"WHERE PostAP.Reference = "_s +
+            SqlString(QString::number(id)) + u" AND Vendor.Account = "_s + SqlString(evolutionAccount(d.supplier)));
+        const Currency wanted = d.price < Currency() ? -d.price : d.price;
+        for (; !rs->eof(); rs->moveNext()) {
+            Currency line = fields::readMoney(rs->field(0).value()) + fields::readMoney(rs->field(1).value());
+            if ((line < Currency() ? -line : line) == wanted)
+                ++lines;
+        }
+        rs->close();
+        return lines > 0 ? Held::Yes : Held::Unknown;
+    }
+    // A customer's payouts of one number and amount share the line: one an earlier payout of ours
+    // was marked for is that payout's.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT COUNT(*) FROM TransactionHeader WHERE ID <> ? AND TransactionType = 7 AND DocumentNum = ? AND "_s
+        u"Price1 = ? AND CustCode = ? AND SupervisorCashupStatus = True"_s,
+        {Variant(id), Variant(d.document), Variant(d.price), Variant(d.customer)}, db::CursorType::ForwardOnly,
+        db::LockType::ReadOnly);
+    const int claimed = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+    rs->close();
+    return lines > claimed ? Held::Yes : Held::Unknown;
+}
+
 // A deposit paid by journal: the cash-on-hand line and the deposit control line, written one after
 // the other under the payment's number. Both or neither tell; one alone cannot be mended here.
 Held evolutionDepositPaid(const ShiftDocument& d)
@@ -307,15 +348,16 @@ Held EvolutionShiftDocument(std::int32_t transactionId)
         return evolutionDepositPaid(d);
     case 5:
         return evolutionDepositApplied(transactionId, d);
-    case 6:
     case 7:
+        return evolutionPayout(transactionId, d);
+    case 6:
     case 9:
     case 10:
     case 16:
     case 17:
     case 21:
     case 27:
-        // Deposits, payouts, reversals, refunds and the documents file several lines, or a document
+        // Deposit refunds, reversals, refunds and the documents file several lines, or a document
         // and lines, one after the other: what a cut left of them is not told by one line.
         return Held::Unknown;
     default:

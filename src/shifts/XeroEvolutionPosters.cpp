@@ -242,7 +242,7 @@ void PostPayoutEvolution(PackageShiftPosters& posters, ShiftPostingState& state,
                 creditNoteNotGenerated(t);
                 return;
             }
-            mark(t);
+            // Marked after its cash line, so that an end in between does not leave the line out.
             state.setLastDocumentNumber(QString());
             if (t.PaymentType() == 0) {
                 evo.EvoDebitGLAccount = pastelText(&clsPastelParameter::POSRecControlAcc);
@@ -251,13 +251,13 @@ void PostPayoutEvolution(PackageShiftPosters& posters, ShiftPostingState& state,
                 evo.setCashUpType(7);
                 posters.ImportShiftJournal(state, 2, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, 0);
             }
+            mark(t);
             lower(state, payoutPart(state, t));
             return;
         }
         posters.PostSupplierInvoice(state, t);
         if (state.LastDocumentNumber().isEmpty())
             return;
-        mark(t);
         state.setLastDocumentNumber(QString());
         evo.EvoDebitGLAccount = pastelText(&clsPastelParameter::POSPayControlAcc);
         evo.EvoCreditGLAccount = state.Settings.CashOnHandAcc;
@@ -266,6 +266,7 @@ void PostPayoutEvolution(PackageShiftPosters& posters, ShiftPostingState& state,
         // A payout by account (8) or from a table's bill carries no cash out of the till.
         if (t.PaymentType() != 8 && t.TableNum() == 0)
             posters.ImportShiftJournal(state, 4, t.SuppCode(), t.PaymentDate(), Currency(), Currency(), false, 0);
+        mark(t);
     });
     evo = EvoPostingOverrides{};
 }

@@ -349,9 +349,10 @@ TEST_F(EvolutionCashUpKillTest, EachReceiptIsInTheCompanyOnceHoweverTheCashUpEnd
     sweepAndKills(Link::Evolution, [this] { return lines(); }, [this] { clear(); });
 }
 
-// A payout's posting files a credit note and then a line: cut short, it cannot be told what
-// Evolution took of it, so it is left open with a message, however often the shift is posted.
-TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsLeftUnpostedWithAnErrorTheSupervisorSees)
+// A payout's posting files a credit note and then its cash line: cut short, the line tells that
+// Evolution took the whole payout; without it, it cannot be told what Evolution took, so the
+// payout is left open with a message, however often the shift is posted.
+TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsFoundByItsCashLineOrLeftUnpostedWithAnError)
 {
     const std::int32_t payout = document(Shift, 7, 0, "-30", "-30", u", CustCode, DocumentNum, PaymentDate"_s,
                                          u", 'C1', 'PO1', #14 March 2026 15:30:00#"_s);
@@ -377,6 +378,15 @@ TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsLeftUnpostedWithAnErrorTheSuper
         EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
         EXPECT_EQ(lines().size(), 4 + 1 + 2);
     }
+    // The payout's line in the company: the payout is marked and the shift goes on.
+    company->execute(u"INSERT INTO PostAR (AutoIdx, AccountLink, TxDate, Description, Reference, TrCodeID, Amount, "_s
+                     u"Tax) SELECT MAX(AutoIdx) + 1, 1, MAX(TxDate), 'Payout: C1', 'PO1', MIN(TrCodeID), 30, 0 FROM "_s
+                     u"PostAR"_s);
+    cashUp(Link::Evolution);
+    documents.push_back(payout);
+    cashedUpWhole();
+    EXPECT_EQ(lines().size(), Payments + 1 + 1 + 2);
+    EXPECT_EQ(lines().filter(u"|PO1|"_s).size(), 1);
 }
 
 class XeroCashUpKillTest : public EvoXeroCashUpKillTest {
