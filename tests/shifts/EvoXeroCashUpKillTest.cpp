@@ -11,6 +11,7 @@
 #include "core/AccountingLink.h"
 #include "core/AccountingWorkstation.h"
 #include "core/LoadLedgerlink.h"
+#include "core/RecordFields.h"
 #include "core/clsPastelParameter.h"
 #include "core/modDatabase.h"
 #include "core/modGeneral/RegistryAndFiles.h"
@@ -387,6 +388,49 @@ TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsFoundByItsCashLineOrLeftUnposte
     cashedUpWhole();
     EXPECT_EQ(lines().size(), Payments + 1 + 1 + 2);
     EXPECT_EQ(lines().filter(u"|PO1|"_s).size(), 1);
+}
+
+// The workstation's posters, the shift's cash-sales document a stand-in that settles each sale.
+class SalesDocumentPosters : public PackageShiftPosters {
+public:
+    QString ImportSalesDocument(ShiftPostingState& s, const QString& shiftNumber) override
+    {
+        const QString sales = u" WHERE ShiftNumber = "_s + SqlString(shiftNumber) +
+                              u" AND TransactionType = 0 AND PaymentType <> 1"_s;
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT SUM(Price1) FROM TransactionHeader"_s + sales,
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        s.CashSalesBalance = s.CashSalesBalance + fields::readMoney(rs->field(0).value());
+        rs->close();
+        db::TransactionGuard guard(CompanyConnection());
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True, InvoiceNum = 'CS1'"_s + sales);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = 'CS1' WHERE ShiftNumber = "_s +
+                          SqlString(shiftNumber));
+        guard.commit();
+        return u"CS1"_s;
+    }
+};
+
+// The shift's cash-sales journal, cut short after Evolution took it, is found by its line.
+TEST_F(EvolutionCashUpKillTest, TheShiftsCashSalesJournalCutShortIsFoundByItsLine)
+{
+    company->execute(u"INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (9, 'CASH01', "_s
+                     u"'Cash sales', 0, 1)"_s);
+    documents.push_back(document(Shift, 0, 0, "40", "0", u", DocumentNum, PaymentDate"_s,
+                                 u", 'S1', #14 March 2026 15:30:00#"_s));
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
+                      u"('ShiftCashSales', "_s +
+                      QString::number(PackagePostingLog::ShiftKey(Shift)) + u", 1, #20 March 2026 09:00:00#)"_s);
+    company->execute(u"INSERT INTO PostAR (AutoIdx, AccountLink, Description, Reference, TrCodeID, Amount, Tax) "_s
+                     u"VALUES (900, 9, 'Shift Cash Sales', ?, 0, 40, 0)"_s,
+                     {Variant(Shift)});
+    PackageShiftPosting posting(CashUpInterface::Evolution, std::make_shared<SalesDocumentPosters>());
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+    CashUpPosting(false).PostShiftsToPackage(choice, posting);
+    cashedUpWhole();
+    EXPECT_EQ(str(rows(company, u"SELECT AccountLink, Description, Amount FROM PostAR WHERE Reference = "_s +
+                                    SqlString(Shift) + u" ORDER BY AutoIdx"_s)),
+              "9|Shift Cash Sales|40");
 }
 
 class XeroCashUpKillTest : public EvoXeroCashUpKillTest {
