@@ -1,5 +1,7 @@
 #include "accounting/PackagePostingLog.h"
 
+#include "accounting/PackagePostingLookups.h"
+
 #include "core/AccountingLink.h"
 #include "core/AccountingLink/EvoCompanyQuery.h"
 #include "core/AccountingLink/clsBtrvDataAdapter.h"
@@ -187,16 +189,47 @@ std::vector<QString> evolutionDocuments(const PackagePostingLog::Document& d)
 
 QString PackagePostingLog::findInPackage() const
 {
+    if (XeroInterface() || EvolutionInterface()) {
+        if (QString found = findInLinkedLedger(); !found.isEmpty())
+            return found;
+        if (m_document && !XeroInterface())
+            return findDocument();
+        return QString();
+    }
     if (m_document) {
         if (QString found = findDocument(); !found.isEmpty())
             return found;
     }
     if (!m_journal)
         return QString();
-    // Only Pastel Partner's batches can be read back line by line.
-    if (XeroInterface() || EvolutionInterface())
-        return QString();
     return FindJournalLine(*m_journal);
+}
+
+QString PackagePostingLog::findInLinkedLedger() const
+{
+    using postinglookups::Held;
+    const bool xero = XeroInterface();
+    const QString package = xero ? u"Xero"_s : u"Evolution"_s;
+    if (m_source == Source::ShiftDocument) {
+        const Held held = xero ? postinglookups::XeroShiftDocument(m_sourceId)
+                               : postinglookups::EvolutionShiftDocument(m_sourceId);
+        if (held == Held::Unknown)
+            // Never posted a second time blind: the document stays open, and the supervisor is told.
+            throw Error(ledgerlink::IntegrationError,
+                        u"The posting of transaction "_s + QString::number(m_sourceId) + u" to "_s + package +
+                            u" was cut short before its answer was recorded, and what "_s + package +
+                            u" took of it cannot be told here. It is left unposted: check "_s + package +
+                            u" for it before the shift is cashed up."_s,
+                        u"PackagePostingLog"_s);
+        return held == Held::Yes ? u"journal"_s : QString();
+    }
+    // The shift's cash-sales journal is the one closing journal Evolution takes: one customer
+    // line of the shift's reference.
+    if (!xero && m_source == Source::ShiftCashSalesJournal && m_journal &&
+        postinglookups::EvolutionCustomerLine(m_journal->accountCode, m_journal->reference,
+                                              m_journal->descriptionStart))
+        return u"journal"_s;
+    return QString();
 }
 
 QString PackagePostingLog::findDocument() const

@@ -117,6 +117,8 @@ private:
     // none or the package cannot be asked.
     QString findInPackage() const;
     QString findDocument() const;
+    // The Evolution company's or the Xero store's answer; raised when it cannot be told.
+    QString findInLinkedLedger() const;
 
     Source m_source;
     std::int32_t m_sourceId;

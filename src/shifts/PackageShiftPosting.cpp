@@ -804,7 +804,7 @@ void PackageShiftPosting::closingJournal(PackagePostingLog::Source source, const
                                          const std::function<void()>& post)
 {
     PackagePostingLog log(source, PackagePostingLog::ShiftKey(m_state.PostingShiftNumber), std::nullopt,
-                          pastelPartner() ? std::optional(line) : std::nullopt);
+                          xero() ? std::nullopt : std::optional(line));
     try {
         if (log.Begin())
             return;

@@ -1,5 +1,6 @@
 #include "shifts/ShiftJournals.h"
 
+#include "accounting/PackagePostingLookups.h"
 #include "accounting/PostingObjects.h"
 #include "accounting/clsJournalHelper.h"
 #include "accounting/clsXeroOverpayment.h"
@@ -576,7 +577,10 @@ void ShiftJournals::PostContractPaymentXero(clsTransaction& transaction)
         m.BankTransaction = false;
         m.TransactionLineDescription =
             customer + u" Receipt: "_s + QString::number(TransactionGroupNum(transaction.Id()));
-        const std::int32_t saved = helper->SaveTransactionOnly(m);
+        // The transaction the store took before a posting was cut short gets its tasks; no second one.
+        std::int32_t saved = postinglookups::XeroCashupTransactionId(transaction.Id(), m.TransactionType);
+        if (saved < 1)
+            saved = helper->SaveTransactionOnly(m);
         if (saved < 1) {
             m_state.JournalError = helper->LastError();
             if (m_state.JournalError.isEmpty() || m_state.JournalError == u"0")

@@ -1,5 +1,6 @@
 #include "shifts/XeroEvolutionPosters.h"
 
+#include "accounting/PackagePostingLookups.h"
 #include "accounting/PostingObjects.h"
 #include "accounting/clsJournalHelper.h"
 #include "bookings/clsDeposits.h"
@@ -32,6 +33,10 @@ bool xero() { return XeroInterface(); }
 bool evolution() { return EvolutionInterface() && !XeroInterface(); }
 
 const QString ErrorFiveMessage = u"Refer to the Error Log regarding this error - Error 5"_s;
+
+// The operations the payouts' Xero documents are kept under.
+constexpr std::int16_t XeroCustomerPayout = 18;
+constexpr std::int16_t XeroSupplierPayout = 19;
 
 // A refusal of the library or the store is this posting's fault, never the end of the cash-up.
 template <typename Call> void guarded(ShiftPostingState& state, Call&& call)
@@ -237,7 +242,7 @@ void PostPayoutEvolution(PackageShiftPosters& posters, ShiftPostingState& state,
                 creditNoteNotGenerated(t);
                 return;
             }
-            mark(t);
+            // Marked after its cash line, so that an end in between does not leave the line out.
             state.setLastDocumentNumber(QString());
             if (t.PaymentType() == 0) {
                 evo.EvoDebitGLAccount = pastelText(&clsPastelParameter::POSRecControlAcc);
@@ -246,13 +251,13 @@ void PostPayoutEvolution(PackageShiftPosters& posters, ShiftPostingState& state,
                 evo.setCashUpType(7);
                 posters.ImportShiftJournal(state, 2, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, 0);
             }
+            mark(t);
             lower(state, payoutPart(state, t));
             return;
         }
         posters.PostSupplierInvoice(state, t);
         if (state.LastDocumentNumber().isEmpty())
             return;
-        mark(t);
         state.setLastDocumentNumber(QString());
         evo.EvoDebitGLAccount = pastelText(&clsPastelParameter::POSPayControlAcc);
         evo.EvoCreditGLAccount = state.Settings.CashOnHandAcc;
@@ -261,39 +266,52 @@ void PostPayoutEvolution(PackageShiftPosters& posters, ShiftPostingState& state,
         // A payout by account (8) or from a table's bill carries no cash out of the till.
         if (t.PaymentType() != 8 && t.TableNum() == 0)
             posters.ImportShiftJournal(state, 4, t.SuppCode(), t.PaymentDate(), Currency(), Currency(), false, 0);
+        mark(t);
     });
     evo = EvoPostingOverrides{};
 }
 
 void PostPayoutXero(PackageShiftPosters& posters, ShiftPostingState& state, clsTransaction& t)
 {
+    // A document the store took before a posting was cut short is not filed a second time: the
+    // payout goes on with its cash side.
+    const auto fileOnce = [&](std::int16_t operation, const auto& file) {
+        const QString held = postinglookups::XeroDocumentNumber(operation, state.CurrentTransactionId);
+        if (held.isEmpty())
+            file();
+        else
+            state.setLastDocumentNumber(held);
+    };
     guarded(state, [&] {
         if (!t.CustCode().isEmpty()) {
-            posters.PostCreditNote(state, t.CustCode(), state.PostingShiftNumber);
+            fileOnce(XeroCustomerPayout, [&] { posters.PostCreditNote(state, t.CustCode(), state.PostingShiftNumber); });
             if (state.LastDocumentNumber().isEmpty()) {
                 creditNoteNotGenerated(t);
                 return;
             }
-            // The credit note exists: the payout is cashed up whatever its cash side does.
-            mark(t);
+            // The credit note exists: the payout is cashed up whatever its cash side does, and
+            // marked after it, so that an end in between leaves the cash side to be posted.
             state.setLastDocumentNumber(QString());
             if (t.PaymentType() != 1)
                 importPayout(state, t, ledgerlink::EnumXeroCashupTransactionType_CashCustomerPayout, t.CustCode());
+            mark(t);
             lower(state, payoutPart(state, t));
             return;
         }
-        posters.PostSupplierInvoice(state, t);
+        fileOnce(XeroSupplierPayout, [&] { posters.PostSupplierInvoice(state, t); });
         // Marked only once the supplier document came back, so that a refused one is posted again.
         if (state.LastDocumentNumber().isEmpty())
             return;
-        mark(t);
         state.setLastDocumentNumber(QString());
-        if (t.PaymentType() == 8)
+        if (t.PaymentType() == 8) {
+            mark(t);
             return;
+        }
         if (t.TableNum() != 0)
             lower(state, t.Price1());
         else
             importPayout(state, t, ledgerlink::EnumXeroCashupTransactionType_CashSupplierPayout, t.SuppCode());
+        mark(t);
     });
 }
 

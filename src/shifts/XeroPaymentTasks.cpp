@@ -1,5 +1,6 @@
 #include "shifts/XeroPaymentTasks.h"
 
+#include "accounting/PackagePostingLookups.h"
 #include "accounting/PostingObjects.h"
 #include "core/AccountingLink/XeroCashupHelper.h"
 #include "core/AccountingWorkstation.h"
@@ -78,6 +79,14 @@ public:
 private:
     std::unique_ptr<ledgerlink::XeroCashupHelper> m_helper;
 };
+
+// Each task is saved once: a posting cut short after the store took it and before its local
+// record went finds it there.
+void saveOnce(ledgerlink::XeroCashupHelper& helper, ledgerlink::XeroTaskModel& task)
+{
+    if (!postinglookups::XeroTaskSaved(task))
+        helper.SaveXeroTaskOnly(task, false);
+}
 
 } // namespace
 
@@ -183,17 +192,25 @@ void RefundXeroOverpayments(ShiftPostingState& state, const clsTransaction& tran
         m.TransactionLineDescription = u"Refund overpayment"_s;
         m.contactCode = transaction.CustCode();
         m.importPending = true;
-        const std::int32_t saved = helper->SaveTransactionOnly(m);
-        if (saved <= 0) {
-            // The overpayment stays for the next import, and the shift is not taken as posted.
-            state.JournalError = helper->LastError();
-            if (state.JournalError.isEmpty() || state.JournalError == u"0")
-                state.JournalError = u"Xero did not save the refund of an overpayment."_s;
-            break;
-        }
         ledgerlink::XeroTaskModel task = NewOverpaymentRefundTask(overpayment, transaction.Id(), transaction.CustCode(),
-                                                                  saved, state.PostingShiftNumber);
-        tasks.get().SaveXeroTaskOnly(task, false);
+                                                                  0, state.PostingShiftNumber);
+        // A refund the store took before a posting was cut short is not saved again; one saved
+        // without its task gets the task.
+        if (!postinglookups::XeroTaskSaved(task)) {
+            std::int32_t saved = postinglookups::XeroCashupTransactionWithoutTask(
+                transaction.Id(), ledgerlink::EnumXeroCashupTransactionType_NegativeReceipt, m.DebitAmount);
+            if (saved == 0)
+                saved = helper->SaveTransactionOnly(m);
+            if (saved <= 0) {
+                // The overpayment stays for the next import, and the shift is not taken as posted.
+                state.JournalError = helper->LastError();
+                if (state.JournalError.isEmpty() || state.JournalError == u"0")
+                    state.JournalError = u"Xero did not save the refund of an overpayment."_s;
+                break;
+            }
+            task.cashupTransactionID = saved;
+            tasks.get().SaveXeroTaskOnly(task, false);
+        }
         ExecuteCompanySql(u"DELETE FROM XeroOverpayments WHERE XeroOverpaymentKestraID = "_s +
                           SqlNumber(overpayment.XeroOverpaymentKestraID()));
     }
@@ -215,7 +232,7 @@ void DeleteXeroAllocations(const ShiftPostingState& state, std::int32_t transact
                                     [&](const clsXeroOPAllocation& allocation) {
                                         ledgerlink::XeroTaskModel task = NewAllocationDeleteTask(
                                             allocation, transactionId, state.PostingShiftNumber);
-                                        tasks.get().SaveXeroTaskOnly(task, false);
+                                        saveOnce(tasks.get(), task);
                                         ExecuteCompanySql(
                                             u"DELETE FROM XeroOverpaymentAllocations WHERE "
                                             u"XeroOverpaymentAllocationID = "_s +
@@ -232,7 +249,7 @@ void DeleteXeroBookingPayments(const ShiftPostingState& state, std::int32_t tran
         [&](const clsXeroBookingPayment& payment) {
             ledgerlink::XeroTaskModel task = NewBookingPaymentDeleteTask(payment, transactionId,
                                                                          state.PostingShiftNumber);
-            tasks.get().SaveXeroTaskOnly(task, false);
+            saveOnce(tasks.get(), task);
             ExecuteCompanySql(u"DELETE FROM XeroBookingPayments WHERE XeroBookingPaymentID = "_s +
                               SqlNumber(payment.XeroBookingPaymentID()));
         });
@@ -244,11 +261,11 @@ void SaveContractPaymentTasks(ledgerlink::XeroCashupHelper& helper, const clsTra
 {
     for (const clsXeroOPAllocation& allocation : LoadXeroAllocations(transaction.Id())) {
         ledgerlink::XeroTaskModel task = NewAllocationTask(allocation, transaction, savedTransactionId);
-        helper.SaveXeroTaskOnly(task, false);
+        saveOnce(helper, task);
     }
     for (const clsXeroBookingPayment& payment : LoadXeroBookingPayments(transaction.Id())) {
         ledgerlink::XeroTaskModel task = NewBookingPaymentTask(payment, transaction, savedTransactionId);
-        helper.SaveXeroTaskOnly(task, false);
+        saveOnce(helper, task);
     }
 }
 

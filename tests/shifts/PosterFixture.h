@@ -10,6 +10,7 @@
 #include "core/AccountingWorkstation.h"
 #include "core/clsPastelParameter.h"
 #include "core/modDatabase.h"
+#include "ledgerlink/xero/store/XeroStoreReaders.h"
 #include "shifts/ShiftPostingState.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/dlTransactions.h"
@@ -122,6 +123,8 @@ protected:
         f.invoice = [this] { return std::make_unique<RecordingInvoice>(package); };
         f.supplier = [this] { return std::make_unique<KnownSupplier>(package); };
         f.journal = [this] { return std::make_unique<RecordingJournal>(package.journals); };
+        // The Xero posters ask the store what an earlier posting left there.
+        f.xeroCacheQuery = [] { return std::make_unique<ledgerlink::lib::xero::XeroCacheQuery>(); };
         ledgerlink::setFactory(std::move(f));
         PastelParameters() = std::make_unique<clsPastelParameter>();
         link(Package::Pastel);

@@ -5,6 +5,7 @@
 #include "ledgerlink/pastel/DocumentFixture.h"
 #include "ledgerlink/pastel/journals/Journal.h"
 #include "shifts/PackageShiftPosting.h"
+#include "core/AccountingLink/XeroCacheQuery.h"
 #include "core/AccountingWorkstation.h"
 #include "core/clsEvoTransactionTypes.h"
 #include "core/clsPastelParameter.h"
@@ -63,6 +64,17 @@ private:
     RecordedXero& m_x;
 };
 
+// The recorded store holds nothing of an earlier posting.
+class EmptyStore : public ledgerlink::XeroCacheQuery {
+public:
+    void SetCredentials(const ledgerlink::XeroCacheSettingsPtr&) override {}
+    db::RecordsetPtr Query(const QString&) override
+    {
+        return OpenCompanyRecordset(u"SELECT ID FROM TransactionHeader WHERE ID < 0"_s, db::CursorType::ForwardOnly,
+                                    db::LockType::ReadOnly);
+    }
+};
+
 class ShiftJournalsTest : public ShiftsFixture {
 protected:
     const QString Shift = u"SFT00001"_s;
@@ -71,6 +83,14 @@ protected:
     {
         ShiftsFixture::SetUp();
         installRecorders(package);
+        ledgerlink::Factory f;
+        f.journal = [this] { return std::make_unique<RecordingJournal>(package); };
+        f.customer = [this] {
+            ++package.customersMade;
+            return std::make_unique<RecordingCustomer>(package);
+        };
+        f.xeroCacheQuery = [] { return std::make_unique<EmptyStore>(); };
+        ledgerlink::setFactory(std::move(f));
         PostingMakers makers;
         makers.openItem = [this] { return std::make_unique<RecordingOpenItem>(package); };
         makers.evoStandardTran = [this] { return std::make_unique<RecordingEvoStandardTran>(package); };

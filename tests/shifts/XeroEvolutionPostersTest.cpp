@@ -468,6 +468,42 @@ TEST_F(XeroEvolutionPostersTest, XeroPayouts)
     }
 }
 
+// A payout whose posting was cut short after Xero's store took its document: the document is not
+// filed again, the cash side is posted and the payout marked after it.
+TEST_F(XeroEvolutionPostersTest, AXeroPayoutWhoseDocumentTheStoreHoldsPostsOnlyItsCashSide)
+{
+    link(Package::Xero);
+    struct Case {
+        const char* name;
+        const char* custCode;
+        const char* suppCode;
+        int operation;
+        QStringList transactions;
+    };
+    for (const Case& c : {Case{"customer", "OWN1", "", 18, {u"13|OWN1|60|8400|60|Payout (Cash): OWN1|True"_s}},
+                          Case{"supplier", "", "SUP1", 19, {u"14|SUP1|60|8400|60|Payout (Cash): SUP1|True"_s}}}) {
+        SCOPED_TRACE(c.name);
+        store->execute(u"DELETE FROM CashupTransactions"_s);
+        store->execute(u"DELETE FROM XeroTasks"_s);
+        posters.calls.clear();
+        const std::int32_t id = moneyDocument(7, 0, "-60",
+                                              u"AccountAmount = -60, CustCode = '"_s + QString::fromUtf8(c.custCode) +
+                                                  u"', SuppCode = '"_s + QString::fromUtf8(c.suppCode) + u"'"_s);
+        store->execute(u"INSERT INTO InvoiceHeaders (invoiceHeaderID, TenantID, documentNumber) VALUES (40, 'T-1', "_s
+                       u"'CN40')"_s);
+        store->execute(u"INSERT INTO XeroTasks (TenantID, TaskType, invoiceHeaderID, KestraSourceOperationType, "_s
+                       u"KestraSourceOperationID) VALUES ('T-1', 6, 40, ?, ?)"_s,
+                       {Variant(c.operation), Variant(id)});
+        state.JournalError = state.DocumentError = u"0"_s;
+        posters.PostPayoutXero(state, *inHand(id));
+        store->execute(u"DELETE FROM InvoiceHeaders"_s);
+        EXPECT_EQ(str(state.JournalError), "0");
+        EXPECT_TRUE(posters.calls.isEmpty());
+        EXPECT_TRUE(marked(id));
+        EXPECT_EQ(str(transactions()), str(c.transactions));
+    }
+}
+
 TEST_F(XeroEvolutionPostersTest, AXeroPayoutRefusedAfterItsMarkLowersTheBalanceAndStopsTheImport)
 {
     link(Package::Xero);

@@ -1,0 +1,496 @@
+#include "accounting/PackagePostingLookups.h"
+
+#include "core/AccountingLink.h"
+#include "core/AccountingLink/EvoCompanyQuery.h"
+#include "core/AccountingLink/XeroCacheQuery.h"
+#include "core/AccountingLink/XeroModels.h"
+#include "core/AccountingWorkstation.h"
+#include "core/RecordFields.h"
+#include "core/clsPastelParameter.h"
+#include "core/modDataAccess.h"
+#include "core/modGeneral/SqlText.h"
+#include "platform/db/Recordset.h"
+#include "platform/types/Currency.h"
+#include "platform/types/Error.h"
+
+#include <QDate>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace qb::postinglookups {
+
+namespace {
+
+const QString Source = u"PackagePostingLog"_s;
+
+struct ShiftDocument {
+    bool found = false;
+    std::int32_t type = 0;
+    std::int32_t payment = 0;
+    std::int32_t cashBook = 0;
+    QString customer;
+    QString document;
+    Currency price;
+    Currency splitTotal;
+    bool split = false;
+    QString supplier;
+    std::int32_t table = 0;
+    std::int32_t booking = 0;
+    std::int32_t contract = 0;
+    QDate paid;
+};
+
+ShiftDocument shiftDocument(std::int32_t id)
+{
+    ShiftDocument d;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT TransactionType, PaymentType, CustCode, DocumentNum, Price1, SplitReceiptTotal, IsSplitPayment, "_s
+        u"CBEntryType, BookingNum, ContractNum, PaymentDate, SuppCode, TableNum FROM TransactionHeader WHERE ID = ?"_s,
+        {Variant(id)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (!rs->eof()) {
+        d.found = true;
+        d.type = fields::readInt32(rs->field(0).value());
+        d.payment = fields::readInt32(rs->field(1).value());
+        d.customer = fields::readText(rs->field(2).value());
+        d.document = fields::readText(rs->field(3).value());
+        d.price = fields::readMoney(rs->field(4).value());
+        d.splitTotal = fields::readMoney(rs->field(5).value());
+        d.split = fields::readBool(rs->field(6).value());
+        d.cashBook = fields::readInt32(rs->field(7).value());
+        d.booking = fields::readInt32(rs->field(8).value());
+        d.contract = fields::readInt32(rs->field(9).value());
+        if (!rs->field(10).value().isNull())
+            d.paid = rs->field(10).value().toDate().date();
+        d.supplier = fields::readText(rs->field(11).value());
+        d.table = fields::readInt32(rs->field(12).value());
+    }
+    rs->close();
+    return d;
+}
+
+Currency firstMoney(const QString& sql, const QList<Variant>& params)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const Currency value = rs->eof() ? Currency() : fields::readMoney(rs->field(0).value());
+    rs->close();
+    return value;
+}
+
+// The customer's account in Evolution: its link code where it has one.
+QString evolutionAccount(const QString& customer)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT Number, EvoLinkCode FROM CustomerMaster WHERE Number = ?"_s,
+                             {Variant(customer)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    QString code = customer;
+    if (!rs->eof()) {
+        const QString link = fields::readText(rs->field(1).value());
+        code = link.isEmpty() ? fields::readText(rs->field(0).value()) : link;
+    }
+    rs->close();
+    return code;
+}
+
+db::RecordsetPtr evolutionRows(const QString& sql)
+{
+    const db::RecordsetPtr rs = ledgerlink::NewEvoCompanyQuery()->ExecuteQueryRS(sql, 1);
+    // A company that does not answer cannot say whether the posting went in.
+    if (!rs)
+        throw Error(ledgerlink::IntegrationError,
+                    u"The Evolution company could not be asked for the posting of an interrupted cash-up."_s, Source);
+    return rs;
+}
+
+// The customer lines of the reference, of the account when one is given, carrying the amount (and
+// dated the day, when one is given).
+int evolutionReceiptLines(const QString& account, const QString& reference, Currency amount, QDate day = {})
+{
+    QString sql = u"SELECT PostAR.Amount, PostAR.Tax, PostAR.TxDate FROM PostAR INNER JOIN Client ON "_s
+                  u"PostAR.AccountLink = Client.DCLink WHERE PostAR.Reference = "_s +
+                  SqlString(reference);
+    if (!account.isEmpty())
+        sql += u" AND Client.Account = "_s + SqlString(account);
+    const db::RecordsetPtr rs = evolutionRows(sql);
+    const Currency wanted = amount < Currency() ? -amount : amount;
+    int lines = 0;
+    for (; !rs->eof(); rs->moveNext()) {
+        Currency line = fields::readMoney(rs->field(0).value()) + fields::readMoney(rs->field(1).value());
+        if (line < Currency())
+            line = -line;
+        const Variant date = rs->field(2).value();
+        if (line == wanted && (!day.isValid() || (!date.isNull() && date.toDate().date() == day)))
+            ++lines;
+    }
+    rs->close();
+    return lines;
+}
+
+// The receipts of the shift (account and contract payments, unallocated funds) as the journal
+// posters file them: one customer line under the receipt's number, for what the receipt leaves
+// after any part of it turned into unallocated funds.
+Held evolutionReceipt(std::int32_t id, const ShiftDocument& d)
+{
+    Currency amount = d.price;
+    if (d.type == 1) {
+        const Currency unallocated =
+            firstMoney(u"SELECT SUM(0 - Price1) FROM TransactionHeader WHERE DocumentNum = ? AND TransactionType = 8 "_s
+                       u"AND Price1 < 0"_s,
+                       {Variant(d.document)});
+        if (unallocated > Currency() && d.price - unallocated == Currency())
+            return Held::No;   // wholly unallocated: nothing of its own
+        if (unallocated > Currency())
+            amount = d.price - unallocated;
+        if (d.split && d.splitTotal > Currency())
+            amount = d.splitTotal - (unallocated > Currency() ? unallocated : Currency());
+    } else if (d.split && d.splitTotal > Currency())
+        amount = d.splitTotal;
+    // A later part of a split receipt files no line of its own, and unallocated funds going out
+    // file none at all.
+    if ((d.split && d.splitTotal <= Currency()) || (d.type == 8 && d.price <= Currency()))
+        return Held::No;
+    if (d.document.isEmpty())
+        return Held::Unknown;
+    // A contract payment's account is its booking's, group's or contract's: the receipt's number
+    // and amount tell it.
+    const QString account = d.type == 1 || d.customer.isEmpty() ? QString() : evolutionAccount(d.customer);
+    const int lines = evolutionReceiptLines(account, d.document, amount);
+    if (lines == 0)
+        return Held::No;
+    // A line of the same number and amount that an earlier document of ours was marked for is
+    // that document's.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT COUNT(*) FROM TransactionHeader WHERE ID <> ? AND DocumentNum = ? AND Price1 = ? AND "_s
+        u"TransactionType IN (1, 2, 8) AND SupervisorCashupStatus = True"_s,
+        {Variant(id), Variant(d.document), Variant(d.price)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const int claimed = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+    rs->close();
+    return lines > claimed ? Held::Yes : Held::No;
+}
+
+// A deposit applied: one customer line of the booking's or contract's customer under the
+// booking group's deposit reference, dated the day it was applied.
+Held evolutionDepositApplied(std::int32_t id, const ShiftDocument& d)
+{
+    if (d.price == Currency())
+        return Held::No;
+    QString customer;
+    std::int32_t group = 0;
+    if (d.booking > 0) {
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT GroupNumber, ClientCode FROM Bookings WHERE BookingNumber = ?"_s,
+                                 {Variant(d.booking)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        if (!rs->eof()) {
+            group = fields::readInt32(rs->field(0).value());
+            customer = fields::readText(rs->field(1).value());
+        }
+        rs->close();
+    }
+    if (d.contract > 0) {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s,
+                                                         {Variant(d.contract)}, db::CursorType::ForwardOnly,
+                                                         db::LockType::ReadOnly);
+        if (!rs->eof())
+            customer = fields::readText(rs->field(0).value());
+        rs->close();
+    }
+    if (customer.isEmpty() || !d.paid.isValid())
+        return Held::Unknown;
+    const int lines = evolutionReceiptLines(
+        customer, u"ND"_s + QString::number(group).rightJustified(6, u'0'), d.price, d.paid);
+    if (lines == 0)
+        return Held::No;
+    // Every application of one booking or contract shares the line's account and reference: one
+    // that an earlier document of ours was marked for is that document's.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT COUNT(*) FROM TransactionHeader WHERE ID <> ? AND TransactionType = 5 AND BookingNum = ? AND "_s
+        u"ContractNum = ? AND Price1 = ? AND SupervisorCashupStatus = True"_s,
+        {Variant(id), Variant(d.booking), Variant(d.contract), Variant(d.price)}, db::CursorType::ForwardOnly,
+        db::LockType::ReadOnly);
+    const int claimed = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+    rs->close();
+    return lines > claimed ? Held::Yes : Held::No;
+}
+
+// A payout: its credit note or supplier document, then its cash line, the last thing it files. The
+// line tells the whole payout; without it the document may be there or not.
+Held evolutionPayout(std::int32_t id, const ShiftDocument& d)
+{
+    int lines = 0;
+    if (!d.customer.isEmpty()) {
+        if (d.payment != 0 || d.document.isEmpty())
+            return Held::Unknown;
+        lines = evolutionReceiptLines(evolutionAccount(d.customer), d.document, d.price);
+    } else {
+        if (d.payment == 8 || d.table != 0 || d.supplier.isEmpty())
+            return Held::Unknown;
+        const db::RecordsetPtr rs = evolutionRows(
+            u"SELECT PostAP.Amount, PostAP.Tax FROM PostAP INNER JOIN Vendor ON PostAP.AccountLink = Vendor.DCLink "_s
+            u"WHERE PostAP.Reference = "_s +
+            SqlString(QString::number(id)) + u" AND Vendor.Account = "_s + SqlString(evolutionAccount(d.supplier)));
+        const Currency wanted = d.price < Currency() ? -d.price : d.price;
+        for (; !rs->eof(); rs->moveNext()) {
+            Currency line = fields::readMoney(rs->field(0).value()) + fields::readMoney(rs->field(1).value());
+            if ((line < Currency() ? -line : line) == wanted)
+                ++lines;
+        }
+        rs->close();
+        return lines > 0 ? Held::Yes : Held::Unknown;
+    }
+    // A customer's payouts of one number and amount share the line: one an earlier payout of ours
+    // was marked for is that payout's.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT COUNT(*) FROM TransactionHeader WHERE ID <> ? AND TransactionType = 7 AND DocumentNum = ? AND "_s
+        u"Price1 = ? AND CustCode = ? AND SupervisorCashupStatus = True"_s,
+        {Variant(id), Variant(d.document), Variant(d.price), Variant(d.customer)}, db::CursorType::ForwardOnly,
+        db::LockType::ReadOnly);
+    const int claimed = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+    rs->close();
+    return lines > claimed ? Held::Yes : Held::Unknown;
+}
+
+// A deposit paid by journal: the cash-on-hand line and the deposit control line, written one after
+// the other under the payment's number. Both or neither tell; one alone cannot be mended here.
+Held evolutionDepositPaid(const ShiftDocument& d)
+{
+    const std::unique_ptr<clsPastelParameter>& pastel = PastelParameters();
+    if (!pastel || pastel->UseCBDepPayments() || d.document.isEmpty())
+        return Held::Unknown;
+    const db::RecordsetPtr parameters = OpenCompanyRecordset(u"SELECT ControlAcc FROM DepositParameterEvo"_s,
+                                                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString control = parameters->eof() ? QString() : fields::readText(parameters->field(0).value()).left(7).trimmed();
+    parameters->close();
+    const QString cash = pastel->CashOnHandAcc().trimmed();
+    const Currency amount = d.price < Currency() ? -d.price : d.price;
+    const db::RecordsetPtr rs = evolutionRows(
+        u"SELECT Accounts.Account, _btblJrBatchLines.fDebit, _btblJrBatchLines.fCredit FROM _btblJrBatchLines "_s
+        u"INNER JOIN Accounts ON Accounts.AccountLink = _btblJrBatchLines.iAccountID WHERE "_s
+        u"_btblJrBatchLines.cReference = "_s +
+        SqlString(d.document));
+    bool cashLine = false;
+    bool controlLine = false;
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString account = fields::readText(rs->field(0).value());
+        const Currency line = Currency::fromDouble(rs->field(1).value().isNull() ? 0.0 : rs->field(1).value().toDouble()) +
+                              Currency::fromDouble(rs->field(2).value().isNull() ? 0.0 : rs->field(2).value().toDouble());
+        if (line != amount)
+            continue;
+        cashLine = cashLine || account.compare(cash, Qt::CaseInsensitive) == 0;
+        controlLine = controlLine || account.compare(control, Qt::CaseInsensitive) == 0;
+    }
+    rs->close();
+    if (cashLine && controlLine)
+        return Held::Yes;
+    return cashLine || controlLine ? Held::Unknown : Held::No;
+}
+
+db::RecordsetPtr xeroRows(const QString& sql)
+{
+    const std::shared_ptr<ledgerlink::XeroInfo> info = ActiveXeroInfo();
+    if (!info)
+        throw Error(ledgerlink::IntegrationError,
+                    u"The Xero store could not be asked for the posting of an interrupted cash-up."_s, Source);
+    const std::unique_ptr<ledgerlink::XeroCacheQuery> query = ledgerlink::NewXeroCacheQuery();
+    query->SetCredentials(info->XeroDBCredentialsInstance);
+    const db::RecordsetPtr rs = query->Query(sql);
+    if (!rs)
+        throw Error(ledgerlink::IntegrationError,
+                    u"The Xero store could not be asked for the posting of an interrupted cash-up."_s, Source);
+    return rs;
+}
+
+QString xeroTenant()
+{
+    const std::shared_ptr<ledgerlink::XeroInfo> info = ActiveXeroInfo();
+    return info ? info->XeroTenantID : QString();
+}
+
+} // namespace
+
+Held EvolutionShiftDocument(std::int32_t transactionId)
+{
+    const ShiftDocument d = shiftDocument(transactionId);
+    if (!d.found)
+        return Held::No;
+    const bool customer = !d.customer.isEmpty();
+    const bool nothing = d.price == Currency();
+    switch (d.type) {
+    case 0:
+        if (d.payment == 1)
+            return Held::Unknown;   // the sale's invoice
+        if (d.cashBook < 1 || d.document.isEmpty())
+            return Held::No;   // settled by the shift's cash-sales document
+        // A cash sale through the cash book: one line on the cash-sales account.
+        return evolutionReceiptLines(PastelParameters() ? PastelParameters()->CashSalesAcc() : QString(), d.document,
+                                     d.price) > 0
+                   ? Held::Yes
+                   : Held::No;
+    case 1:
+    case 2:
+    case 8:
+        return evolutionReceipt(transactionId, d);
+    case 11:
+        return customer && d.payment == 0 ? Held::Unknown : Held::No;
+    case 12:
+        return d.payment == 4 ? Held::Unknown : Held::No;
+    case 13:
+    case 15:
+        return customer ? Held::Unknown : Held::No;
+    case 14:
+        return d.payment == 5 ? Held::Unknown : Held::No;
+    case 18:
+    case 19:
+        return nothing ? Held::No : Held::Unknown;
+    case 22:
+        return d.payment == 7 ? Held::Unknown : Held::No;
+    case 3:
+        return evolutionDepositPaid(d);
+    case 5:
+        return evolutionDepositApplied(transactionId, d);
+    case 7:
+        return evolutionPayout(transactionId, d);
+    case 6:
+    case 9:
+    case 10:
+    case 16:
+    case 17:
+    case 21:
+    case 27:
+        // Deposit refunds, reversals, refunds and the documents file several lines, or a document
+        // and lines, one after the other: what a cut left of them is not told by one line.
+        return Held::Unknown;
+    default:
+        return Held::No;
+    }
+}
+
+Held XeroShiftDocument(std::int32_t transactionId)
+{
+    using namespace ledgerlink;
+    const ShiftDocument d = shiftDocument(transactionId);
+    if (!d.found)
+        return Held::No;
+    // Each of the others is one cash-up transaction saved with its task, both or neither.
+    switch (d.type) {
+    case 1:
+        // A contract payment's tasks are saved after its transaction: its poster finds the
+        // transaction and saves each task that is not there.
+        return Held::No;
+    case 2:
+        return XeroCashupTransaction(transactionId, {EnumXeroCashupTransactionType_UnallocatedFundsReceived})
+                   ? Held::Yes
+                   : Held::No;
+    case 3:
+        return XeroCashupTransaction(transactionId, {EnumXeroCashupTransactionType_DepositPaid}) ? Held::Yes
+                                                                                                  : Held::No;
+    case 5:
+        return XeroCashupTransaction(transactionId, {EnumXeroCashupTransactionType_DepositApplied}) ? Held::Yes
+                                                                                                     : Held::No;
+    case 6:
+        return XeroCashupTransaction(transactionId,
+                                     {EnumXeroCashupTransactionType_DepositFullRefund,
+                                      EnumXeroCashupTransactionType_DepositFullForfeit,
+                                      EnumXeroCashupTransactionType_DepositPartialRefund})
+                   ? Held::Yes
+                   : Held::No;
+    case 7:
+        // The cash side comes last: once it is there the payout is whole. Without it the payout's
+        // poster finds its document in the store itself.
+        return XeroCashupTransaction(transactionId, {EnumXeroCashupTransactionType_CashCustomerPayout,
+                                                     EnumXeroCashupTransactionType_CashSupplierPayout})
+                   ? Held::Yes
+                   : Held::No;
+    default:
+        // Negative receipts go on from what they have not withdrawn, each step found in the
+        // store by its poster; the others file nothing of their own here.
+        return Held::No;
+    }
+}
+
+bool EvolutionCustomerLine(const QString& account, const QString& reference, const QString& descriptionStart)
+{
+    const db::RecordsetPtr rs = evolutionRows(
+        u"SELECT PostAR.Description FROM PostAR INNER JOIN Client ON PostAR.AccountLink = Client.DCLink WHERE "_s
+        u"Client.Account = "_s +
+        SqlString(account) + u" AND PostAR.Reference = "_s + SqlString(reference));
+    bool found = false;
+    for (; !found && !rs->eof(); rs->moveNext())
+        found = fields::readText(rs->field(0).value()).startsWith(descriptionStart, Qt::CaseInsensitive);
+    rs->close();
+    return found;
+}
+
+bool XeroCashupTransaction(std::int32_t sourceId, std::initializer_list<std::int32_t> kinds)
+{
+    QStringList types;
+    for (const std::int32_t kind : kinds)
+        types << QString::number(kind);
+    const db::RecordsetPtr rs = xeroRows(
+        u"SELECT cashupTransactionID FROM CashupTransactions WHERE SourceTransactionID = "_s + SqlNumber(sourceId) +
+        u" AND TransactionType IN ("_s + types.join(u", "_s) + u") AND TenantID = "_s + SqlString(xeroTenant()));
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
+
+std::int32_t XeroCashupTransactionId(std::int32_t sourceId, std::int32_t kind)
+{
+    const db::RecordsetPtr rs = xeroRows(
+        u"SELECT cashupTransactionID FROM CashupTransactions WHERE SourceTransactionID = "_s + SqlNumber(sourceId) +
+        u" AND TransactionType = "_s + SqlNumber(kind) + u" AND TenantID = "_s + SqlString(xeroTenant()) +
+        u" ORDER BY cashupTransactionID"_s);
+    const std::int32_t id = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+    rs->close();
+    return id;
+}
+
+std::int32_t XeroCashupTransactionWithoutTask(std::int32_t sourceId, std::int32_t kind, double amount)
+{
+    const db::RecordsetPtr rs = xeroRows(
+        u"SELECT c.cashupTransactionID, c.DebitAmount FROM CashupTransactions c WHERE c.SourceTransactionID = "_s +
+        SqlNumber(sourceId) + u" AND c.TransactionType = "_s + SqlNumber(kind) + u" AND c.TenantID = "_s +
+        SqlString(xeroTenant()) +
+        u" AND NOT EXISTS (SELECT 1 FROM XeroTasks t WHERE t.cashupTransactionID = c.cashupTransactionID) "_s
+        u"ORDER BY c.cashupTransactionID"_s);
+    std::int32_t id = 0;
+    for (; id == 0 && !rs->eof(); rs->moveNext())
+        if (Currency::fromDouble(rs->field(1).value().toDouble()) == Currency::fromDouble(amount))
+            id = fields::readInt32(rs->field(0).value());
+    rs->close();
+    return id;
+}
+
+bool XeroTaskSaved(const ledgerlink::XeroTaskModel& task)
+{
+    const auto text = [](const QString& column, const QString& value) {
+        return value.isEmpty() ? u" AND ("_s + column + u" IS NULL OR "_s + column + u" = '')"_s
+                               : u" AND "_s + column + u" = "_s + SqlString(value);
+    };
+    const db::RecordsetPtr rs = xeroRows(
+        u"SELECT taskID FROM XeroTasks WHERE TaskType = "_s + SqlNumber(task.TaskType) +
+        u" AND KestraSourceOperationType = "_s + SqlNumber(std::int32_t{task.KestraSourceOperationType}) +
+        u" AND KestraSourceOperationID = "_s + SqlNumber(task.KestraSourceOperationID) +
+        u" AND KestraXeroOPAllocationID = "_s + SqlNumber(task.KestraXeroOPAllocationID) +
+        u" AND KestraXeroBookingPaymentID = "_s + SqlNumber(task.KestraXeroBookingPaymentID) +
+        text(u"KestraInvoiceNumber"_s, task.KestraInvoiceNumber) + text(u"XeroPaymentID"_s, task.XeroPaymentID) +
+        text(u"XeroAllocationID"_s, task.XeroAllocationID) + u" AND TenantID = "_s + SqlString(task.xeroTenantID));
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
+
+QString XeroDocumentNumber(std::int16_t operationType, std::int32_t operationId)
+{
+    const db::RecordsetPtr rs = xeroRows(
+        u"SELECT InvoiceHeaders.documentNumber FROM XeroTasks INNER JOIN InvoiceHeaders ON "_s
+        u"InvoiceHeaders.invoiceHeaderID = XeroTasks.invoiceHeaderID WHERE XeroTasks.KestraSourceOperationType = "_s +
+        SqlNumber(std::int32_t{operationType}) + u" AND XeroTasks.KestraSourceOperationID = "_s +
+        SqlNumber(operationId) + u" AND XeroTasks.TenantID = "_s + SqlString(xeroTenant()) +
+        u" ORDER BY XeroTasks.taskID"_s);
+    const QString number = rs->eof() ? QString() : fields::readText(rs->field(0).value());
+    rs->close();
+    return number;
+}
+
+} // namespace qb::postinglookups

@@ -1,0 +1,44 @@
+#pragma once
+// What the second package and the web ledger hold of a shift's money document whose posting was
+// cut short after the package was called and before the document was marked: found again in the
+// Evolution company by the line's account, reference and amount, and in the Xero store by the
+// source transaction that each cash-up transaction keeps.
+
+#include "core/AccountingLink/XeroModels.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace qb::postinglookups {
+
+enum class Held {
+    No,        // nothing of it is there: it may be posted
+    Yes,       // it is there: it must not be posted again
+    Unknown,   // it cannot be told from here
+};
+
+// The shift document by its TransactionHeader id.
+Held EvolutionShiftDocument(std::int32_t transactionId);
+Held XeroShiftDocument(std::int32_t transactionId);
+
+// A customer line of the Evolution company: account, reference and description start.
+bool EvolutionCustomerLine(const QString& account, const QString& reference, const QString& descriptionStart);
+
+// A cash-up transaction of the Xero store saved for the source transaction, of one of the kinds.
+bool XeroCashupTransaction(std::int32_t sourceId, std::initializer_list<std::int32_t> kinds);
+
+// The first cash-up transaction of the kind saved for the source, or one of them that no task
+// points at yet carrying the amount; 0 when there is none.
+std::int32_t XeroCashupTransactionId(std::int32_t sourceId, std::int32_t kind);
+std::int32_t XeroCashupTransactionWithoutTask(std::int32_t sourceId, std::int32_t kind, double amount);
+
+// A task of the cash-up saved already for what this one names: its kind, source and the records
+// and ledger ids it carries (the transaction it points at aside).
+bool XeroTaskSaved(const ledgerlink::XeroTaskModel& task);
+
+// The number of the document the Xero store holds for the source operation; empty when none.
+QString XeroDocumentNumber(std::int16_t operationType, std::int32_t operationId);
+
+} // namespace qb::postinglookups

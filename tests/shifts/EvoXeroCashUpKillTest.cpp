@@ -1,0 +1,507 @@
+// A supervisor's cash-up posting a shift of account payments and deposits to the Evolution
+// company (the stand-in company database of the built library) and, with a contract payment and a
+// negative receipt as well, to the Xero store; ended as kill -9 leaves it just before each write to the
+// documents, the shift, the posting records and the Xero payment records in turn, and at seeded
+// random writes three times over; posted again each time, the package holds what one
+// uninterrupted posting leaves: every line, transaction and task once, none missing, every
+// amount right.
+
+#include "ShiftsFixture.h"
+
+#include "core/AccountingLink.h"
+#include "core/AccountingWorkstation.h"
+#include "core/LoadLedgerlink.h"
+#include "core/RecordFields.h"
+#include "core/clsPastelParameter.h"
+#include "core/modDatabase.h"
+#include "core/modGeneral/RegistryAndFiles.h"
+#include "ledgerlink/evolution/sdk/EvoCompanySchema.h"
+#include "ledgerlink/xero/XeroStoreFixture.h"
+#include "platform/db/SqliteDriver.h"
+#include "platform/system/Regional.h"
+#include "platform/system/RegistryStore.h"
+#include "shifts/CashUpPosting.h"
+#include "shifts/PackageShiftPosters.h"
+#include "shifts/PackageShiftPosting.h"
+#include "support/HelperProcesses.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace qb::test {
+namespace {
+
+const QString Shift = u"SFT00007"_s;
+constexpr int Payments = 12;
+const QString RegistryKey = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
+
+int writesSeen = 0;
+int endAtWrite = 0;
+
+void countWrite(sqlite3_context* context, int, sqlite3_value**)
+{
+    if (++writesSeen == endAtWrite)
+        std::_Exit(0);
+    sqlite3_result_null(context);
+}
+
+sqlite3* handle() { return dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle(); }
+
+// The documents, the shift, the posting records, and the Xero payment records a posting takes off
+// once the store has its tasks.
+const char* const CountedTables[] = {"TransactionHeader", "TransactionShift", "PackagePostings", "XeroOverpayments",
+                                     "XeroOverpaymentAllocations", "XeroBookingPayments"};
+const char* const CountedChanges[] = {"INSERT", "UPDATE", "DELETE"};
+
+// Every change of the documents, the shift and the posting records is counted; the process ends
+// just before the one numbered endAtWrite.
+void countWrites()
+{
+    writesSeen = 0;
+    sqlite3_create_function(handle(), "count_write", 0, SQLITE_UTF8, nullptr, countWrite, nullptr, nullptr);
+    for (const char* table : CountedTables)
+        for (const char* change : CountedChanges)
+            CompanyConnection()->executeNative(u"CREATE TEMP TRIGGER count_%1_%2 BEFORE %2 ON main.%1 BEGIN SELECT "_s
+                                               u"count_write(); END"_s.arg(QString::fromLatin1(table),
+                                                                           QString::fromLatin1(change)));
+}
+
+void stopCounting()
+{
+    for (const char* table : CountedTables)
+        for (const char* change : CountedChanges)
+            CompanyConnection()->executeNative(
+                u"DROP TRIGGER temp.count_%1_%2"_s.arg(QString::fromLatin1(table), QString::fromLatin1(change)));
+}
+
+bool placeLibrary()
+{
+    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
+    const QString placed = QDir(programFolder()).filePath(u"libledgerlink.so"_s);
+    return (QFile::exists(placed) || QFile::copy(built, placed)) && ledgerlink::LoadLedgerlink();
+}
+
+enum class Link { Evolution, Xero };
+
+// The workstation of both processes, linked to the package in the folder, posting as package
+// user 4 from cash on hand 8400.
+void linkWorkstation(Link link, const QString& folder)
+{
+    Parameters() = std::make_shared<clsParameters>();
+    POSParameter() = std::make_unique<clsPOSParameter>();
+    CurrentUser() = std::make_shared<clsUser>();
+    CurrentUser()->LoadFromId(7);
+    CurrentUser()->setPasCustUserId(4);
+    if (link == Link::Xero) {
+        ledgerlink::test::LinkWorkstationToXero(folder);
+        ActiveXeroInfo() = ledgerlink::test::XeroStoreContext(folder);
+        EvolutionInterface() = false;
+    } else {
+        ASSERT_TRUE(placeLibrary());
+        const auto connector = ledgerlink::CreateLedgerlinkObject<ledgerlink::PastelEvolutionConnector>();
+        ASSERT_NE(connector, nullptr);
+        connector->EvoCommonConnString = connector->CompanyConnString =
+            u"Server=%1; User Id=sa; Password=pw; "_s.arg(folder);
+        connector->EvoCommonDBName = u"EvoCommon"_s;
+        connector->CompanyDBName = u"Rentals"_s;
+        ASSERT_EQ(connector->ConnectPastelEvolution(), QString());
+        SetRegistryValue(HKEY_CURRENT_USER, RegistryKey, u"EvoInt"_s, u"1"_s);
+        SetRegistryValue(HKEY_CURRENT_USER, RegistryKey, u"EvoVer"_s, u"7.0.100"_s);
+        UsePastelInterface() = true;
+        XeroInterface() = false;
+        EvolutionInterface() = true;
+        PastelPath() = folder;
+    }
+    PastelParameters() = std::make_unique<clsPastelParameter>();
+    PastelParameters()->Load();
+    PastelParameters()->setCashOnHandAcc(u"8400"_s);
+    PastelParameters()->setCashSalesAcc(u"CASH01"_s);
+    clock::pin(DateTime::fromDate(QDate(2026, 3, 20), QTime(9, 30)));
+}
+
+void cashUp(Link link)
+{
+    PackageShiftPosting posting(link == Link::Xero ? CashUpInterface::Xero : CashUpInterface::Evolution,
+                                std::make_shared<PackageShiftPosters>());
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+    CashUpPosting(false).PostShiftsToPackage(choice, posting);
+}
+
+// In a process of its own: the cash-up, the process ended just before the write numbered
+// QB_TEST_END_AT (a number past the posting's writes lets it finish).
+TEST(KilledEvoXeroCashUp, EndsAtTheNumberedWrite)
+{
+    if (helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the killed Evolution and Xero cash-up test";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    const Link link = qEnvironmentVariable("QB_TEST_LINK") == u"Xero"_s ? Link::Xero : Link::Evolution;
+    ASSERT_NO_FATAL_FAILURE(linkWorkstation(link, qEnvironmentVariable("QB_TEST_FOLDER")));
+    countWrites();
+    endAtWrite = qEnvironmentVariableIntValue("QB_TEST_END_AT");
+    cashUp(link);
+}
+
+class EvoXeroCashUpKillTest : public ShiftsFixture {
+protected:
+    QTemporaryDir folder;
+    std::vector<std::int32_t> documents;
+
+    void SetUp() override
+    {
+        ShiftsFixture::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        shift(Shift, 7, false);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET ShiftEnd = #15 March 2026# WHERE ShiftNumber = "_s +
+                          SqlString(Shift));
+        for (const char* customer : {"C1", "C2", "C3"})
+            ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES (?, ?)"_s,
+                              {Variant(QString::fromLatin1(customer)), Variant(u"Customer "_s + customer)});
+        ExecuteCompanySql(u"UPDATE CustomerMaster SET EvoLinkCode = 'EVO3' WHERE Number = 'C3'"_s);
+        // Account payments of three customers, some of one amount and one customer, each under its
+        // own receipt number.
+        for (int i = 0; i < Payments; ++i) {
+            const QString customer = u"C%1"_s.arg(i % 3 + 1);
+            const QString price = QString::number(i % 4 == 0 ? 25 : 10 + i);
+            documents.push_back(document(Shift, 2, 0, price.toUtf8().constData(), "0",
+                                         u", CustCode, DocumentNum, PaymentDate"_s,
+                                         u", '%1', 'R%2', #14 March 2026 15:30:00#"_s.arg(customer).arg(i + 1, 3, 10,
+                                                                                               QLatin1Char('0'))));
+        }
+    }
+    void TearDown() override
+    {
+        ActiveXeroInfo().reset();
+        ActiveXeroSettings().reset();
+        XeroInterface() = false;
+        EvolutionInterface() = false;
+        UsePastelInterface() = false;
+        PastelPath().clear();
+        PastelParameters().reset();
+        SetRegistryValue(HKEY_CURRENT_USER, RegistryKey, u"EvoInt"_s, u"0"_s);
+        clock::unpin();
+        ShiftsFixture::TearDown();
+    }
+
+    // A deposit paid in the shift on contract 9 of customer C1, and one applied.
+    void deposits()
+    {
+        ExecuteCompanySql(u"INSERT INTO Contracts (Id, CustomerCode, DateStart, DateEnd) VALUES "
+                          "(9, 'C1', #1 January 2026#, #31 December 2026#)"_s);
+        documents.push_back(document(Shift, 3, 0, "50", "0", u", ContractNum, CustCode, DocumentNum, PaymentDate"_s,
+                                     u", 9, 'C1', 'DP1', #14 March 2026 15:30:00#"_s));
+        documents.push_back(document(Shift, 5, 0, "35", "0", u", ContractNum, CustCode, DocumentNum, PaymentDate"_s,
+                                     u", 9, 'C1', 'DA1', #14 March 2026 15:30:00#"_s));
+    }
+
+    // The posting's changes counted over one uninterrupted run in this process.
+    int writesOfAWholeRun(Link link)
+    {
+        countWrites();
+        endAtWrite = 0;
+        cashUp(link);
+        stopCounting();
+        return writesSeen;
+    }
+
+    void endedAt(Link link, int write) const
+    {
+        QProcessEnvironment env;
+        env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+        env.insert(u"QB_TEST_PASSWORD"_s, companyDatabasePassword());
+        env.insert(u"QB_TEST_FOLDER"_s, folder.path());
+        env.insert(u"QB_TEST_LINK"_s, link == Link::Xero ? u"Xero"_s : u"Evolution"_s);
+        env.insert(u"QB_TEST_END_AT"_s, QString::number(write));
+        HelperProcesses killed(1, u"KilledEvoXeroCashUp.*"_s, env);
+        killed.finish();
+    }
+
+    static void backToNotPosted()
+    {
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = False"_s);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET CashUpStatus = False"_s);
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+    }
+
+    // Every document marked, the shift cashed up and no posting record left behind.
+    void cashedUpWhole() const
+    {
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True"_s),
+                  static_cast<int>(documents.size()));
+        EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift WHERE ShiftNumber = "_s + SqlString(Shift)),
+                  u"True"_s);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+    }
+
+    // The sweep over every write, then three kills at seeded random writes in a row before each of
+    // 20 postings again (60 in all); each compared with the uninterrupted posting.
+    void sweepAndKills(Link link, const std::function<QStringList()>& held, const std::function<void()>& clear)
+    {
+        const int whole = writesOfAWholeRun(link);
+        cashedUpWhole();
+        const QStringList once = held();
+        ASSERT_GE(once.size(), Payments);
+        ASSERT_GT(whole, 2 * Payments);
+        const auto again = [&](const std::string& trace) {
+            SCOPED_TRACE(trace);
+            cashUp(link);
+            cashedUpWhole();
+            EXPECT_EQ(held().join(u'\n').toStdString(), once.join(u'\n').toStdString());
+            backToNotPosted();
+            clear();
+        };
+        backToNotPosted();
+        clear();
+        for (int write = 1; write <= whole; ++write) {
+            endedAt(link, write);
+            again("ended before write " + std::to_string(write));
+        }
+        std::mt19937 random(218);
+        std::uniform_int_distribution<int> anywhere(1, whole);
+        for (int round = 0; round < 20; ++round) {
+            std::string ends;
+            for (int kill = 0; kill < 3; ++kill) {
+                const int write = anywhere(random);
+                ends += " " + std::to_string(write);
+                endedAt(link, write);
+            }
+            again("ended before writes" + ends);
+        }
+    }
+
+    static std::string str(const QString& text) { return text.toStdString(); }
+    static std::string str(const QStringList& texts) { return texts.join(u'\n').toStdString(); }
+    static QStringList rows(const db::ConnectionPtr& db, const QString& sql)
+    {
+        const db::RecordsetPtr rs = db->openRecordset(sql);
+        QStringList out;
+        for (; !rs->eof(); rs->moveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs->fieldCount(); ++i) {
+                const Variant v = rs->field(i).value();
+                row << (v.isNull() ? QString() : v.toString());
+            }
+            out << row.join(u'|');
+        }
+        rs->close();
+        return out;
+    }
+};
+
+class EvolutionCashUpKillTest : public EvoXeroCashUpKillTest {
+protected:
+    db::ConnectionPtr company;
+
+    void SetUp() override
+    {
+        EvoXeroCashUpKillTest::SetUp();
+        ASSERT_TRUE(placeLibrary());
+        company = ledgerlink::lib::evo::CreateEvoCompanyDatabase(folder.path(), u"Rentals"_s, u"pw"_s);
+        ledgerlink::lib::evo::CreateEvoCommonDatabase(folder.path(), u"EvoCommon"_s, u"pw"_s);
+        for (const char* sql :
+             {"INSERT INTO Accounts (AccountLink, Account, Description) VALUES (5, '8400', 'Cash')",
+              "INSERT INTO Accounts (AccountLink, Account, Description) VALUES (6, '8500', 'POS control')",
+              // Balance-forward clients: a receipt is one customer line.
+              "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (1, 'C1', 'One', 0, 1)",
+              "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (2, 'C2', 'Two', 0, 1)",
+              "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (3, 'EVO3', 'Three', 0, 1)",
+              "INSERT INTO Accounts (AccountLink, Account, Description) VALUES (7, '2100', 'Deposits held')",
+              "INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (4, 'Ann')"})
+            company->execute(QString::fromLatin1(sql));
+        ExecuteCompanySql(u"DELETE FROM PastelEvoParameter"_s);
+        ExecuteCompanySql(u"INSERT INTO PastelEvoParameter (POSTranType, POSRecControl, POSPayControl, UseCBPayDep) "_s
+                          "VALUES ('POS', '8500', '8600', False)"_s);
+        ExecuteCompanySql(u"DELETE FROM DepositParameterEvo"_s);
+        ExecuteCompanySql(u"INSERT INTO DepositParameterEvo (ControlAcc, DueAcc) VALUES ('2100', '2200')"_s);
+        deposits();
+        ASSERT_NO_FATAL_FAILURE(linkWorkstation(Link::Evolution, folder.path()));
+    }
+
+    // The customer lines, and the deposit's journal lines.
+    QStringList lines() const
+    {
+        return rows(company, u"SELECT p.AccountLink, p.Reference, p.Description, p.Amount, p.Tax, p.DebitAccountID, "_s
+                             u"p.CreditAccountID, c.Code FROM PostAR p INNER JOIN TrCodes c ON c.idTrCodes = "_s
+                             u"p.TrCodeID ORDER BY p.Reference, p.AccountLink, p.Amount"_s) +
+               rows(company, u"SELECT a.Account, l.cReference, l.cDescription, l.fDebit, l.fCredit FROM "_s
+                             u"_btblJrBatchLines l INNER JOIN Accounts a ON a.AccountLink = l.iAccountID ORDER BY "_s
+                             u"l.cReference, a.Account"_s);
+    }
+    void clear() const
+    {
+        for (const char* table : {"PostAR", "_btblJrBatchLines", "_btblJrBatches"})
+            company->execute(u"DELETE FROM "_s + QString::fromLatin1(table));
+    }
+};
+
+TEST_F(EvolutionCashUpKillTest, EachReceiptIsInTheCompanyOnceHoweverTheCashUpEnded)
+{
+    sweepAndKills(Link::Evolution, [this] { return lines(); }, [this] { clear(); });
+}
+
+// A payout's posting files a credit note and then its cash line: cut short, the line tells that
+// Evolution took the whole payout; without it, it cannot be told what Evolution took, so the
+// payout is left open with a message, however often the shift is posted.
+TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsFoundByItsCashLineOrLeftUnpostedWithAnError)
+{
+    const std::int32_t payout = document(Shift, 7, 0, "-30", "-30", u", CustCode, DocumentNum, PaymentDate"_s,
+                                         u", 'C1', 'PO1', #14 March 2026 15:30:00#"_s);
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES ('ShiftDocument', "_s +
+                      QString::number(payout) + u", 1, #20 March 2026 09:00:00#)"_s);
+    for (int posting = 0; posting < 2; ++posting) {
+        SCOPED_TRACE(posting);
+        QStringList errors;
+        PackageShiftPosting import(CashUpInterface::Evolution, std::make_shared<PackageShiftPosters>());
+        CashUpShiftChoice choice;
+        choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+        CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; })
+            .PostShiftsToPackage(choice, import);
+        EXPECT_EQ(str(errors), str(u"The posting of transaction %1 to Evolution was cut short before its answer was "_s
+                                   u"recorded, and what Evolution took of it cannot be told here. It is left "_s
+                                   u"unposted: check Evolution for it before the shift is cashed up."_s.arg(payout)));
+        // The shift's documents go by customer: C1's payments and deposits come before the payout,
+        // the others wait with it.
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True"_s), 6);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True AND "_s
+                        u"CustCode = 'C1' AND TransactionType IN (2, 3, 5)"_s),
+                  6);
+        EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+        EXPECT_EQ(lines().size(), 4 + 1 + 2);
+    }
+    // The payout's line in the company: the payout is marked and the shift goes on.
+    company->execute(u"INSERT INTO PostAR (AutoIdx, AccountLink, TxDate, Description, Reference, TrCodeID, Amount, "_s
+                     u"Tax) SELECT MAX(AutoIdx) + 1, 1, MAX(TxDate), 'Payout: C1', 'PO1', MIN(TrCodeID), 30, 0 FROM "_s
+                     u"PostAR"_s);
+    cashUp(Link::Evolution);
+    documents.push_back(payout);
+    cashedUpWhole();
+    EXPECT_EQ(lines().size(), Payments + 1 + 1 + 2);
+    EXPECT_EQ(lines().filter(u"|PO1|"_s).size(), 1);
+}
+
+// The workstation's posters, the shift's cash-sales document a stand-in that settles each sale.
+class SalesDocumentPosters : public PackageShiftPosters {
+public:
+    QString ImportSalesDocument(ShiftPostingState& s, const QString& shiftNumber) override
+    {
+        const QString sales = u" WHERE ShiftNumber = "_s + SqlString(shiftNumber) +
+                              u" AND TransactionType = 0 AND PaymentType <> 1"_s;
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT SUM(Price1) FROM TransactionHeader"_s + sales,
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        s.CashSalesBalance = s.CashSalesBalance + fields::readMoney(rs->field(0).value());
+        rs->close();
+        db::TransactionGuard guard(CompanyConnection());
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True, InvoiceNum = 'CS1'"_s + sales);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = 'CS1' WHERE ShiftNumber = "_s +
+                          SqlString(shiftNumber));
+        guard.commit();
+        return u"CS1"_s;
+    }
+};
+
+// The shift's cash-sales journal, cut short after Evolution took it, is found by its line.
+TEST_F(EvolutionCashUpKillTest, TheShiftsCashSalesJournalCutShortIsFoundByItsLine)
+{
+    company->execute(u"INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (9, 'CASH01', "_s
+                     u"'Cash sales', 0, 1)"_s);
+    documents.push_back(document(Shift, 0, 0, "40", "0", u", DocumentNum, PaymentDate"_s,
+                                 u", 'S1', #14 March 2026 15:30:00#"_s));
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
+                      u"('ShiftCashSales', "_s +
+                      QString::number(PackagePostingLog::ShiftKey(Shift)) + u", 1, #20 March 2026 09:00:00#)"_s);
+    company->execute(u"INSERT INTO PostAR (AutoIdx, AccountLink, Description, Reference, TrCodeID, Amount, Tax) "_s
+                     u"VALUES (900, 9, 'Shift Cash Sales', ?, 0, 40, 0)"_s,
+                     {Variant(Shift)});
+    PackageShiftPosting posting(CashUpInterface::Evolution, std::make_shared<SalesDocumentPosters>());
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+    CashUpPosting(false).PostShiftsToPackage(choice, posting);
+    cashedUpWhole();
+    EXPECT_EQ(str(rows(company, u"SELECT AccountLink, Description, Amount FROM PostAR WHERE Reference = "_s +
+                                    SqlString(Shift) + u" ORDER BY AutoIdx"_s)),
+              "9|Shift Cash Sales|40");
+}
+
+class XeroCashUpKillTest : public EvoXeroCashUpKillTest {
+protected:
+    db::ConnectionPtr store;
+
+    void SetUp() override
+    {
+        EvoXeroCashUpKillTest::SetUp();
+        store = ledgerlink::test::CreateXeroStoreIn(folder.path());
+        store->execute(u"INSERT INTO Tenants (TenantID, TenantName, active) VALUES ('T-1', 'Harbour Hire', ?)"_s,
+                       {Variant(true)});
+        ExecuteCompanySql(u"DELETE FROM DepositParameterXero"_s);
+        ExecuteCompanySql(u"INSERT INTO DepositParameterXero (ControlAcc, DueAcc, BankAccount) "_s
+                          "VALUES ('820', '825', '090')"_s);
+        deposits();
+        // A contract payment of group 12 with the allocation and the booking payment it carries to
+        // Xero, and a negative receipt reversing the first payment, its overpayment refunded and
+        // withdrawn from where it was allocated.
+        ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode) VALUES (12, 'GRP001')"_s);
+        contractPayment = document(Shift, 1, 0, "80", "0", u", GroupNum, CustCode, DocumentNum, PaymentDate"_s,
+                                   u", 12, 'C2', 'CP1', #14 March 2026 15:30:00#"_s);
+        documents.push_back(contractPayment);
+        documents.push_back(document(Shift, 10, 0, "-25", "0",
+                                     u", CustCode, DocumentNum, NegRcptOriginalTranID, PaymentDate"_s,
+                                     u", 'C1', 'NR1', %1, #14 March 2026 15:30:00#"_s.arg(documents[0])));
+        paymentRecords();
+        ASSERT_NO_FATAL_FAILURE(linkWorkstation(Link::Xero, folder.path()));
+    }
+
+    std::int32_t contractPayment = 0;
+
+    // The local payment records as the receipts left them, before any posting.
+    void paymentRecords() const
+    {
+        for (const char* table : {"XeroOverpayments", "XeroOverpaymentAllocations", "XeroBookingPayments"})
+            ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
+        ExecuteCompanySql(u"INSERT INTO XeroOverpayments (XeroOverpaymentKestraID, TransactionHeaderID, "_s
+                          u"AmountReceived, XeroOverpaymentXeroID) VALUES (1, %1, 25, 'XOP-1')"_s.arg(documents[0]));
+        ExecuteCompanySql(u"INSERT INTO XeroOverpaymentAllocations (XeroOverpaymentAllocationID, "_s
+                          u"XeroOverpaymentKestraID, TransactionHeaderID, BookingNumber, InvoiceNumber, "_s
+                          u"AmountAllocated, AllocationXeroID) VALUES (1, 1, %1, 5, 'IN7', 10, 'XAL-1'), "_s
+                          u"(2, 0, %2, 5, 'IN3', 30, '')"_s.arg(documents[3]).arg(contractPayment));
+        ExecuteCompanySql(u"INSERT INTO XeroBookingPayments (XeroBookingPaymentID, TransactionHeaderID, "_s
+                          u"BookingNumber, InvoiceNumber, AmountPaid, PaymentXeroID) VALUES (1, %1, 5, 'IN9', 20, "_s
+                          u"'XBP-1'), (2, %2, 5, 'IN4', 40, '')"_s.arg(documents[0]).arg(contractPayment));
+    }
+
+    // The cash-up transactions, and the tasks by the source of the transaction each points at.
+    QStringList held() const
+    {
+        return rows(store, u"SELECT TransactionType, SourceTransactionID, SourceDocumentNumber, DebitAccountCode, "_s
+                           u"DebitAmount, CreditAccountCode, CreditAmount, TransactionLineDescription, contactCode "_s
+                           u"FROM CashupTransactions ORDER BY SourceTransactionID, TransactionType"_s) +
+               rows(store, u"SELECT t.TaskType, t.KestraSourceOperationType, t.KestraSourceOperationID, "_s
+                           u"t.KestraSourceContactCode, c.SourceTransactionID, c.TransactionType, "_s
+                           u"t.KestraSourceXeroOPID, t.KestraXeroOPAllocationID, t.KestraXeroBookingPaymentID, "_s
+                           u"t.KestraInvoiceNumber, t.XeroPaymentID, t.XeroAllocationID FROM XeroTasks t LEFT JOIN "_s
+                           u"CashupTransactions c ON c.cashupTransactionID = t.cashupTransactionID ORDER BY "_s
+                           u"t.KestraSourceOperationID, t.TaskType, t.KestraInvoiceNumber"_s);
+    }
+};
+
+TEST_F(XeroCashUpKillTest, EachReceiptAndItsTaskIsInTheStoreOnceHoweverTheCashUpEnded)
+{
+    sweepAndKills(Link::Xero, [this] { return held(); }, [this] {
+        store->execute(u"DELETE FROM CashupTransactions"_s);
+        store->execute(u"DELETE FROM XeroTasks"_s);
+        paymentRecords();
+    });
+}
+
+} // namespace
+} // namespace qb::test
