@@ -344,11 +344,11 @@ TEST_F(JobCardInvoicingTest, InternalJobCardOfSeveral)
 // The company set-up stores a series padded to its width; the number is still taken from it.
 TEST_F(JobCardInvoicingTest, TakesTheNumberOfASeriesTheCompanySetUpSaved)
 {
-    Parameters()->setNextCustInvNum(u"INV00200"_s);
+    Parameters()->setNextCustInvNum(u"INV00100"_s);
     Parameters()->Save();
     QString next;
-    EXPECT_EQ(TakeCustomerInvoiceNumber(*Parameters(), next), u"INV00200"_s);
-    EXPECT_EQ(texts(u"SELECT NextCustInvNum FROM Parameter"_s), u"INV00201"_s);
+    EXPECT_EQ(TakeCustomerInvoiceNumber(*Parameters(), next), u"INV00100"_s);
+    EXPECT_EQ(texts(u"SELECT NextCustInvNum FROM Parameter"_s), u"INV00101"_s);
 }
 
 } // namespace
