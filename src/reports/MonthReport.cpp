@@ -344,9 +344,13 @@ QStringList WriteCommissionReport(const MonthReportChoice& choice, const DateTim
         const auto item = items.constFind(key(itemCode));
         page << boldCell(u"left"_s, ReportPage::esc(item != items.constEnd() ? *item : word(&clsCaptions::ItemCaption) + u" Not Found"_s));
 
-        // The selection holds the whole booking row: it is loaded from there, its cost lines from the
-        // read of them all (one the read missed is read afresh).
-        booking.LoadFromRS(*rs);
+        // The selection holds the whole booking row: the columns the page takes of it (its number,
+        // price, invoice total and tax) are loaded from there, each as a whole load reads it, its
+        // cost lines from the read of them all (one the read missed is read afresh).
+        static const clsReservation::FieldSet bookingFields{u"BookingNumber", u"GroupNumber", u"ItemPrice",
+                                                            u"HourTotalAmount", u"CostToReservation",
+                                                            u"TariffToReservation", u"TaxCode"};
+        booking.LoadFields(*rs, bookingFields);
         const std::int32_t number = booking.BookingNumber();
         const Currency rental = booking.ItemPrice();
         const auto lines = costLines.find(number);

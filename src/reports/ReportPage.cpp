@@ -4,6 +4,9 @@
 #include "platform/system/Regional.h"
 #include "platform/types/VbFormat.h"
 
+#include <algorithm>
+#include <cstdint>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -12,6 +15,12 @@ void ReportPage::show() const { OpenDocument(WriteTempReport(m_lines)); }
 
 QString ReportPage::esc(const QString& text)
 {
+    // Most cells hold nothing to escape: those are given back as they are.
+    const auto plain = std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'\'';
+    });
+    if (plain)
+        return text;
     QString out = text.toHtmlEscaped();
     out.replace(u'\'', u"&#39;"_s);
     return out;
@@ -25,7 +34,35 @@ QString ReportPage::esc(const Variant& value)
     return esc(value.toString());
 }
 
-QString ReportPage::money(Currency amount) { return vbFormat(Variant(amount), u"0.00"_s); }
+// What vbFormat gives for "0.00", written straight from the scaled amount: a report formats
+// several amounts on every row. Rounded half away from zero; no minus sign on what rounds to zero.
+QString ReportPage::money(Currency amount)
+{
+    const std::int64_t scaled = amount.scaled();
+    const bool negative = scaled < 0;
+    const std::uint64_t magnitude = negative ? 0ull - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    const std::uint64_t cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
+    char text[32];
+    char* end = text + sizeof text;
+    char* at = end;
+    const std::uint64_t fraction = cents % 100;
+    *--at = static_cast<char>('0' + fraction % 10);
+    *--at = static_cast<char>('0' + fraction / 10);
+    const char* point = at;
+    std::uint64_t whole = cents / 100;
+    do {
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (negative && cents != 0)
+        *--at = '-';
+    QString out;
+    out.reserve(end - at + 1);
+    out += QLatin1StringView(at, point - at);
+    out += regional().decimalSeparator;
+    out += QLatin1StringView(point, end - point);
+    return out;
+}
 
 QString ReportPage::money(double amount) { return vbFormat(Variant(amount), u"0.00"_s); }
 

@@ -116,6 +116,35 @@ TEST_F(MonthReportTest, CommissionCostLinesOfManyBookingsStayWithTheirBooking)
     EXPECT_TRUE(r.last().startsWith(u"TOTALS||311.00||102.00|"_s)) << r.last().toStdString();   // 100 + 11, 130 + 20, 50
 }
 
+// Each booking's own invoice total and tax, one booking after another: a contract's booking pays
+// only its cost lines unless its tariff goes to the booking, a booking alone its price, hours
+// and lines.
+TEST_F(MonthReportTest, CommissionTotalsAreEachBookingsOwn)
+{
+    subhired(1, u"A"_s, u"100"_s);
+    subhired(2, u"A"_s, u"130"_s);
+    subhired(3, u"A"_s, u"50"_s);
+    subhired(4, u"A"_s, u"70"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET GroupNumber = 7, CostToReservation = True WHERE BookingNumber = 1"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET HourTotalAmount = 10, TaxCode = 0 WHERE BookingNumber = 2"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET GroupNumber = 7, TariffToReservation = True, HourTotalAmount = 4 "_s
+                      u"WHERE BookingNumber = 3"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET GroupNumber = 7 WHERE BookingNumber = 4"_s);
+    ExecuteCompanySql(u"INSERT INTO ReservationAdditionalCosts (ReservationNum, Type, RateCode, Qty, ExclCharge, InclCharge, "_s
+                      u"Remarks) VALUES (1, 0, 'X', 1, 5, 5, NULL), (4, 0, 'X', 1, 8, 8, NULL)"_s);
+    PastelParameters()->setTaxOnCommission(1);
+    const QStringList r = rows(WriteCommissionReport(march(), Printed));
+    ASSERT_FALSE(r.isEmpty());
+    // 5 (its lines alone) + 140 + 54 + 0 (a contract's booking without either flag)
+    EXPECT_TRUE(r.last().startsWith(u"TOTALS||199.00|"_s)) << r.join(u'\n').toStdString();
+    const QStringList second = r.filter(u"|2  -  C1"_s);
+    ASSERT_EQ(second.size(), 1) << r.join(u'\n').toStdString();
+    EXPECT_TRUE(second[0].endsWith(u"|100.00|0.00||"_s)) << second[0].toStdString();   // tax code 0: no tax on 100
+    const QStringList first = r.filter(u"|1  -  C1"_s);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first[0].endsWith(u"|60.87|9.13||"_s)) << first[0].toStdString();   // 70 with 15 % in it
+}
+
 // A work order bills a cost when it has a line for the cost's damage and names the damaged
 // booking's item, as the file compares codes (whatever their case); a work order of the damage
 // for another item bills nothing.

@@ -2,8 +2,12 @@
 
 #include "ListFixture.h"
 #include "core/modGeneral/Printing.h"
+#include "platform/system/Regional.h"
+#include "platform/types/VbFormat.h"
 
 #include <QFile>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -45,4 +49,29 @@ TEST_F(ReportPageTest, LinesOfTheFrame)
 }
 
 } // namespace
+
+
+// An amount written straight from its cents reads as vbFormat's "0.00" does, whatever the decimal
+// separator: half a cent away from zero, no minus sign on what rounds to nothing.
+TEST_F(ReportPageTest, AnAmountReadsAsItsFormatDoes)
+{
+    const RegionalSettings saved = regional();
+    const std::int64_t scaled[] = {0, 1, 49, 50, 51, 99, 100, 149, 150, 9949, 9950, 9999, 10000, 12345678, -1, -49, -50,
+                                   -51, -150, -9950, -12345678, std::numeric_limits<std::int64_t>::max(),
+                                   std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min() + 1};
+    for (const QChar point : {QLatin1Char('.'), QLatin1Char(',')}) {
+        RegionalSettings r = saved;
+        r.decimalSeparator = point;
+        r.thousandsSeparator = point == u'.' ? QLatin1Char(',') : QLatin1Char('.');
+        setRegional(r);
+        for (const std::int64_t s : scaled) {
+            const Currency amount = Currency::fromScaled(s);
+            EXPECT_EQ(ReportPage::money(amount), vbFormat(Variant(amount), u"0.00"_s)) << s << " " << point.toLatin1();
+        }
+        EXPECT_EQ(ReportPage::money(Currency::fromScaled(-49)), u"0"_s + point + u"00"_s);
+        EXPECT_EQ(ReportPage::money(Currency::fromScaled(-12345678)), u"-1234"_s + point + u"57"_s);
+    }
+    setRegional(saved);
+}
+
 } // namespace qb
