@@ -124,6 +124,12 @@ QByteArray offscreenPlatform(const QTemporaryDir& folder)
 
 int main(int argc, char** argv)
 {
+    // Every folder this program and the processes it starts make for themselves lies in this
+    // one, which goes when the program ends: a helper process a test ends on purpose, as a
+    // power cut would, cannot remove its own.
+    const QTemporaryDir scratchRoot;
+    if (scratchRoot.isValid())
+        qputenv("TMPDIR", QFile::encodeName(scratchRoot.path()));
     const QTemporaryDir platformFolder;
     qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformFolder));
     const auto& make = qb::test::state().makeApplication;

@@ -347,7 +347,9 @@ TEST_F(JobCardInvoicingTest, TakesTheNumberOfASeriesTheCompanySetUpSaved)
     Parameters()->setNextCustInvNum(u"INV00100"_s);
     Parameters()->Save();
     QString next;
+    db::TransactionGuard guard(CompanyConnection());
     EXPECT_EQ(TakeCustomerInvoiceNumber(*Parameters(), next), u"INV00100"_s);
+    guard.commit();
     EXPECT_EQ(texts(u"SELECT NextCustInvNum FROM Parameter"_s), u"INV00101"_s);
 }
 
