@@ -5,6 +5,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "workorders/WorkOrderVocabulary.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +43,11 @@ QString inList(const QString& column, const auto& words, const auto& checked)
 
 QString WorksOrdersFilteredPage::HtmlEscape(const QString& value)
 {
+    // Most cells have nothing to escape: they are shown as they are.
+    if (std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+            return c == u'&' || c == u'<' || c == u'>' || c == u'"';
+        }))
+        return value;
     QString out;
     out.reserve(value.size());
     for (const QChar c : value) {
@@ -95,8 +101,11 @@ QStringList WorksOrdersFilteredPage::PageLines(const WorksOrdersFilter& filter, 
                      u"><font size = 2 color = 'white'>"_s + QString::fromLatin1(c.title) + u"</font></th>"_s;
     lines << u"</tr>"_s << u"<tr></tr><tr></tr><tr></tr>"_s;
 
+    // The columns the cells are made of, not the whole header.
     const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT * FROM WorkOrderHeader"_s + Condition(filter) + SortText(filter.orderBy),
+        OpenCompanyRecordset(u"SELECT [Number], ItemID, ItemDescription, CustCode, CustomerDescription, SupplierID, "_s
+                             u"InvNum, WOType, [Date], AgentCode, Status FROM WorkOrderHeader"_s +
+                                 Condition(filter) + SortText(filter.orderBy),
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (!rs->eof()) {
         // The active agents once for the whole page.
@@ -107,6 +116,10 @@ QStringList WorksOrdersFilteredPage::PageLines(const WorksOrdersFilter& filter, 
             agents.try_emplace(text(ag, u"AgentCode"_s), text(ag, u"AgentName"_s));
         ag->close();
 
+        // A row's cells all open alike: the two colours' openings made once for the page.
+        const QString openings[] = {u"<td bgcolor = 'LightGrey' align = 'left'><font size = 1 face = 'Arial'>"_s,
+                                    u"<td bgcolor = 'White' align = 'left'><font size = 1 face = 'Arial'>"_s};
+        const QString closing = u"</font></td>"_s;
         bool grey = true;
         for (; !rs->eof(); rs->moveNext()) {
             const QString agentCode = text(rs, u"AgentCode"_s);
@@ -123,12 +136,18 @@ QStringList WorksOrdersFilteredPage::PageLines(const WorksOrdersFilter& filter, 
                 agent == agents.end() ? agentCode : agentCode + u" - "_s + agent->second,
                 text(rs, u"Status"_s),
             };
-            const QString colour = grey ? u"'LightGrey'"_s : u"'White'"_s;
+            const QString& opening = openings[grey ? 0 : 1];
             grey = !grey;
             lines << u"<tr Height = '20'>"_s;
-            for (const QString& cell : cells)
-                lines << u"<td bgcolor = "_s + colour + u" align = 'left'><font size = 1 face = 'Arial'>"_s +
-                             HtmlEscape(cell) + u"</font></td>"_s;
+            for (const QString& cell : cells) {
+                const QString shown = HtmlEscape(cell);
+                QString line;
+                line.reserve(opening.size() + shown.size() + closing.size());
+                line += opening;
+                line += shown;
+                line += closing;
+                lines << line;
+            }
             lines << u"</tr>"_s;
             ++rowCount;
         }
