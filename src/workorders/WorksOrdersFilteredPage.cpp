@@ -24,11 +24,9 @@ constexpr Column kColumns[] = {{"WO #", "6%"},     {"ITEM", "15%"},   {"CUSTOMER
 
 constexpr const char* kSorts[] = {" Number", " Date", " AgentCode", " WOType", " Status"};
 
-QString text(const db::RecordsetPtr& rs, const QString& name)
-{
-    const Variant v = rs->value(name);
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
+QString text(const Variant& v) { return v.isNull() || v.isEmpty() ? QString() : v.toString(); }
+
+QString text(const db::RecordsetPtr& rs, const QString& name) { return text(rs->value(name)); }
 
 QString inList(const QString& column, const auto& words, const auto& checked)
 {
@@ -121,20 +119,33 @@ QStringList WorksOrdersFilteredPage::PageLines(const WorksOrdersFilter& filter, 
                                     u"<td bgcolor = 'White' align = 'left'><font size = 1 face = 'Arial'>"_s};
         const QString closing = u"</font></td>"_s;
         bool grey = true;
+        // The columns in the order selected; each header's date written once for the page.
+        enum { Number, ItemID, ItemDescription, CustCode, CustomerDescription, SupplierID, InvNum, WOType, Date,
+               AgentCode, Status };
+        const auto at = [&rs](int column) { return text(rs->field(column).value()); };
+        std::map<double, QString> dates;
         for (; !rs->eof(); rs->moveNext()) {
-            const QString agentCode = text(rs, u"AgentCode"_s);
+            const QString agentCode = at(AgentCode);
             const auto agent = agents.find(agentCode);
-            const Variant date = rs->value(u"Date"_s);
+            const Variant date = rs->field(Date).value();
+            QString day;
+            if (!date.isNull() && !date.isEmpty()) {
+                const DateTime when = date.toDate();
+                auto written = dates.find(when.toOle());
+                if (written == dates.end())
+                    written = dates.emplace(when.toOle(), DateToText(when, false)).first;
+                day = written->second;
+            }
             const QString cells[] = {
-                text(rs, u"Number"_s),
-                text(rs, u"ItemID"_s) + u" - "_s + text(rs, u"ItemDescription"_s),
-                text(rs, u"CustCode"_s) + u" - "_s + text(rs, u"CustomerDescription"_s),
-                text(rs, u"SupplierID"_s),
-                text(rs, u"InvNum"_s),
-                text(rs, u"WOType"_s),
-                date.isNull() || date.isEmpty() ? QString() : DateToText(date.toDate(), false),
+                at(Number),
+                at(ItemID) + u" - "_s + at(ItemDescription),
+                at(CustCode) + u" - "_s + at(CustomerDescription),
+                at(SupplierID),
+                at(InvNum),
+                at(WOType),
+                day,
                 agent == agents.end() ? agentCode : agentCode + u" - "_s + agent->second,
-                text(rs, u"Status"_s),
+                at(Status),
             };
             const QString& opening = openings[grey ? 0 : 1];
             grey = !grey;
