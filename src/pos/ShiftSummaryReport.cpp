@@ -9,6 +9,7 @@
 #include "platform/types/VbFormat.h"
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -59,17 +60,19 @@ std::vector<Document> documentsOf(const QString& shiftNumber)
         u"FROM TransactionHeader WHERE ShiftNumber = ? ORDER BY Id, PaymentType, TransactionType"_s,
         {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     std::vector<Document> out;
+    // The columns by their place in the selection, not looked up by name for every row.
+    const auto at = [&rs](int column) { return rs->field(column).value(); };
     for (; !rs->eof(); rs->moveNext()) {
         Document d;
-        d.id = rs->value(u"Id"_s).toString();
-        d.paymentType = NzTyped(rs->value(u"PaymentType"_s), u"INTEGER"_s).toInt32();
-        d.transactionType = NzTyped(rs->value(u"TransactionType"_s), u"INTEGER"_s).toInt32();
-        d.custCode = NzTyped(rs->value(u"CustCode"_s), u"STRING"_s).toString();
-        d.price = money(rs->value(u"Price1"_s));
-        d.cash = money(rs->value(u"CashAmount"_s));
-        d.cheque = money(rs->value(u"ChequeAmount"_s));
-        d.bankTransfer = money(rs->value(u"BankTransferAmount"_s));
-        d.creditCard = money(rs->value(u"CreditCardAmount"_s));
+        d.id = at(0).toString();
+        d.paymentType = NzTyped(at(1), u"INTEGER"_s).toInt32();
+        d.transactionType = NzTyped(at(2), u"INTEGER"_s).toInt32();
+        d.custCode = NzTyped(at(3), u"STRING"_s).toString();
+        d.price = money(at(4));
+        d.cash = money(at(5));
+        d.cheque = money(at(6));
+        d.bankTransfer = money(at(7));
+        d.creditCard = money(at(8));
         out.push_back(std::move(d));
     }
     rs->close();
@@ -145,6 +148,14 @@ QStringList ShiftSummaryReport::ShiftSummaryLines(const QString& shiftNumber, co
         << u"<td width='200'><font size='3'><b>&nbsp;&nbsp;&nbsp;&nbsp;AMOUNT</b></font></td>"_s << u"</tr></table>"_s
         << u"</td></tr>"_s << (options.CellBeforeRow ? u"<td><tr>"_s : u"<tr><td>"_s);
 
+    // A shift's amounts repeat (the same prices, tendered alike): each written once for the page.
+    std::unordered_map<std::int64_t, QString> written;
+    const auto amountText = [&written](Currency amount) -> const QString& {
+        auto it = written.find(amount.scaled());
+        if (it == written.end())
+            it = written.emplace(amount.scaled(), moneyText(amount)).first;
+        return it->second;
+    };
     std::vector<Currency> totals(sections.size());
     bool deposited = false;
     for (std::size_t s = 0; s < sections.size(); ++s) {
@@ -162,17 +173,17 @@ QStringList ShiftSummaryReport::ShiftSummaryLines(const QString& shiftNumber, co
                     continue;
                 const Currency amount = section.negated ? -d.price : d.price;
                 out << u"<tr><td width='200'>"_s + esc(d.id) + u"</td>"_s << section.typeCell(d)
-                    << u"<td align='right' width='200'>"_s + moneyText(amount) + u"</td></tr>"_s;
+                    << u"<td align='right' width='200'>"_s + amountText(amount) + u"</td></tr>"_s;
                 totals[s] += amount;
             }
             out << u"<tr><td>&nbsp;</td><td><b>"_s + QString::fromUtf16(section.totalLabel) +
-                       u"</b></td><td align='right'><b>"_s + moneyText(totals[s]) + u"</b></td></tr>"_s
+                       u"</b></td><td align='right'><b>"_s + amountText(totals[s]) + u"</b></td></tr>"_s
                 << u"</table><br>"_s;
         }
         if (s == 2 && deposited)
             out << u"<table border='1'><tr><td width='200'><b>TOTAL DEPOSIT</b></td><td width='200'>&nbsp;</td>"_s
                    u"<td align='right' width='200'><b>"_s +
-                       moneyText(totals[0] + totals[1] - totals[2]) + u"</b></td></tr></table><br><br><br>"_s;
+                       amountText(totals[0] + totals[1] - totals[2]) + u"</b></td></tr></table><br><br><br>"_s;
     }
     out << u"</td></tr></table>"_s << u"</body></html>"_s;
     return out;

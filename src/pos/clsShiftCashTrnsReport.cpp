@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -48,12 +49,21 @@ constexpr std::array<TenderLook, TenderCount> tenderLooks{{
     {u"VOUCHER", u"VoucherAmount", false},
 }};
 
-QString detailsOf(Tender tender, const db::Recordset& rs)
+// The documents' columns in the order LoadEntryTypeTransactions selects them: read by place, not
+// looked up by name for every row.
+constexpr int IdColumn = 0, DocumentNumColumn = 1, TransactionTypeColumn = 2, CBEntryTypeColumn = 3,
+              FirstTenderColumn = 4, CreditCardNumberColumn = FirstTenderColumn + int{TenderCount},
+              CreditCardTypeColumn = CreditCardNumberColumn + 1, ChequeNumberColumn = CreditCardNumberColumn + 2,
+              BankAccountNumberColumn = CreditCardNumberColumn + 3, BankTypeColumn = CreditCardNumberColumn + 4;
+
+Variant at(db::Recordset& rs, int column) { return rs.field(column).value(); }
+
+QString detailsOf(Tender tender, db::Recordset& rs)
 {
     switch (tender) {
-    case CreditCard: return esc(str(rs.value(u"CreditCardNumber"_s))) + u"<br>"_s + esc(str(rs.value(u"CreditCardType"_s)));
-    case Cheque: return esc(str(rs.value(u"ChequeNumber"_s)));
-    case BankTransfer: return esc(str(rs.value(u"BankAccountNumber"_s))) + u"<br>"_s + esc(str(rs.value(u"BankType"_s)));
+    case CreditCard: return esc(str(at(rs, CreditCardNumberColumn))) + u"<br>"_s + esc(str(at(rs, CreditCardTypeColumn)));
+    case Cheque: return esc(str(at(rs, ChequeNumberColumn)));
+    case BankTransfer: return esc(str(at(rs, BankAccountNumberColumn))) + u"<br>"_s + esc(str(at(rs, BankTypeColumn)));
     default: return {};
     }
 }
@@ -80,16 +90,16 @@ std::map<std::int32_t, std::vector<Document>> LoadEntryTypeTransactions(const QS
         u"BankType FROM TransactionHeader WHERE PaymentType = 0 AND ShiftNumber = ? ORDER BY TransactionType, Id"_s,
         {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     for (; !rs->eof(); rs->moveNext()) {
-        const Variant entryType = rs->value(u"CBEntryType"_s);
+        const Variant entryType = at(*rs, CBEntryTypeColumn);
         if (entryType.isNull())
             continue;
         std::vector<Document>& list = out[entryType.toInt32()];
         Document doc;
-        const std::int32_t id = rs->value(u"Id"_s).toInt32();
+        const std::int32_t id = at(*rs, IdColumn).toInt32();
         doc.id = QString::number(id);
         if (!voided.contains(id)) {
             for (int t = 0; t < TenderCount; ++t) {
-                const Currency amount = money(rs->value(QString::fromUtf16(tenderLooks[t].column)));
+                const Currency amount = money(at(*rs, FirstTenderColumn + t));
                 if (amount != Currency()) {
                     doc.tender = static_cast<Tender>(t);
                     doc.amount = amount;
@@ -97,8 +107,8 @@ std::map<std::int32_t, std::vector<Document>> LoadEntryTypeTransactions(const QS
                 }
             }
         }
-        doc.documentNum = esc(str(rs->value(u"DocumentNum"_s)));
-        doc.typeName = esc(TransactionTypeName(rs->value(u"TransactionType"_s).toInt32()));
+        doc.documentNum = esc(str(at(*rs, DocumentNumColumn)));
+        doc.typeName = esc(TransactionTypeName(at(*rs, TransactionTypeColumn).toInt32()));
         if (doc.tender != TenderCount)
             doc.details = detailsOf(doc.tender, *rs);
         // A void or a document without a tender still makes its entry type's block.
@@ -183,6 +193,8 @@ QStringList clsShiftCashTrnsReport::ReportLines(const QString& shiftNumber) cons
 
     const auto documents = LoadEntryTypeTransactions(shiftNumber);
     Currency shiftTotal;
+    // A shift's amounts repeat: each document amount's text written once for the page.
+    std::unordered_map<std::int64_t, QString> written;
     const db::RecordsetPtr types = OpenCompanyRecordset(
         u"SELECT EntryType, Description FROM CashbookEntryType WHERE DC NOT LIKE 'D' OR DC IS NULL ORDER BY EntryType"_s,
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
@@ -207,11 +219,14 @@ QStringList clsShiftCashTrnsReport::ReportLines(const QString& shiftNumber) cons
                 << u"</tr>"_s;
             const Currency tenderTotal = GetTenderTotal(tenderDocs);
             for (const Document* d : tenderDocs) {
+                auto amount = written.find(d->amount.scaled());
+                if (amount == written.end())
+                    amount = written.emplace(d->amount.scaled(), vbFormat(Variant(d->amount), u"#0.00"_s)).first;
                 out << u"<tr>"_s << u"<td class='transactionid'>"_s + d->id + u"</td>"_s
                     << u"<td class='documentnum'>"_s + d->documentNum + u"</td>"_s
                     << u"<td class='transactiontype'>"_s + d->typeName + u"</td>"_s
                     << u"<td class='cashmethod'>"_s + d->details + u"</td>"_s
-                    << u"<td class='amount'>"_s + vbFormat(Variant(d->amount), u"#0.00"_s) + u"</td>"_s << u"</tr>"_s;
+                    << u"<td class='amount'>"_s + amount->second + u"</td>"_s << u"</tr>"_s;
             }
             entryTotal += tenderTotal;
             out << u"<tr class='footer'>"_s << u"<td class='total' colspan='4'>Total :</td>"_s

@@ -5,6 +5,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "workorders/WorkOrderVocabulary.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -23,11 +24,9 @@ constexpr Column kColumns[] = {{"WO #", "6%"},     {"ITEM", "15%"},   {"CUSTOMER
 
 constexpr const char* kSorts[] = {" Number", " Date", " AgentCode", " WOType", " Status"};
 
-QString text(const db::RecordsetPtr& rs, const QString& name)
-{
-    const Variant v = rs->value(name);
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
+QString text(const Variant& v) { return v.isNull() || v.isEmpty() ? QString() : v.toString(); }
+
+QString text(const db::RecordsetPtr& rs, const QString& name) { return text(rs->value(name)); }
 
 QString inList(const QString& column, const auto& words, const auto& checked)
 {
@@ -42,6 +41,11 @@ QString inList(const QString& column, const auto& words, const auto& checked)
 
 QString WorksOrdersFilteredPage::HtmlEscape(const QString& value)
 {
+    // Most cells have nothing to escape: they are shown as they are.
+    if (std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+            return c == u'&' || c == u'<' || c == u'>' || c == u'"';
+        }))
+        return value;
     QString out;
     out.reserve(value.size());
     for (const QChar c : value) {
@@ -95,8 +99,11 @@ QStringList WorksOrdersFilteredPage::PageLines(const WorksOrdersFilter& filter, 
                      u"><font size = 2 color = 'white'>"_s + QString::fromLatin1(c.title) + u"</font></th>"_s;
     lines << u"</tr>"_s << u"<tr></tr><tr></tr><tr></tr>"_s;
 
+    // The columns the cells are made of, not the whole header.
     const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT * FROM WorkOrderHeader"_s + Condition(filter) + SortText(filter.orderBy),
+        OpenCompanyRecordset(u"SELECT [Number], ItemID, ItemDescription, CustCode, CustomerDescription, SupplierID, "_s
+                             u"InvNum, WOType, [Date], AgentCode, Status FROM WorkOrderHeader"_s +
+                                 Condition(filter) + SortText(filter.orderBy),
                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (!rs->eof()) {
         // The active agents once for the whole page.
@@ -107,28 +114,51 @@ QStringList WorksOrdersFilteredPage::PageLines(const WorksOrdersFilter& filter, 
             agents.try_emplace(text(ag, u"AgentCode"_s), text(ag, u"AgentName"_s));
         ag->close();
 
+        // A row's cells all open alike: the two colours' openings made once for the page.
+        const QString openings[] = {u"<td bgcolor = 'LightGrey' align = 'left'><font size = 1 face = 'Arial'>"_s,
+                                    u"<td bgcolor = 'White' align = 'left'><font size = 1 face = 'Arial'>"_s};
+        const QString closing = u"</font></td>"_s;
         bool grey = true;
+        // The columns in the order selected; each header's date written once for the page.
+        enum { Number, ItemID, ItemDescription, CustCode, CustomerDescription, SupplierID, InvNum, WOType, Date,
+               AgentCode, Status };
+        const auto at = [&rs](int column) { return text(rs->field(column).value()); };
+        std::map<double, QString> dates;
         for (; !rs->eof(); rs->moveNext()) {
-            const QString agentCode = text(rs, u"AgentCode"_s);
+            const QString agentCode = at(AgentCode);
             const auto agent = agents.find(agentCode);
-            const Variant date = rs->value(u"Date"_s);
+            const Variant date = rs->field(Date).value();
+            QString day;
+            if (!date.isNull() && !date.isEmpty()) {
+                const DateTime when = date.toDate();
+                auto written = dates.find(when.toOle());
+                if (written == dates.end())
+                    written = dates.emplace(when.toOle(), DateToText(when, false)).first;
+                day = written->second;
+            }
             const QString cells[] = {
-                text(rs, u"Number"_s),
-                text(rs, u"ItemID"_s) + u" - "_s + text(rs, u"ItemDescription"_s),
-                text(rs, u"CustCode"_s) + u" - "_s + text(rs, u"CustomerDescription"_s),
-                text(rs, u"SupplierID"_s),
-                text(rs, u"InvNum"_s),
-                text(rs, u"WOType"_s),
-                date.isNull() || date.isEmpty() ? QString() : DateToText(date.toDate(), false),
+                at(Number),
+                at(ItemID) + u" - "_s + at(ItemDescription),
+                at(CustCode) + u" - "_s + at(CustomerDescription),
+                at(SupplierID),
+                at(InvNum),
+                at(WOType),
+                day,
                 agent == agents.end() ? agentCode : agentCode + u" - "_s + agent->second,
-                text(rs, u"Status"_s),
+                at(Status),
             };
-            const QString colour = grey ? u"'LightGrey'"_s : u"'White'"_s;
+            const QString& opening = openings[grey ? 0 : 1];
             grey = !grey;
             lines << u"<tr Height = '20'>"_s;
-            for (const QString& cell : cells)
-                lines << u"<td bgcolor = "_s + colour + u" align = 'left'><font size = 1 face = 'Arial'>"_s +
-                             HtmlEscape(cell) + u"</font></td>"_s;
+            for (const QString& cell : cells) {
+                const QString shown = HtmlEscape(cell);
+                QString line;
+                line.reserve(opening.size() + shown.size() + closing.size());
+                line += opening;
+                line += shown;
+                line += closing;
+                lines << line;
+            }
             lines << u"</tr>"_s;
             ++rowCount;
         }

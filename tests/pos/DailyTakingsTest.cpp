@@ -94,6 +94,25 @@ TEST_F(DailyTakings, PageListsCreditEntryTypesByTenderWithTheirTotals)
     EXPECT_EQ(lines.last(), u"</body>"_s);
 }
 
+TEST_F(DailyTakings, EachRowShowsItsOwnDocumentsNumberDetailsAndAmount)
+{
+    // Two cash documents of the same amount and a cheque of another: no row takes another's cells.
+    addDocument({11, "SFT00001", 1, 0, "12.5", "0", "0", "D11"});
+    addDocument({12, "SFT00001", 1, 0, "12.5", "0", "0", "D12"});
+    addDocument({13, "SFT00001", 1, 0, "0", "0", "7", "D13"});
+    const QStringList lines = clsShiftCashTrnsReport().ReportLines(u"SFT00001"_s);
+    QStringList rows;
+    for (qsizetype i = 0; i + 4 < lines.size(); ++i)
+        if (lines[i].startsWith(u"<td class='transactionid'>1"_s)) {
+            QStringList cells;
+            for (qsizetype c = i; c <= i + 4; ++c)
+                cells << lines[c].section(u'>', 1).section(u'<', 0, 0);
+            cells.removeAt(2);   // the type's name, alike for all
+            rows << cells.join(u'|');
+        }
+    EXPECT_EQ(rows, (QStringList{u"11|D11||12.50"_s, u"12|D12||12.50"_s, u"13|D13|CHQ&lt;1&gt;|7.00"_s}));
+}
+
 TEST_F(DailyTakings, TotalsAgreeWhenAmountsCarryMoreThanCents)
 {
     addDocument({1, "SFT00001", 1, 0, "10.004", "0", "0", "A"});

@@ -83,6 +83,29 @@ TEST_F(ShiftSummary, SixSectionsAndTheDeposit)
     EXPECT_EQ(lines.last(), u"</body></html>"_s);
 }
 
+TEST_F(ShiftSummary, EachRowShowsItsOwnDocumentsAccountAndAmount)
+{
+    // Two customers' account sales, an amount shared and one not: no row takes another's cells.
+    const Doc docs[] = {
+        {11, 0, 1, "ANN", "30", "0", "0", "0"},
+        {12, 0, 1, "BOB", "30", "0", "0", "0"},
+        {13, 0, 1, "ANN", "45.5", "0", "0", "0"},
+    };
+    for (const Doc& d : docs)
+        addDocument(d);
+    QStringList rows;
+    const QStringList lines = ShiftSummaryReport::ShiftSummaryLines(u"SFT00001"_s);
+    for (qsizetype i = 0; i + 2 < lines.size(); ++i)
+        if (lines[i].startsWith(u"<tr><td width='200'>1"_s))
+            rows << lines[i] + lines[i + 1] + lines[i + 2];
+    const auto row = [](const char* id, const char* account, const char* amount) {
+        return u"<tr><td width='200'>"_s + QString::fromLatin1(id) + u"</td><td width='200'>Acc "_s +
+               QString::fromLatin1(account) + u"</td><td align='right' width='200'>"_s + cur(amount) + u"</td></tr>"_s;
+    };
+    EXPECT_EQ(rows, (QStringList{row("11", "ANN", "30"), row("12", "BOB", "30"), row("13", "ANN", "45.5")}));
+    EXPECT_TRUE(lines.join(QString()).contains(u"<b>Accounts Total</b></td><td align='right'><b>"_s + cur("105.5")));
+}
+
 TEST_F(ShiftSummary, NoCashOrChequeGivesNoDepositAndNoDocumentsNoPage)
 {
     EXPECT_TRUE(ShiftSummaryReport::ShiftSummaryLines(u"SFT00001"_s).isEmpty());

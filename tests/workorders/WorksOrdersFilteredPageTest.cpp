@@ -103,6 +103,21 @@ TEST_F(WorksOrdersFilteredPageTest, RowsFilteredSortedColouredAndEscaped)
     EXPECT_EQ(lines.last(), u"</html>"_s);
 }
 
+TEST_F(WorksOrdersFilteredPageTest, EachRowShowsItsOwnHeadersColumns)
+{
+    // Two work orders that share nothing: a cell of one must never show on the other's row.
+    seedHeader(7, u"[Date], Status, AgentCode, ItemID, ItemDescription, WOType, CustCode, CustomerDescription, "
+                  u"SupplierID, InvNum"_s,
+               u"#4 March 2024#, 'Invoiced', 'T1', 'CAB1', 'Cabin', 'External', 'C1', 'Ann', '', 'INV7'"_s);
+    seedHeader(8, u"[Date], Status, AgentCode, ItemID, ItemDescription, WOType, CustCode, CustomerDescription, "
+                  u"SupplierID, InvNum"_s,
+               u"#4 March 2024#, 'New', 'T2', 'TRL2', 'Trailer', 'Internal', '', '', 'SUP2', ''"_s);
+    // On the same day, so the day's text is written for both.
+    WorksOrdersFilter f;
+    EXPECT_EQ(rows(f), (QStringList{u"7|CAB1 - Cabin|C1 - Ann||INV7|External|4 March 2024|T1 - Tom|Invoiced"_s,
+                                   u"8|TRL2 - Trailer| - |SUP2||Internal|4 March 2024|T2|New"_s}));
+}
+
 TEST_F(WorksOrdersFilteredPageTest, NoMatchStillWritesTheHeadings)
 {
     header(1, "6 March 2024", "Invoiced", "T1");
