@@ -85,6 +85,8 @@ QString PackagePostingLog::SourceName(Source source)
         return u"ShiftDiscount"_s;
     case Source::ShiftCashSale:
         return u"ShiftCashSale"_s;
+    case Source::ShiftCashSaleReceipt:
+        return u"ShiftCashSaleReceipt"_s;
     }
     return QString();
 }
@@ -223,6 +225,9 @@ QString PackagePostingLog::findInLinkedLedger() const
                         u"PackagePostingLog"_s);
         return held == Held::Yes ? u"journal"_s : QString();
     }
+    // The shift's cash-sales invoice names the shift as its reference.
+    if (xero && m_source == Source::ShiftCashSale && m_document)
+        return postinglookups::XeroShiftCashSaleInvoice(m_document->orderNumber).number;
     // The shift's cash-sales journal is the one closing journal Evolution takes: one customer
     // line of the shift's reference.
     if (!xero && m_source == Source::ShiftCashSalesJournal && m_journal &&

@@ -30,6 +30,7 @@ public:
         ShiftOverJournal,
         ShiftDiscountJournal,
         ShiftCashSale,
+        ShiftCashSaleReceipt,
     };
 
     // The document as the package files it, and where our history keeps its number.

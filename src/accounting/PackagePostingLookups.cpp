@@ -493,4 +493,58 @@ QString XeroDocumentNumber(std::int16_t operationType, std::int32_t operationId)
     return number;
 }
 
+XeroInvoice XeroShiftCashSaleInvoice(const QString& shiftNumber)
+{
+    XeroInvoice invoice;
+    std::int32_t header = 0;
+    {
+        const db::RecordsetPtr rs = xeroRows(
+            u"SELECT InvoiceHeaders.invoiceHeaderID, InvoiceHeaders.documentNumber "_s
+            u"FROM InvoiceHeaders INNER JOIN XeroTasks ON XeroTasks.invoiceHeaderID = InvoiceHeaders.invoiceHeaderID "_s
+            u"WHERE InvoiceHeaders.reference = "_s +
+            SqlString(shiftNumber) + u" AND XeroTasks.KestraSourceOperationType = "_s +
+            SqlNumber(std::int32_t{ledgerlink::EnumXeroTaskKestraSourceOperationType_CashSales}) +
+            u" AND InvoiceHeaders.TenantID = "_s + SqlString(xeroTenant()) +
+            u" ORDER BY InvoiceHeaders.invoiceHeaderID"_s);
+        if (!rs->eof()) {
+            header = fields::readInt32(rs->field(0).value());
+            invoice.number = fields::readText(rs->field(1).value()).trimmed();
+        }
+        rs->close();
+    }
+    if (header == 0)
+        return invoice;
+    const db::RecordsetPtr rs =
+        xeroRows(u"SELECT LineInclTotal FROM InvoiceLines WHERE invoiceHeaderID = "_s + SqlNumber(header));
+    double total = 0;
+    for (; !rs->eof(); rs->moveNext())
+        if (!rs->field(0).value().isNull())
+            total += rs->field(0).value().toDouble();
+    rs->close();
+    invoice.total = Currency::fromDouble(total);
+    return invoice;
+}
+
+std::int32_t XeroCashSalesReceipt(const QString& invoice, std::int32_t shiftNumber)
+{
+    const db::RecordsetPtr rs = xeroRows(
+        u"SELECT cashupTransactionID FROM CashupTransactions WHERE TransactionType = "_s +
+        SqlNumber(std::int32_t{ledgerlink::EnumXeroCashupTransactionType_CashSales}) +
+        u" AND SourceDocumentNumber = "_s + SqlString(invoice) + u" AND ShiftNumber = "_s + SqlNumber(shiftNumber) +
+        u" AND TenantID = "_s + SqlString(xeroTenant()) + u" ORDER BY cashupTransactionID"_s);
+    const std::int32_t id = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+    rs->close();
+    return id;
+}
+
+bool XeroTaskOfTransaction(std::int32_t cashupTransactionId, std::int32_t taskType)
+{
+    const db::RecordsetPtr rs =
+        xeroRows(u"SELECT taskID FROM XeroTasks WHERE cashupTransactionID = "_s + SqlNumber(cashupTransactionId) +
+                 u" AND TaskType = "_s + SqlNumber(taskType) + u" AND TenantID = "_s + SqlString(xeroTenant()));
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
+
 } // namespace qb::postinglookups

@@ -5,6 +5,7 @@
 // source transaction that each cash-up transaction keeps.
 
 #include "core/AccountingLink/XeroModels.h"
+#include "platform/types/Currency.h"
 
 #include <QString>
 
@@ -40,5 +41,19 @@ bool XeroTaskSaved(const ledgerlink::XeroTaskModel& task);
 
 // The number of the document the Xero store holds for the source operation; empty when none.
 QString XeroDocumentNumber(std::int16_t operationType, std::int32_t operationId);
+
+// The shift's cash-sales invoice in the Xero store, found by the shift its reference names: its
+// number (empty when there is none) and what its lines hold.
+struct XeroInvoice {
+    QString number;
+    Currency total;
+};
+XeroInvoice XeroShiftCashSaleInvoice(const QString& shiftNumber);
+
+// The cash-sales receipt of the shift's invoice: the cash-up transaction's id, 0 when none.
+std::int32_t XeroCashSalesReceipt(const QString& invoice, std::int32_t shiftNumber);
+
+// A task of the kind pointing at the cash-up transaction.
+bool XeroTaskOfTransaction(std::int32_t cashupTransactionId, std::int32_t taskType);
 
 } // namespace qb::postinglookups

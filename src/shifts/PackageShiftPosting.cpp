@@ -47,6 +47,31 @@ bool journal(Import& in, std::int16_t kind, const QString& account, const DateTi
     return in.Judged([&] { in.Posters().ImportShiftJournal(in.State(), kind, account, date, a, b, split, entryType); });
 }
 
+// The document a posting of the shift with none of its documents posted yet comes to last, in
+// the order the cash-up takes them.
+std::int32_t lastDocumentOfShift(const QString& shiftNumber)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT ID FROM TransactionHeader WHERE ShiftNumber = ? AND SupervisorDelete = False ORDER BY "_s
+        u"CustCode DESC, ID DESC"_s,
+        {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const std::int32_t id = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+    rs->close();
+    return id;
+}
+
+bool receiptOwed(const QString& shiftNumber)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT COUNT(*) FROM PackagePostings WHERE SourceKind = ? AND SourceId = ?"_s,
+        {Variant(PackagePostingLog::SourceName(PackagePostingLog::Source::ShiftCashSaleReceipt)),
+         Variant(PackagePostingLog::ShiftKey(shiftNumber))},
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool owed = !rs->eof() && fields::readInt32(rs->field(0).value()) > 0;
+    rs->close();
+    return owed;
+}
+
 bool negativeReceiptsApart()
 {
     const auto& pastel = PastelParameters();
@@ -988,14 +1013,34 @@ void PackageShiftPosting::afterLoop(const QString& shiftNumber)
         const db::RecordsetPtr rs =
             OpenCompanyRecordset(u"SELECT InvoiceNum FROM TransactionShift WHERE ShiftNumber = ?"_s,
                                  {Variant(shiftNumber)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        const bool open = !rs->eof() && fields::readText(rs->field(u"InvoiceNum"_s).value()).isEmpty();
+        const QString invoiced = rs->eof() ? QString() : fields::readText(rs->field(u"InvoiceNum"_s).value()).trimmed();
+        const bool open = !rs->eof() && invoiced.isEmpty();
         rs->close();
+        // Xero's cash-sales invoice and its receipt name one document of the shift, the same
+        // however often the shift is posted.
+        if (xero())
+            m_state.CurrentTransactionId = lastDocumentOfShift(shiftNumber);
+        // Xero's receipt is owed from before its invoice until the store holds it and its task: a
+        // posting cut short in between leaves the record, and the next one saves what is missing.
+        PackagePostingLog receipt(PackagePostingLog::Source::ShiftCashSaleReceipt,
+                                  PackagePostingLog::ShiftKey(shiftNumber), PackagePostingLog::Document{});
         if (open) {
+            if (xero())
+                receipt.Begin();
             Judged([&] { m_cashSalesDocument = ImportSalesDocument(shiftNumber); });
             // What the document raised the cash-sales balance by outlives a cut-short posting.
             PackagePostingLog::KeepShiftBalances(shiftNumber, m_state.ShiftReceiptsBalance, m_state.CashSalesBalance);
-            if (xero() && !m_cashSalesDocument.isEmpty())
-                Judged([&] { PostReceiptToXero(shiftNumber); });
+            if (xero() && m_cashSalesDocument.isEmpty())
+                receipt.Refused();
+            else if (xero() && Judged([&] { PostReceiptToXero(shiftNumber); }))
+                receipt.Finish();
+        } else if (xero() && !invoiced.isEmpty() && receiptOwed(shiftNumber)) {
+            // An earlier posting made the invoice and was cut short before its receipt was whole:
+            // the receipt finds what the store holds of it and saves the rest.
+            m_state.setLastDocumentNumber(invoiced);
+            m_state.CashSalesTotal = Currency();
+            if (Judged([&] { PostReceiptToXero(shiftNumber); }))
+                receipt.Finish();
         }
         Step();
     }

@@ -368,13 +368,23 @@ void PostNegativeReceiptXero(ShiftPostingState& state, clsTransaction& t)
 
 void PostReceiptToXero(ShiftPostingState& state)
 {
-    // An invoice of nothing has no money to receive.
-    if (state.CashSalesTotal == Currency())
+    const QString invoice = state.LastDocumentNumber();
+    if (invoice.isEmpty())
         return;
     guarded(state, [&] {
+        // An invoice an earlier posting made, cut short before its receipt: the receipt carries
+        // what the store's invoice holds.
+        Currency amount = state.CashSalesTotal;
+        if (amount == Currency()) {
+            const postinglookups::XeroInvoice held = postinglookups::XeroShiftCashSaleInvoice(state.PostingShiftNumber);
+            if (held.number.compare(invoice, Qt::CaseInsensitive) == 0)
+                amount = held.total;
+        }
+        // An invoice of nothing has no money to receive.
+        if (amount == Currency())
+            return;
         const std::shared_ptr<ledgerlink::XeroInfo> info = ActiveXeroInfo();
         const QString account = state.Settings.CashSalesAcc;
-        const QString invoice = state.LastDocumentNumber();
         const std::unique_ptr<ledgerlink::XeroCashupHelper> transactions = NewXeroCashupHelper();
         transactions->SetXeroInfo(info);
         ledgerlink::XeroCashupTransactionModel m;
@@ -384,14 +394,16 @@ void PostReceiptToXero(ShiftPostingState& state)
         m.TransactionDate = shiftPostingDate(state);
         m.BankTransaction = false;
         m.DebitAccountCode = state.Settings.CashOnHandAcc;
-        m.DebitAmount = m.CreditAmount = state.CashSalesTotal.toDouble();
+        m.DebitAmount = m.CreditAmount = amount.toDouble();
         m.CreditAccountCode = account;
         m.TransactionLineDescription =
             QString::number(ShiftJournals::TransactionGroupNum(state.CurrentTransactionId)) + u" Receipt: "_s + account;
         m.importPending = true;
         m.contactCode = account;
         m.ShiftNumber = shiftNumberOf(state.PostingShiftNumber);
-        const std::int32_t saved = transactions->SaveTransactionOnly(m);
+        // A posting cut short after the store took the receipt finds it there, and its task.
+        const std::int32_t found = postinglookups::XeroCashSalesReceipt(invoice, m.ShiftNumber);
+        const std::int32_t saved = found > 0 ? found : transactions->SaveTransactionOnly(m);
         if (saved <= 0) {
             // No task pointing at nothing, and nothing for the companion to do.
             state.JournalError = transactions->LastError();
@@ -412,10 +424,12 @@ void PostReceiptToXero(ShiftPostingState& state)
         task.KestraSourceContactCode = account;
         task.cashupTransactionID = saved;
         task.KestraInvoiceNumber = invoice;
-        tasks->SaveXeroTaskOnly(task, false);
-        if (!tasks->LastError().isEmpty()) {
-            state.JournalError = tasks->LastError();
-            return;
+        if (found == 0 || !postinglookups::XeroTaskOfTransaction(saved, task.TaskType)) {
+            tasks->SaveXeroTaskOnly(task, false);
+            if (!tasks->LastError().isEmpty()) {
+                state.JournalError = tasks->LastError();
+                return;
+            }
         }
         tasks->StartTallywayAppOnly();
     });

@@ -1,7 +1,8 @@
 // A supervisor's cash-up posting a shift of account payments and deposits to the Evolution
 // company (the stand-in company database of the built library) and, with a contract payment and a
 // negative receipt as well, to the Xero store; ended as kill -9 leaves it just before each write to the
-// documents, the shift, the posting records and the Xero payment records in turn, and at seeded
+// documents, the shift, the posting records and the Xero payment records in turn (the Xero shift
+// with cash sales, whose invoice and receipt the store takes apart from them), and at seeded
 // random writes three times over; posted again each time, the package holds what one
 // uninterrupted posting leaves: every line, transaction and task once, none missing, every
 // amount right.
@@ -105,6 +106,8 @@ void linkWorkstation(Link link, const QString& folder)
     if (link == Link::Xero) {
         ledgerlink::test::LinkWorkstationToXero(folder);
         ActiveXeroInfo() = ledgerlink::test::XeroStoreContext(folder);
+        // The library files the cash-sales invoice in the store only on a workstation linked to Xero.
+        SetRegistryValue(HKEY_CURRENT_USER, RegistryKey, u"XeroInt"_s, u"1"_s);
         EvolutionInterface() = false;
     } else {
         ASSERT_TRUE(placeLibrary());
@@ -190,6 +193,7 @@ protected:
         PastelPath().clear();
         PastelParameters().reset();
         SetRegistryValue(HKEY_CURRENT_USER, RegistryKey, u"EvoInt"_s, u"0"_s);
+        SetRegistryValue(HKEY_CURRENT_USER, RegistryKey, u"XeroInt"_s, u"0"_s);
         clock::unpin();
         ShiftsFixture::TearDown();
     }
@@ -458,7 +462,51 @@ protected:
                                      u", CustCode, DocumentNum, NegRcptOriginalTranID, PaymentDate"_s,
                                      u", 'C1', 'NR1', %1, #14 March 2026 15:30:00#"_s.arg(documents[0])));
         paymentRecords();
+        cashSales();
         ASSERT_NO_FATAL_FAILURE(linkWorkstation(Link::Xero, folder.path()));
+    }
+
+    // Two till sales of a drill, which the shift's cash-sales invoice takes and its receipt
+    // receives; the store knows the cash-sales contact, the item and the rand.
+    void cashSales()
+    {
+        store->execute(u"INSERT INTO Currencies (TenantID, Code, Description, xeroEnumValue, Deleted) VALUES ('T-1', "_s
+                       u"'ZAR', 'Rand', 160, False)"_s);
+        store->execute(u"INSERT INTO TaxRates (TenantID, taxCode, Name, EffectiveRate, Deleted, IsComponent, "_s
+                       u"CanApplyToRevenue, CanApplyToExpenses) VALUES ('T-1', 'ZERO', 'Zero rated', 0, False, "_s
+                       u"False, True, True)"_s);
+        store->execute(u"INSERT INTO Contacts (TenantID, ContactCode, ContactName, ContactStatus, Deleted, "_s
+                       u"importPending, updatePending) VALUES ('T-1', 'CASH01', 'Cash sales', 1, False, False, "_s
+                       u"False)"_s);
+        store->execute(u"INSERT INTO InventoryItems (TenantID, Code, Name, Deleted, IsSold, IsPurchased, "_s
+                       u"importPending) VALUES ('T-1', 'DRILL', 'Hammer drill', False, True, True, False)"_s);
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, PastelCode, PhysicalQty, AllowTax) VALUES "_s
+                          u"('D1', 'Hammer drill', 'DRILL', 1, True)"_s);
+        for (const char* price : {"114", "57"}) {
+            const std::int32_t sale = document(Shift, 0, 0, price, "0", u", DocumentNum, PaymentDate"_s,
+                                               u", 'S%1', #14 March 2026 15:30:00#"_s.arg(QLatin1String(price)));
+            ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxCode) VALUES (?, "_s
+                              u"'D1', ?, ?, 0)"_s,
+                              {Variant(sale), Variant(QString::fromLatin1(price) == u"114"_s ? 2 : 1),
+                               Variant(QString::fromLatin1(price))});
+            documents.push_back(sale);
+        }
+        invoiceSeries();
+    }
+    static void invoiceSeries()
+    {
+        ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = 'CS000001', RemoveRemarks = True"_s);
+        if (Parameters())
+            Parameters()->Refresh();
+    }
+    // The shift back to before its cash-sales invoice.
+    void noInvoice() const
+    {
+        store->execute(u"DELETE FROM InvoiceLines"_s);
+        store->execute(u"DELETE FROM InvoiceHeaders"_s);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = NULL"_s);
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET InvoiceNum = NULL WHERE TransactionType = 0"_s);
+        invoiceSeries();
     }
 
     std::int32_t contractPayment = 0;
@@ -479,10 +527,14 @@ protected:
                           u"'XBP-1'), (2, %2, 5, 'IN4', 40, '')"_s.arg(documents[0]).arg(contractPayment));
     }
 
-    // The cash-up transactions, and the tasks by the source of the transaction each points at.
+    // The invoices and their lines, the cash-up transactions, and the tasks by the source of the
+    // transaction each points at.
     QStringList held() const
     {
-        return rows(store, u"SELECT TransactionType, SourceTransactionID, SourceDocumentNumber, DebitAccountCode, "_s
+        return rows(store, u"SELECT h.documentNumber, h.reference, h.InvoiceDocType, l.InventoryItemCode, l.LineQty, "_s
+                           u"l.LineInclTotal FROM InvoiceHeaders h LEFT JOIN InvoiceLines l ON l.invoiceHeaderID = "_s
+                           u"h.invoiceHeaderID ORDER BY h.documentNumber, l.invoiceLineID"_s) +
+               rows(store, u"SELECT TransactionType, SourceTransactionID, SourceDocumentNumber, DebitAccountCode, "_s
                            u"DebitAmount, CreditAccountCode, CreditAmount, TransactionLineDescription, contactCode "_s
                            u"FROM CashupTransactions ORDER BY SourceTransactionID, TransactionType"_s) +
                rows(store, u"SELECT t.TaskType, t.KestraSourceOperationType, t.KestraSourceOperationID, "_s
@@ -500,7 +552,30 @@ TEST_F(XeroCashUpKillTest, EachReceiptAndItsTaskIsInTheStoreOnceHoweverTheCashUp
         store->execute(u"DELETE FROM CashupTransactions"_s);
         store->execute(u"DELETE FROM XeroTasks"_s);
         paymentRecords();
+        noInvoice();
     });
+}
+
+// Cut short after the store took the cash-sales receipt and before its task, the next posting
+// saves the task once and no second receipt.
+TEST_F(XeroCashUpKillTest, ACashSalesReceiptWithoutItsTaskGetsItOnce)
+{
+    cashUp(Link::Xero);
+    cashedUpWhole();
+    const QStringList once = held();
+    // The invoice of both sales, the receipt of what it holds, and the receipt's task.
+    ASSERT_EQ(str(once.filter(u"CS000001"_s)), "CS000001|SFT00007|0|DRILL|3|171\n"
+                                               "15|0|CS000001|8400|171|CASH01|171|0 Receipt: CASH01|CASH01\n"
+                                               "32|10|0|CASH01|0|15|0|0|0|CS000001||");
+    // What the cut leaves: the receipt without its task, still owed, and the shift open.
+    store->execute(u"DELETE FROM XeroTasks WHERE TaskType = 32"_s);
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
+                      u"('ShiftCashSaleReceipt', "_s +
+                      QString::number(PackagePostingLog::ShiftKey(Shift)) + u", 1, #20 March 2026 09:00:00#)"_s);
+    ExecuteCompanySql(u"UPDATE TransactionShift SET CashUpStatus = False"_s);
+    cashUp(Link::Xero);
+    cashedUpWhole();
+    EXPECT_EQ(str(held()), str(once));
 }
 
 } // namespace
