@@ -81,12 +81,12 @@ std::int64_t roundToInt(double v, double lo, double hi)
 QString dateText(const DateTime& d)
 {
     const RegionalSettings& r = regional();
-    QString timeText = d.time().toString(r.timeFormat);
+    // The time is formatted only when it is shown: most stored dates have none.
     if (d.date() == DateTime::epoch())
-        return d.hasTime() ? timeText : r.locale.toString(d.date(), r.shortDateFormat);
+        return d.hasTime() ? d.time().toString(r.timeFormat) : r.locale.toString(d.date(), r.shortDateFormat);
     QString s = r.locale.toString(d.date(), r.shortDateFormat);
     if (d.hasTime())
-        s += QLatin1Char(' ') + timeText;
+        s += QLatin1Char(' ') + d.time().toString(r.timeFormat);
     return s;
 }
 } // namespace
