@@ -276,8 +276,11 @@ Currency DailyIncomeFigures::periodRate(const QString& code, clsReservation& boo
     }
     if (!known->found)
         return Currency();
+    auto recovery = m_recoveryContracts.find(booking.ContractID());
+    if (recovery == m_recoveryContracts.end())
+        recovery = m_recoveryContracts.insert(booking.ContractID(), IsRecoveryContract(Variant(booking.ContractID())));
     const QString column = PeriodPriceColumn(rulesOfOptions(), known->dayLimitRateItem, contract.DayLimit(),
-                                             booking.DurationCharged(), IsRecoveryContract(Variant(booking.ContractID())));
+                                             booking.DurationCharged(), *recovery);
     for (std::size_t i = 0; i < 4; ++i)
         if (column == priceColumns()[i])
             return known->price[i];

@@ -107,6 +107,7 @@ private:
     // category.
     mutable QHash<QString, ListPrices> m_listPrices;
     mutable QHash<QString, Currency> m_tariffRates;
+    mutable QHash<std::int32_t, bool> m_recoveryContracts;   // by contract id: many lines share one
     // By booking, once ReadDayRows has read them.
     std::optional<QHash<std::int32_t, Currency>> m_rainDays;
     std::optional<QHash<std::int32_t, Currency>> m_offHireDays;

@@ -130,10 +130,11 @@ void crContractDailyIncome::AddBooking(clsReservation& booking, const DailyIncom
     m_income->addNew();
     auto [described, first] = m_categories.try_emplace(category);
     if (first)
-        described->second = GetItemCategoryDescription(category);
-    set("ItemCat", vbFormat(Variant(category), u"00"_s) + u" "_s + described->second);
+        described->second = {vbFormat(Variant(category), u"00"_s) + u" "_s + GetItemCategoryDescription(category),
+                             vbFormat(Variant(category), u"000"_s)};
+    set("ItemCat", described->second.heading);
     set("ItemCatDesc", QString());
-    set("ItemSubCat", vbFormat(Variant(category), u"000"_s));
+    set("ItemSubCat", described->second.subCategory);
     set("GroupNum", booking.GroupNumber());
     set("ContractID", booking.ContractID());
     set("HireNum", booking.BookingNumber());

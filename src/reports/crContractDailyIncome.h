@@ -47,7 +47,11 @@ private:
     db::RecordsetPtr m_income;
     std::map<std::int32_t, clsGroupReservation> m_contracts;
     std::map<QString, std::shared_ptr<clsItem>> m_items;
-    std::map<std::int32_t, QString> m_categories;
+    // A category's two texts on the rows, formatted once.
+    struct CategoryTexts {
+        QString heading, subCategory;
+    };
+    std::map<std::int32_t, CategoryTexts> m_categories;
 };
 
 // The day-start variant under its own name.

@@ -6,6 +6,7 @@
 #include "platform/types/Currency.h"
 #include "platform/types/Variant.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -33,5 +34,15 @@ Currency RoundMoney(const Variant& amount);
 // A stored text trimmed, "" for Null; a stored date as the workstation writes it, today for Null.
 QString StoredText(const Variant& value);
 QString StoredDateText(const Variant& value);
+
+// StoredDateText for the rows of one statement, each date formatted once: a contract's documents
+// fall on few days.
+class StoredDateTexts {
+public:
+    QString of(const Variant& value);
+
+private:
+    QHash<double, QString> m_texts;
+};
 
 } // namespace qb::statement

@@ -109,6 +109,7 @@ PaymentRowsOutcome StatementPaymentRows::PopulatePayments(std::int32_t groupNumb
 
     // A void is described by the kind of the last handled document before it.
     bool groupPaymentVoid = false;
+    statement::StoredDateTexts dates;
     const db::RecordsetPtr docs = readOnly(
         u"SELECT DocumentNum, BookingNum, TransactionType, CreationTimeStamp, Price1, Id, Price2, PaymentDate "
         u"FROM TransactionHeader WHERE GroupNum = "_s +
@@ -119,7 +120,7 @@ PaymentRowsOutcome StatementPaymentRows::PopulatePayments(std::int32_t groupNumb
         const Variant typeValue = docs->value(u"TransactionType"_s);
         const std::int32_t type = typeValue.isNull() || typeValue.isEmpty() ? -1 : typeValue.toInt32();
         const QString number = statement::StoredText(docs->value(u"DocumentNum"_s));
-        const QString date = statement::StoredDateText(docs->value(u"PaymentDate"_s));
+        const QString date = dates.of(docs->value(u"PaymentDate"_s));
         const auto append = [&](const Row& row) { appendRow(payments, number, row, date); };
 
         const bool handled = type == ContractPayment || type == NegativeReceipt || type == RefundCash ||
@@ -170,6 +171,7 @@ PaymentRowsOutcome StatementPaymentRows::PopulateBookingReceipts(std::int32_t bo
     const QHash<std::int32_t, Variant> voids = voidsWhere(documents);
     // A void is described by the kind of the last listed document before it.
     bool paymentVoid = false;
+    statement::StoredDateTexts dates;
     const db::RecordsetPtr docs = readOnly(
         u"SELECT DocumentNum, BookingNum, TransactionType, CreationTimeStamp, Price1, Id, Price2, PaymentDate "
         u"FROM TransactionHeader WHERE "_s + documents);
@@ -179,7 +181,7 @@ PaymentRowsOutcome StatementPaymentRows::PopulateBookingReceipts(std::int32_t bo
         const Variant typeValue = docs->value(u"TransactionType"_s);
         const std::int32_t type = typeValue.isNull() || typeValue.isEmpty() ? -1 : typeValue.toInt32();
         const QString number = statement::StoredText(docs->value(u"DocumentNum"_s));
-        const QString date = statement::StoredDateText(docs->value(u"PaymentDate"_s));
+        const QString date = dates.of(docs->value(u"PaymentDate"_s));
         const Currency price = RoundMoney(docs->value(u"Price1"_s));
         // Each row with what it does to the payments total.
         std::vector<std::pair<Row, Currency>> rows;

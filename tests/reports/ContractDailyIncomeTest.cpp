@@ -313,5 +313,33 @@ TEST_F(ContractDailyIncomeTest, ReportRowsHeadingsAndNoResults)
     EXPECT_FALSE(none.DisplayReport());
 }
 
+// Lines of a recovery contract and of another contract, of two categories, in one run: each takes
+// its own contract's period price (Price3 for the recovery contract, Price1 for the other) and
+// its own category's texts, whichever comes first.
+TEST_F(ContractDailyIncomeTest, LinesOfTwoContractsAndTwoCategoriesInOneRun)
+{
+    ExecuteCompanySql(u"INSERT INTO ItemCategory (ItemCategoryCode, Description) VALUES (12, 'Hoists')"_s);
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Description, Type, ItemCategoryCode, PlantNumber, LinkCode, Price1, Price2, "_s
+                      u"Price3, PricePerQty) VALUES ('U9', 'Hoist', 'Serial', 12, '', '', 30, 30, 20, 20)"_s);
+    line(1, u"U1"_s, u"A"_s, -3, 4, 100, "80");
+    line(2, u"U1"_s, u"A"_s, -3, 4, 100, "80");
+    line(3, u"U9"_s, u"A"_s, -3, 4, 100, "80");
+    line(4, u"U1"_s, u"A"_s, -3, 4, 100, "80");
+    line(5, u"U9"_s, u"A"_s, -3, 4, 100, "80");
+    ExecuteCompanySql(u"UPDATE Bookings SET ContractID = 77 WHERE BookingNumber IN (2, 3)"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET ContractID = 5 WHERE BookingNumber IN (4, 5)"_s);
+    crContractDailyIncome r;
+    r.DateReport = at(0);
+    r.BranchID = 100;
+    r.GenerateReport();
+    ASSERT_TRUE(r.DisplayReport());
+    EXPECT_EQ(rows(r).join(u'\n').toStdString(),
+              "04 Access||004|10|0|1|PL-1|U1|Tower|DAY|100|80|1|1|20|80\n"
+              "04 Access||004|10|77|2|PL-1|U1|Tower|DAY|70|80|1|1|-14.29|80\n"
+              "12 Hoists||012|10|77|3||U9|Hoist|DAY|20|80|1|1|-300|80\n"
+              "04 Access||004|10|5|4|PL-1|U1|Tower|DAY|100|80|1|1|20|80\n"
+              "12 Hoists||012|10|5|5||U9|Hoist|DAY|30|80|1|1|-166.67|80");
+}
+
 } // namespace
 } // namespace qb

@@ -562,6 +562,8 @@ void Recordset::addNew()
         throw fieldNotUpdatable(d->columns.empty() ? QString() : d->columns.front().name);
     Row row;
     const int n = static_cast<int>(d->columns.size());
+    row.values.reserve(n);
+    row.stored.reserve(n);
     for (int i = 0; i < n; ++i) {
         row.values.append(Variant::null());
         row.stored.append(Variant::null());

@@ -246,10 +246,15 @@ Currency Variant::toCurrency() const
         if (!r.currencySymbol.isEmpty() && t.startsWith(r.currencySymbol))
             t = t.mid(r.currencySymbol.size()).trimmed();
         // As CCur, thousands separators anywhere are passed over; the parse reads the regional
-        // decimal separator itself.
+        // decimal separator itself. Most texts have none (a Null read as "0.00"): parsed as they are.
+        if (r.thousandsSeparator == r.decimalSeparator || !t.contains(r.thousandsSeparator)) {
+            if (auto c = Currency::parse(t))
+                return *c;
+            throw Error::typeMismatch();
+        }
         QString n;
         for (QChar c : t) {
-            if (c == r.thousandsSeparator && c != r.decimalSeparator)
+            if (c == r.thousandsSeparator)
                 continue;
             n += c;
         }
