@@ -124,12 +124,17 @@ QByteArray offscreenPlatform(const QTemporaryDir& folder)
 
 int main(int argc, char** argv)
 {
-    // Every folder this program and the processes it starts make for themselves lies in this
-    // one, which goes when the program ends: a helper process a test ends on purpose, as a
-    // power cut would, cannot remove its own.
-    const QTemporaryDir scratchRoot;
-    if (scratchRoot.isValid())
-        qputenv("TMPDIR", QFile::encodeName(scratchRoot.path()));
+    // A helper process that a test ends on purpose, as a power cut would, cannot remove its
+    // folders: the processes a test program starts make theirs in one folder of the program's,
+    // which goes when the program ends.
+    std::unique_ptr<QTemporaryDir> helpersFolder;
+    if (const QByteArray given = qgetenv("QB_TEST_HELPERS_TMP"); !given.isEmpty()) {
+        qputenv("TMPDIR", given);
+    } else {
+        helpersFolder = std::make_unique<QTemporaryDir>();
+        if (helpersFolder->isValid())
+            qputenv("QB_TEST_HELPERS_TMP", QFile::encodeName(helpersFolder->path()));
+    }
     const QTemporaryDir platformFolder;
     qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformFolder));
     const auto& make = qb::test::state().makeApplication;
