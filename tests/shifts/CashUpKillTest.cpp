@@ -3,6 +3,7 @@
 // to a Pastel Partner company folder, the cash-up ended anywhere and run again leaves each
 // document's journal once in the package's batches, and the shift's closing journals once.
 
+#include "PastelWorkstation.h"
 #include "ShiftsFixture.h"
 
 #include "core/AccountingLink.h"
@@ -225,33 +226,6 @@ public:
     }
 };
 
-bool placeLibrary()
-{
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    const QString placed = QDir(programFolder()).filePath(u"libledgerlink.so"_s);
-    return (QFile::exists(placed) || QFile::copy(built, placed)) && ledgerlink::LoadLedgerlink();
-}
-
-// The workstation of both processes: linked to the folder, posting as package user 1.
-void linkWorkstation(const QString& folder)
-{
-    UsePastelInterface() = true;
-    XeroInterface() = false;
-    EvolutionInterface() = false;
-    PastelPath() = folder;
-    Parameters() = std::make_shared<clsParameters>();
-    POSParameter() = std::make_unique<clsPOSParameter>();
-    CurrentUser() = std::make_shared<clsUser>();
-    CurrentUser()->LoadFromId(7);
-    CurrentUser()->setPasCustUserId(1);
-    PastelParameters() = std::make_unique<clsPastelParameter>();
-    PastelParameters()->setETAccPayments(5);
-    PastelParameters()->setETNegativeReceipts(5);
-    PastelParameters()->setCashOnHandAcc(u"8400000"_s);
-    PastelParameters()->setCashSalesAcc(u"CASH"_s);
-    clock::pin(DateTime::fromDate(QDate(2024, 4, 20), QTime(9, 30)));
-}
-
 CashUpShiftChoice packageShift(Currency total)
 {
     CashUpShiftChoice c;
@@ -282,8 +256,8 @@ TEST(KilledPackageCashUp, EndsAtTheNumberedChange)
         GTEST_SKIP() << "runs only as a helper process of the killed cash-up test";
     CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
                                                qEnvironmentVariable("QB_TEST_PASSWORD"));
-    ASSERT_TRUE(placeLibrary());
-    linkWorkstation(qEnvironmentVariable("QB_TEST_FOLDER"));
+    ASSERT_TRUE(placeLedgerlink());
+    linkPastelWorkstation(qEnvironmentVariable("QB_TEST_FOLDER"));
     endAtUpdate = qEnvironmentVariableIntValue("QB_TEST_END_AT");
     countPackageUpdates();
     cashUpToPackage(Currency::parseStored(qEnvironmentVariable("QB_TEST_TOTAL")).value_or(Currency()));
@@ -301,11 +275,11 @@ protected:
     void SetUp() override
     {
         ShiftsFixture::SetUp();
-        ASSERT_TRUE(placeLibrary());
+        ASSERT_TRUE(placeLedgerlink());
         company = ledgerlink::test::DocumentCompany::make(u"cashup_kill"_s, 14);
         company.addCodeRecord(u"accmas.dat"_s, "8400000", 590, ' ');
         company.addCustomer(u"CASH"_s, u"Cash sales"_s);
-        linkWorkstation(company.folder);
+        linkPastelWorkstation(company.folder);
         shift(PackageShift, 7, false);
         ExecuteCompanySql(u"UPDATE TransactionShift SET ShiftEnd = #15 April 2024# WHERE ShiftNumber = "_s +
                           SqlString(PackageShift));

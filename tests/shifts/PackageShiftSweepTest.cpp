@@ -5,6 +5,7 @@
 // folder, the documents, the shift and the posting records come out as one uninterrupted posting
 // leaves them.
 
+#include "PastelWorkstation.h"
 #include "ShiftsFixture.h"
 
 #include "core/AccountingLink.h"
@@ -134,33 +135,6 @@ void countWrites()
     sqlite3_progress_handler(handle(), 10, countStep, nullptr);
 }
 
-bool placeLibrary()
-{
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    const QString placed = QDir(programFolder()).filePath(u"libledgerlink.so"_s);
-    return (QFile::exists(placed) || QFile::copy(built, placed)) && ledgerlink::LoadLedgerlink();
-}
-
-// The workstation of every process: linked to the folder, posting as package user 1.
-void linkWorkstation(const QString& folder)
-{
-    UsePastelInterface() = true;
-    XeroInterface() = false;
-    EvolutionInterface() = false;
-    PastelPath() = folder;
-    Parameters() = std::make_shared<clsParameters>();
-    POSParameter() = std::make_unique<clsPOSParameter>();
-    CurrentUser() = std::make_shared<clsUser>();
-    CurrentUser()->LoadFromId(7);
-    CurrentUser()->setPasCustUserId(1);
-    PastelParameters() = std::make_unique<clsPastelParameter>();
-    PastelParameters()->setETAccPayments(5);
-    PastelParameters()->setETNegativeReceipts(5);
-    PastelParameters()->setCashOnHandAcc(u"8400000"_s);
-    PastelParameters()->setCashSalesAcc(u"CASH"_s);
-    clock::pin(DateTime::fromDate(QDate(2024, 4, 20), QTime(9, 30)));
-}
-
 void cashUp(Currency total)
 {
     CashUpShiftChoice choice;
@@ -183,8 +157,8 @@ TEST(SweptCashUp, PostsTheShiftUntilItsEnd)
     const int round = qEnvironmentVariable("QB_TEST_FIRST_ROUND").toInt() + helperIndex();
     CompanyConnection() =
         db::openFileDatabase(roundDatabase(base, round), qEnvironmentVariable("QB_TEST_PASSWORD"));
-    ASSERT_TRUE(placeLibrary());
-    linkWorkstation(roundFolder(base, round));
+    ASSERT_TRUE(placeLedgerlink());
+    linkPastelWorkstation(roundFolder(base, round));
     const auto endOf = [&](const char* name) {
         const QStringList ends = qEnvironmentVariable(name).split(u',', Qt::SkipEmptyParts);
         return helperIndex() < ends.size() ? ends[helperIndex()].toInt() : 0;
@@ -209,13 +183,13 @@ protected:
     void SetUp() override
     {
         ShiftsFixture::SetUp();
-        ASSERT_TRUE(placeLibrary());
+        ASSERT_TRUE(placeLedgerlink());
         company = DocumentCompany::make(u"sweep_company"_s, 14);
         for (const char* account : {"8400000", "2100000", "2200000"})
             company.addCodeRecord(u"accmas.dat"_s, account, 590, ' ');
         company.addCodeRecord(u"accstore.dat"_s, "001", 43, ' ');
         company.addCustomer(u"CASH"_s, u"Cash sales"_s);
-        linkWorkstation(company.folder);
+        linkPastelWorkstation(company.folder);
         seed();
         base = scratchFolder() + u"/sweep_rounds"_s;
         QDir().mkpath(base);
