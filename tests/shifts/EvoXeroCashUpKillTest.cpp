@@ -1,6 +1,6 @@
-// A supervisor's cash-up posting a shift of account payments and deposits to the Evolution
-// company (the stand-in company database of the built library) and, with a contract payment and a
-// negative receipt as well, to the Xero store; ended as kill -9 leaves it just before each write to the
+// A supervisor's cash-up posting a shift of account payments, deposits and negative receipts to
+// the Evolution company (the stand-in company database of the built library) and, with a contract
+// payment as well, to the Xero store; ended as kill -9 leaves it just before each write to the
 // documents, the shift, the posting records and the Xero payment records in turn (the Xero shift
 // with cash sales, whose invoice and receipt the store takes apart from them), and at seeded
 // random writes three times over; posted again each time, the package holds what one
@@ -353,9 +353,10 @@ protected:
 TEST_F(EvolutionCashUpKillTest, EachReceiptIsInTheCompanyOnceHoweverTheCashUpEnded)
 {
     // Negative receipts of two customers as well, one through its link code, reversing payments.
-    documents.push_back(document(Shift, 10, 0, "-25", "0", u", CustCode, DocumentNum, NegRcptOriginalTranID, PaymentDate"_s,
+    const QString columns = u", CustCode, DocumentNum, NegRcptOriginalTranID, PaymentDate"_s;
+    documents.push_back(document(Shift, 10, 0, "-25", "0", columns,
                                  u", 'C1', 'NR1', %1, #14 March 2026 15:30:00#"_s.arg(documents[0])));
-    documents.push_back(document(Shift, 10, 0, "-12", "0", u", CustCode, DocumentNum, NegRcptOriginalTranID, PaymentDate"_s,
+    documents.push_back(document(Shift, 10, 0, "-12", "0", columns,
                                  u", 'C3', 'NR2', %1, #14 March 2026 15:30:00#"_s.arg(documents[2])));
     sweepAndKills(Link::Evolution, [this] { return lines(); }, [this] { clear(); });
 }
