@@ -39,6 +39,7 @@ struct ShiftDocument {
     std::int32_t booking = 0;
     std::int32_t contract = 0;
     QDate paid;
+    QString shift;
 };
 
 ShiftDocument shiftDocument(std::int32_t id)
@@ -46,7 +47,8 @@ ShiftDocument shiftDocument(std::int32_t id)
     ShiftDocument d;
     const db::RecordsetPtr rs = OpenCompanyRecordset(
         u"SELECT TransactionType, PaymentType, CustCode, DocumentNum, Price1, SplitReceiptTotal, IsSplitPayment, "_s
-        u"CBEntryType, BookingNum, ContractNum, PaymentDate, SuppCode, TableNum FROM TransactionHeader WHERE ID = ?"_s,
+        u"CBEntryType, BookingNum, ContractNum, PaymentDate, SuppCode, TableNum, ShiftNumber FROM TransactionHeader "_s
+        u"WHERE ID = ?"_s,
         {Variant(id)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (!rs->eof()) {
         d.found = true;
@@ -64,6 +66,7 @@ ShiftDocument shiftDocument(std::int32_t id)
             d.paid = rs->field(10).value().toDate().date();
         d.supplier = fields::readText(rs->field(11).value());
         d.table = fields::readInt32(rs->field(12).value());
+        d.shift = fields::readText(rs->field(13).value());
     }
     rs->close();
     return d;
@@ -125,6 +128,112 @@ int evolutionReceiptLines(const QString& account, const QString& reference, Curr
     }
     rs->close();
     return lines;
+}
+
+Currency moneyOf(const Variant& v) { return v.isNull() ? Currency() : Currency::fromDouble(v.toDouble()); }
+
+// The customer lines of the account under the reference whose description starts so (or is
+// that, when whole) and that carry the amount: the journal's lines and the cash book's, as the
+// poster files one or the other.
+int evolutionCustomerLines(const QString& account, const QString& reference, const QString& description,
+                           bool whole, Currency amount)
+{
+    const Currency wanted = amount < Currency() ? -amount : amount;
+    // The amounts first, the description last.
+    const auto count = [&](const QString& sql, int amounts) {
+        const db::RecordsetPtr rs = evolutionRows(sql);
+        int lines = 0;
+        for (; !rs->eof(); rs->moveNext()) {
+            Currency line;
+            for (int i = 0; i < amounts; ++i)
+                line = line + moneyOf(rs->field(i).value());
+            if (line < Currency())
+                line = -line;
+            const QString text = fields::readText(rs->field(amounts).value()).trimmed();
+            if (line == wanted && (whole ? text.compare(description, Qt::CaseInsensitive) == 0
+                                         : text.startsWith(description, Qt::CaseInsensitive)))
+                ++lines;
+        }
+        rs->close();
+        return lines;
+    };
+    return count(u"SELECT PostAR.Amount, PostAR.Tax, PostAR.Description FROM PostAR INNER JOIN Client ON "_s
+                 u"PostAR.AccountLink = Client.DCLink WHERE Client.Account = "_s +
+                     SqlString(account) + u" AND PostAR.Reference = "_s + SqlString(reference),
+                 2) +
+           count(u"SELECT _btblCbBatchLines.fDebit, _btblCbBatchLines.fCredit, _btblCbBatchLines.fTaxAmount, "_s
+                 u"_btblCbBatchLines.cDescription FROM _btblCbBatchLines INNER JOIN Client ON "_s
+                 u"_btblCbBatchLines.iAccountID = Client.DCLink WHERE _btblCbBatchLines.iModule = 1 AND "_s
+                 u"Client.Account = "_s +
+                     SqlString(account) + u" AND _btblCbBatchLines.cReference = "_s + SqlString(reference),
+                 3);
+}
+
+// How many other documents of ours of the kinds, marked posted, that the filter matches go to
+// the Evolution account: each of them has one of the lines that look alike.
+int claimedLines(std::int32_t id, const QString& kinds, const QString& where, const QList<Variant>& params,
+                 const QString& account)
+{
+    QList<Variant> all{Variant(id)};
+    all += params;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT CustCode FROM TransactionHeader WHERE ID <> ? AND TransactionType IN ("_s + kinds +
+            u") AND SupervisorCashupStatus = True AND "_s + where,
+        all, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    QStringList customers;
+    for (; !rs->eof(); rs->moveNext())
+        customers << fields::readText(rs->field(0).value());
+    rs->close();
+    int claimed = 0;
+    for (const QString& customer : customers)
+        if (evolutionAccount(customer).compare(account, Qt::CaseInsensitive) == 0)
+            ++claimed;
+    return claimed;
+}
+
+// A payment reversal: one line on the cash-sales account under the shift's number, described by
+// the customer's account, which every reversal of that customer in the shift shares; the
+// amount and the reversals already marked tell its own.
+Held evolutionReversal(std::int32_t id, const ShiftDocument& d)
+{
+    const QString cashSales = PastelParameters() ? PastelParameters()->CashSalesAcc() : QString();
+    if (cashSales.isEmpty() || d.shift.isEmpty())
+        return Held::Unknown;
+    const QString account = evolutionAccount(d.customer);
+    // The description is the start of another customer's ("R1" of "R10"): only whole ones count.
+    const int lines =
+        evolutionCustomerLines(cashSales, d.shift, u"Payment Reversal : "_s + account, true, d.price);
+    if (lines == 0)
+        return Held::No;
+    const int claimed =
+        claimedLines(id, u"9"_s, u"ShiftNumber = ? AND Price1 = ?"_s, {Variant(d.shift), Variant(d.price)}, account);
+    return lines > claimed ? Held::Yes : Held::No;
+}
+
+// A negative receipt or a contract's refund: one customer line under the document's number,
+// described as the customer's refund, for the split total of a split one (whose later parts file
+// nothing).
+Held evolutionRefund(std::int32_t id, const ShiftDocument& d)
+{
+    Currency amount = d.price;
+    if (d.type == 10 && d.split) {
+        if (d.splitTotal >= Currency())
+            return Held::No;
+        amount = d.splitTotal;
+    }
+    if (d.customer.isEmpty() || d.document.isEmpty())
+        return Held::Unknown;
+    const QString account = evolutionAccount(d.customer);
+    const int lines = evolutionCustomerLines(account, d.document, account + u" Refund: "_s, false, amount);
+    if (lines == 0)
+        return Held::No;
+    // A split one's line is its split total's; its later parts have none.
+    const int claimed = claimedLines(
+        id, u"10, 18, 19"_s,
+        u"DocumentNum = ? AND ((IsSplitPayment = False AND Price1 = ?) OR (IsSplitPayment = True AND "_s
+        u"TransactionType = 10 AND SplitReceiptTotal = ?))"_s,
+        {Variant(d.document), Variant(amount), Variant(amount)}, account);
+    return lines > claimed ? Held::Yes : Held::No;
 }
 
 // The receipts of the shift (account and contract payments, unallocated funds) as the journal
@@ -341,7 +450,7 @@ Held EvolutionShiftDocument(std::int32_t transactionId)
         return d.payment == 5 ? Held::Unknown : Held::No;
     case 18:
     case 19:
-        return nothing ? Held::No : Held::Unknown;
+        return nothing ? Held::No : evolutionRefund(transactionId, d);
     case 22:
         return d.payment == 7 ? Held::Unknown : Held::No;
     case 3:
@@ -350,15 +459,17 @@ Held EvolutionShiftDocument(std::int32_t transactionId)
         return evolutionDepositApplied(transactionId, d);
     case 7:
         return evolutionPayout(transactionId, d);
-    case 6:
     case 9:
+        return evolutionReversal(transactionId, d);
     case 10:
+        return evolutionRefund(transactionId, d);
+    case 6:
     case 16:
     case 17:
     case 21:
     case 27:
-        // Deposit refunds, reversals, refunds and the documents file several lines, or a document
-        // and lines, one after the other: what a cut left of them is not told by one line.
+        // Deposit refunds and the documents file several lines, or a document and lines, one after
+        // the other: what a cut left of them is not told by one line.
         return Held::Unknown;
     default:
         return Held::No;

@@ -1,6 +1,6 @@
-// A supervisor's cash-up posting a shift of account payments and deposits to the Evolution
-// company (the stand-in company database of the built library) and, with a contract payment and a
-// negative receipt as well, to the Xero store; ended as kill -9 leaves it just before each write to the
+// A supervisor's cash-up posting a shift of account payments, deposits and negative receipts to
+// the Evolution company (the stand-in company database of the built library) and, with a contract
+// payment as well, to the Xero store; ended as kill -9 leaves it just before each write to the
 // documents, the shift, the posting records and the Xero payment records in turn (the Xero shift
 // with cash sales, whose invoice and receipt the store takes apart from them), and at seeded
 // random writes three times over; posted again each time, the package holds what one
@@ -25,6 +25,7 @@
 #include "shifts/PackageShiftPosters.h"
 #include "shifts/PackageShiftPosting.h"
 #include "support/HelperProcesses.h"
+#include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -351,6 +352,12 @@ protected:
 
 TEST_F(EvolutionCashUpKillTest, EachReceiptIsInTheCompanyOnceHoweverTheCashUpEnded)
 {
+    // Negative receipts of two customers as well, one through its link code, reversing payments.
+    const QString columns = u", CustCode, DocumentNum, NegRcptOriginalTranID, PaymentDate"_s;
+    documents.push_back(document(Shift, 10, 0, "-25", "0", columns,
+                                 u", 'C1', 'NR1', %1, #14 March 2026 15:30:00#"_s.arg(documents[0])));
+    documents.push_back(document(Shift, 10, 0, "-12", "0", columns,
+                                 u", 'C3', 'NR2', %1, #14 March 2026 15:30:00#"_s.arg(documents[2])));
     sweepAndKills(Link::Evolution, [this] { return lines(); }, [this] { clear(); });
 }
 
@@ -392,6 +399,45 @@ TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsFoundByItsCashLineOrLeftUnposte
     cashedUpWhole();
     EXPECT_EQ(lines().size(), Payments + 1 + 1 + 2);
     EXPECT_EQ(lines().filter(u"|PO1|"_s).size(), 1);
+}
+
+// A payment reversal files one cash-book line on the cash-sales account under the shift's number,
+// described by the customer's account, which each reversal of that customer shares. Cut short,
+// the line Evolution took is found for one of two alike reversals and marks it; the other is not
+// taken for it and is posted (which this company, without a cash book, refuses).
+TEST_F(EvolutionCashUpKillTest, AReversalCutShortIsFoundByItsCashBookLineOnce)
+{
+    company->execute(u"INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (9, 'CASH01', "_s
+                     u"'Cash sales', 0, 1)"_s);
+    std::vector<std::int32_t> reversals;
+    for (int i = 0; i < 2; ++i) {
+        reversals.push_back(document(Shift, 9, 0, "15", "0", u", CustCode, DocumentNum, PaymentDate"_s,
+                                     u", 'C3', 'PR1', #14 March 2026 15:30:00#"_s));
+        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
+                          u"('ShiftDocument', "_s +
+                          QString::number(reversals.back()) + u", 1, #20 March 2026 09:00:00#)"_s);
+    }
+    // The line of C3's link code, and one of a code it is the start of.
+    for (const char* line : {"1, 'Payment Reversal : EVO3'", "2, 'Payment Reversal : EVO30'"})
+        company->execute(u"INSERT INTO _btblCbBatchLines (idBatchLines, cDescription, iBatchesID, cReference, "_s
+                         u"iAccountID, fDebit, fCredit, fTaxAmount, iModule) VALUES (%1, 1, ?, 9, 15, 0, 0, 1)"_s.arg(
+                             QString::fromLatin1(line)),
+                         {Variant(Shift)});
+    const auto reversalLines = [&] {
+        return rows(company, u"SELECT cDescription, fDebit FROM _btblCbBatchLines ORDER BY idBatchLines"_s);
+    };
+    QStringList errors;
+    prompts().expectMsgBox(u"Refer to the Error Log regarding this error - Error 5"_s);
+    PackageShiftPosting import(CashUpInterface::Evolution, std::make_shared<PackageShiftPosters>());
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+    CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; }).PostShiftsToPackage(choice, import);
+    EXPECT_EQ(str(errors).find("cut short"), std::string::npos) << str(errors);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True AND "_s
+                    u"TransactionType = 9"_s),
+              1);
+    EXPECT_EQ(str(reversalLines()), "Payment Reversal : EVO3|15\nPayment Reversal : EVO30|15");
+    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
 }
 
 // The workstation's posters, the shift's cash-sales document a stand-in that settles each sale.
