@@ -127,9 +127,6 @@ void BM_BednightsOverBareReads(benchmark::State& state)
         std::int64_t nights = 0;
         std::int64_t total = 0;   // in ten-thousandths, as Currency keeps it
     };
-    const auto scaled = [](sqlite3_stmt* st, int col) {
-        return static_cast<std::int64_t>(std::llround(sqlite3_column_double(st, col) * 10000.0));
-    };
     // OLE day numbers; the year's first and last day.
     const std::int64_t first = static_cast<std::int64_t>(DateTime::fromDate(From).toOle());
     const std::int64_t last = static_cast<std::int64_t>(DateTime::fromDate(To).toOle());
@@ -148,13 +145,13 @@ void BM_BednightsOverBareReads(benchmark::State& state)
             if (number != booking) {   // a booking's first row; its further rows carry its other cost lines
                 booking = number;
                 item = &leastRows[reinterpret_cast<const char*>(sqlite3_column_text(select, 1))];
-                item->total += scaled(select, 2);
+                item->total += columnMoney(select, 2);
                 const auto arrival = static_cast<std::int64_t>(std::floor(sqlite3_column_double(select, 3)));
                 const auto departure = static_cast<std::int64_t>(std::floor(sqlite3_column_double(select, 4)));
                 item->nights += std::max<std::int64_t>(std::min(departure, last + 1) - std::max(arrival, first), 0);
             }
             if (sqlite3_column_type(select, 5) != SQLITE_NULL)
-                item->total += scaled(select, 5);
+                item->total += columnMoney(select, 5);
         }
         sqlite3_reset(select);
         return static_cast<std::int64_t>(leastRows.size() + leastItems.size());

@@ -121,16 +121,6 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
              u"SELECT c.Id, c.CustomerCode, d.Raised, d.AmountPaid, d.Applied, d.Refunded FROM ContractDeposits AS d "
              u"INNER JOIN Contracts AS c ON c.Id = d.ContractId"_s})
         passes.push_back(prepare(bare, sql));
-    const auto money = [](sqlite3_stmt* s, int c) {
-        return static_cast<std::int64_t>(std::llround(sqlite3_column_double(s, c) * 10000.0));
-    };
-    const auto keyOf = [](sqlite3_stmt* s, int c) {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-        std::string k = text ? text : "";
-        for (char& ch : k)
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        return k;
-    };
     const double firstDay = DateTime::fromDate(QDate(2025, 3, 1)).toOle();
     const double endDay = DateTime::fromDate(QDate(2025, 4, 1)).toOle();
     std::int64_t bareRows = 0;
@@ -143,18 +133,18 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
         sqlite3_stmt* documents = passes[2];
         std::unordered_map<std::int64_t, std::int64_t> lineCosts;
         while (sqlite3_step(costs) == SQLITE_ROW)
-            lineCosts[sqlite3_column_int64(costs, 0)] += money(costs, 1);
+            lineCosts[sqlite3_column_int64(costs, 0)] += columnMoney(costs, 1);
         sqlite3_reset(costs);
         std::unordered_map<std::int64_t, std::string> clientOf;
         while (sqlite3_step(bookings) == SQLITE_ROW) {
             ++bareRows;
             const std::int64_t number = sqlite3_column_int64(bookings, 0);
-            const std::string client = keyOf(bookings, 1);
+            const std::string client = columnKey(bookings, 1);
             const auto found = lineCosts.find(number);
             const std::int64_t lines = found == lineCosts.end() ? 0 : found->second;
             std::int64_t total = 0;
             if (sqlite3_column_int64(bookings, 7) == 0 || sqlite3_column_int(bookings, 8) != 0)
-                total = money(bookings, 5) + money(bookings, 6) + lines;
+                total = columnMoney(bookings, 5) + columnMoney(bookings, 6) + lines;
             else if (sqlite3_column_int(bookings, 9) != 0)
                 total = lines;
             invoicedOf[client] += total;
@@ -170,10 +160,10 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
         std::unordered_map<std::int64_t, std::int64_t> paidOn, paidOnContract;
         while (sqlite3_step(documents) == SQLITE_ROW) {
             const double paid = sqlite3_column_double(documents, 2);
-            documentOf[sqlite3_column_int64(documents, 0)] = {keyOf(documents, 1), paid};
+            documentOf[sqlite3_column_int64(documents, 0)] = {columnKey(documents, 1), paid};
             if (sqlite3_column_int(documents, 3) == 3 && paid < firstDay + 1) {
-                paidOn[sqlite3_column_int64(documents, 4)] += money(documents, 6);
-                paidOnContract[sqlite3_column_int64(documents, 5)] += money(documents, 6);
+                paidOn[sqlite3_column_int64(documents, 4)] += columnMoney(documents, 6);
+                paidOnContract[sqlite3_column_int64(documents, 5)] += columnMoney(documents, 6);
             }
         }
         sqlite3_reset(documents);
@@ -181,20 +171,20 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
         while (sqlite3_step(passes[3]) == SQLITE_ROW) {
             const auto d = documentOf.find(sqlite3_column_int64(passes[3], 0));
             if (d != documentOf.end() && d->second.paid < endDay)
-                owed[d->second.customer] -= money(passes[3], 1);
+                owed[d->second.customer] -= columnMoney(passes[3], 1);
         }
         sqlite3_reset(passes[3]);
         while (sqlite3_step(passes[4]) == SQLITE_ROW) {
             const auto d = documentOf.find(sqlite3_column_int64(passes[4], 1));
             if (d != documentOf.end() && d->second.paid < endDay - 1)
-                owed[keyOf(passes[4], 0)] -= money(passes[4], 2);
+                owed[columnKey(passes[4], 0)] -= columnMoney(passes[4], 2);
         }
         sqlite3_reset(passes[4]);
         while (sqlite3_step(passes[5]) == SQLITE_ROW) {
             if (sqlite3_column_int(passes[5], 2) == 1)
-                owed[keyOf(passes[5], 0)] += money(passes[5], 4);
+                owed[columnKey(passes[5], 0)] += columnMoney(passes[5], 4);
             if (sqlite3_column_int(passes[5], 3) == 1)
-                owed[keyOf(passes[5], 1)] -= money(passes[5], 4);
+                owed[columnKey(passes[5], 1)] -= columnMoney(passes[5], 4);
         }
         sqlite3_reset(passes[5]);
         // Held deposits: raised and paid (the applied or refunded ones are held when that came
@@ -205,7 +195,7 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
         sqlite3_reset(passes[6]);
         while (sqlite3_step(passes[7]) == SQLITE_ROW)
             if (sqlite3_column_int(passes[7], 2) != 0 && sqlite3_column_double(passes[7], 3) > 0)
-                owed[keyOf(passes[7], 1)] += paidOnContract[sqlite3_column_int64(passes[7], 0)];
+                owed[columnKey(passes[7], 1)] += paidOnContract[sqlite3_column_int64(passes[7], 0)];
         sqlite3_reset(passes[7]);
         return bareRows + static_cast<std::int64_t>(owed.size() + invoicedOf.size());
     };

@@ -113,16 +113,6 @@ void BM_CustomerReconOverBareReads(benchmark::State& state)
                                                journals, deposits, contractDeposits, funds};
     const double from = DateTime::fromDate(QDate(2024, 3, 1)).toOle();
     const double last = DateTime::fromDate(QDate(2024, 3, 31)).toOle();
-    const auto money = [](sqlite3_stmt* s, int c) {
-        return static_cast<std::int64_t>(std::llround(sqlite3_column_double(s, c) * 10000.0));
-    };
-    const auto keyOf = [](sqlite3_stmt* s, int c) {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-        std::string k = text ? text : "";
-        for (char& ch : k)
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        return k;
-    };
     // What the least gives of each customer: the Kestra total, as the run's figures sum it.
     std::unordered_map<std::string, std::int64_t> kestra;
     std::int64_t bareRows = 0;
@@ -131,27 +121,27 @@ void BM_CustomerReconOverBareReads(benchmark::State& state)
         bareRows = 0;
         std::unordered_map<std::int64_t, std::int64_t> lineCosts;
         while (sqlite3_step(costs) == SQLITE_ROW)
-            lineCosts[sqlite3_column_int64(costs, 0)] += money(costs, 1);
+            lineCosts[sqlite3_column_int64(costs, 0)] += columnMoney(costs, 1);
         sqlite3_reset(costs);
         std::unordered_map<std::int64_t, std::string> clientOf;
         std::unordered_map<std::string, std::set<std::string>> items;
         while (sqlite3_step(bookings) == SQLITE_ROW) {
             ++bareRows;
             const std::int64_t number = sqlite3_column_int64(bookings, 0);
-            const std::string client = keyOf(bookings, 1);
+            const std::string client = columnKey(bookings, 1);
             clientOf[number] = client;
             if (sqlite3_column_double(bookings, 3) <= last && sqlite3_column_int(bookings, 4) != 0) {
                 const auto found = lineCosts.find(number);
                 const std::int64_t lines = found == lineCosts.end() ? 0 : found->second;
                 std::int64_t total = 0;
                 if (sqlite3_column_int64(bookings, 6) == 0 || sqlite3_column_int(bookings, 7) != 0)
-                    total = money(bookings, 9) + money(bookings, 10) + lines;
+                    total = columnMoney(bookings, 9) + columnMoney(bookings, 10) + lines;
                 else if (sqlite3_column_int(bookings, 8) != 0)
                     total = lines;
                 kestra[client] += total;
             }
-            if (sqlite3_column_double(bookings, 2) <= last && keyOf(bookings, 5) != "c")
-                items[client].insert(keyOf(bookings, 11));
+            if (sqlite3_column_double(bookings, 2) <= last && columnKey(bookings, 5) != "c")
+                items[client].insert(columnKey(bookings, 11));
         }
         sqlite3_reset(bookings);
         struct Document {
@@ -162,22 +152,22 @@ void BM_CustomerReconOverBareReads(benchmark::State& state)
         std::unordered_map<std::int64_t, std::int64_t> depositPaid;
         while (sqlite3_step(documents) == SQLITE_ROW) {
             const double paid = sqlite3_column_double(documents, 2);
-            documentOf[sqlite3_column_int64(documents, 0)] = {keyOf(documents, 1), paid};
+            documentOf[sqlite3_column_int64(documents, 0)] = {columnKey(documents, 1), paid};
             if (sqlite3_column_int(documents, 3) == 3 && paid <= from)
-                depositPaid[sqlite3_column_int64(documents, 4)] += money(documents, 6);
+                depositPaid[sqlite3_column_int64(documents, 4)] += columnMoney(documents, 6);
         }
         sqlite3_reset(documents);
         while (sqlite3_step(matches) == SQLITE_ROW) {
             const auto d = documentOf.find(sqlite3_column_int64(matches, 0));
             if (d != documentOf.end() && d->second.paid <= last)
-                kestra[d->second.customer] -= money(matches, 1);
+                kestra[d->second.customer] -= columnMoney(matches, 1);
         }
         sqlite3_reset(matches);
         while (sqlite3_step(journals) == SQLITE_ROW) {
             if (sqlite3_column_int(journals, 0) == 1)
-                kestra[keyOf(journals, 1)] += money(journals, 4);
+                kestra[columnKey(journals, 1)] += columnMoney(journals, 4);
             if (sqlite3_column_int(journals, 2) == 1)
-                kestra[keyOf(journals, 3)] -= money(journals, 4);
+                kestra[columnKey(journals, 3)] -= columnMoney(journals, 4);
         }
         sqlite3_reset(journals);
         std::unordered_map<std::string, std::int64_t> held;
@@ -189,7 +179,7 @@ void BM_CustomerReconOverBareReads(benchmark::State& state)
         while (sqlite3_step(funds) == SQLITE_ROW) {
             const auto d = documentOf.find(sqlite3_column_int64(funds, 1));
             if (d != documentOf.end() && d->second.paid <= last)
-                kestra[keyOf(funds, 0)] -= money(funds, 2);
+                kestra[columnKey(funds, 0)] -= columnMoney(funds, 2);
         }
         sqlite3_reset(funds);
         bareRows += readAll(customerRows);

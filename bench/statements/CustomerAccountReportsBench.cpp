@@ -304,7 +304,7 @@ public:
         listed.clear();
         std::unordered_map<std::int64_t, std::int64_t> costs;
         while (sqlite3_step(m_costs) == SQLITE_ROW)
-            costs[sqlite3_column_int64(m_costs, 0)] += scaled(m_costs, 1);
+            costs[sqlite3_column_int64(m_costs, 0)] += columnMoney(m_costs, 1);
         sqlite3_reset(m_costs);
         // Per customer: the on-rent contracts' line values (a sum over Nulls stays Null) and costs.
         struct OnRent {
@@ -334,16 +334,16 @@ public:
             if (number != group) {
                 endContract();
                 group = number;
-                client = key(m_lines, 1);
+                client = columnKey(m_lines, 1);
                 hours = prices = 0;
                 anyHours = anyPrice = false;
             }
             if (sqlite3_column_type(m_lines, 2) != SQLITE_NULL) {
-                hours += scaled(m_lines, 2);
+                hours += columnMoney(m_lines, 2);
                 anyHours = true;
             }
             if (sqlite3_column_type(m_lines, 3) != SQLITE_NULL) {
-                prices += scaled(m_lines, 3);
+                prices += columnMoney(m_lines, 3);
                 anyPrice = true;
             }
         }
@@ -352,16 +352,16 @@ public:
         std::unordered_map<std::string, std::int64_t> balances;
         while (sqlite3_step(m_documents) == SQLITE_ROW) {
             const int type = sqlite3_column_int(m_documents, 1);
-            const std::int64_t amount = std::llabs(scaled(m_documents, 2));
+            const std::int64_t amount = std::llabs(columnMoney(m_documents, 2));
             const bool debit = type == 0 || type == 6 || (type >= 9 && type <= 11) || type == 14 ||
                                (type >= 16 && type <= 19) || type == 21;
             const bool credit = (type >= 1 && type <= 3) || type == 7 || type == 15 || type == 22;
             if (debit || credit)
-                balances[key(m_documents, 0)] += debit ? amount : -amount;
+                balances[columnKey(m_documents, 0)] += debit ? amount : -amount;
         }
         sqlite3_reset(m_documents);
         while (sqlite3_step(m_customers) == SQLITE_ROW) {
-            const auto found = onRent.find(key(m_customers, 0));
+            const auto found = onRent.find(columnKey(m_customers, 0));
             if (found == onRent.end())
                 continue;
             const OnRent& o = found->second;
@@ -371,7 +371,7 @@ public:
             const std::int64_t due = balance == balances.end() ? 0
                                      : balance->second < 0   ? -((-balance->second + 50) / 100 * 100)
                                                              : (balance->second + 50) / 100 * 100;
-            const std::int64_t left = scaled(m_customers, 2) - (due + value);
+            const std::int64_t left = columnMoney(m_customers, 2) - (due + value);
             if (left < 0)
                 listed.push_back(left);
         }
@@ -382,19 +382,6 @@ public:
     std::vector<std::int64_t> listed;
 
 private:
-    static std::int64_t scaled(sqlite3_stmt* st, int col)
-    {
-        return static_cast<std::int64_t>(std::llround(sqlite3_column_double(st, col) * 10000.0));
-    }
-    // A customer's code as the database compares it, without regard to case.
-    static std::string key(sqlite3_stmt* st, int col)
-    {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        std::string out = text ? text : "";
-        for (char& ch : out)
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        return out;
-    }
 
     sqlite3_stmt* m_customers;
     sqlite3_stmt* m_documents;

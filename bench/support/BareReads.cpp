@@ -6,6 +6,7 @@
 #include "support/BareReplay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,20 @@ std::int64_t readRow(sqlite3_stmt* st, int from)
     for (int i = from; i < columns; ++i)
         seen += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
     return seen;
+}
+
+std::int64_t columnMoney(sqlite3_stmt* st, int col)
+{
+    return static_cast<std::int64_t>(std::llround(sqlite3_column_double(st, col) * 10000.0));
+}
+
+std::string columnKey(sqlite3_stmt* st, int col)
+{
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    std::string key = text ? text : "";
+    for (char& ch : key)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return key;
 }
 
 std::int64_t readAll(sqlite3_stmt* st)

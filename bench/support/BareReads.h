@@ -34,6 +34,11 @@ std::int64_t readRow(sqlite3_stmt* st, int from = 0);
 // Every column of every row, touched as readRow touches them; the statement reset.
 std::int64_t readAll(sqlite3_stmt* st);
 
+// A money column in ten-thousandths, as the program's currency holds it.
+std::int64_t columnMoney(sqlite3_stmt* st, int col);
+// A text column as the database compares codes, without regard to case.
+std::string columnKey(sqlite3_stmt* st, int col);
+
 // Statements prepared once, before any timing; each pass reads every row of each (readAll).
 class PreparedReads {
 public:

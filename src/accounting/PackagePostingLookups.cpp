@@ -24,6 +24,8 @@ namespace {
 
 const QString Source = u"PackagePostingLog"_s;
 
+Currency magnitude(Currency amount) { return amount < Currency() ? -amount : amount; }
+
 struct ShiftDocument {
     bool found = false;
     std::int32_t type = 0;
@@ -116,7 +118,7 @@ int evolutionReceiptLines(const QString& account, const QString& reference, Curr
     if (!account.isEmpty())
         sql += u" AND Client.Account = "_s + SqlString(account);
     const db::RecordsetPtr rs = evolutionRows(sql);
-    const Currency wanted = amount < Currency() ? -amount : amount;
+    const Currency wanted = magnitude(amount);
     int lines = 0;
     for (; !rs->eof(); rs->moveNext()) {
         Currency line = fields::readMoney(rs->field(0).value()) + fields::readMoney(rs->field(1).value());
@@ -138,7 +140,7 @@ Currency moneyOf(const Variant& v) { return v.isNull() ? Currency() : Currency::
 int evolutionCustomerLines(const QString& account, const QString& reference, const QString& description,
                            bool whole, Currency amount)
 {
-    const Currency wanted = amount < Currency() ? -amount : amount;
+    const Currency wanted = magnitude(amount);
     // The amounts first, the description last.
     const auto count = [&](const QString& sql, int amounts) {
         const db::RecordsetPtr rs = evolutionRows(sql);
@@ -338,10 +340,10 @@ Held evolutionPayout(std::int32_t id, const ShiftDocument& d)
             u"SELECT PostAP.Amount, PostAP.Tax FROM PostAP INNER JOIN Vendor ON PostAP.AccountLink = Vendor.DCLink "_s
             u"WHERE PostAP.Reference = "_s +
             SqlString(QString::number(id)) + u" AND Vendor.Account = "_s + SqlString(evolutionAccount(d.supplier)));
-        const Currency wanted = d.price < Currency() ? -d.price : d.price;
+        const Currency wanted = magnitude(d.price);
         for (; !rs->eof(); rs->moveNext()) {
             Currency line = fields::readMoney(rs->field(0).value()) + fields::readMoney(rs->field(1).value());
-            if ((line < Currency() ? -line : line) == wanted)
+            if (magnitude(line) == wanted)
                 ++lines;
         }
         rs->close();
@@ -371,7 +373,7 @@ Held evolutionDepositPaid(const ShiftDocument& d)
     const QString control = parameters->eof() ? QString() : fields::readText(parameters->field(0).value()).left(7).trimmed();
     parameters->close();
     const QString cash = pastel->CashOnHandAcc().trimmed();
-    const Currency amount = d.price < Currency() ? -d.price : d.price;
+    const Currency amount = magnitude(d.price);
     const db::RecordsetPtr rs = evolutionRows(
         u"SELECT Accounts.Account, _btblJrBatchLines.fDebit, _btblJrBatchLines.fCredit FROM _btblJrBatchLines "_s
         u"INNER JOIN Accounts ON Accounts.AccountLink = _btblJrBatchLines.iAccountID WHERE "_s
