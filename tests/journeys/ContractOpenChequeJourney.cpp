@@ -8,6 +8,7 @@
 #include "journeys/Journey.h"
 #include "journeys/ProgramUnderTest.h"
 
+#include "core/clsPOSParameter.h"
 #include "core/modDataAccess.h"
 
 #include <QAbstractButton>
@@ -39,7 +40,14 @@ TEST(Journeys, AnOpenChequeIsKeptOnTheContract)
     Journey j(QStringLiteral("contract-open-cheque"));
     queueFirstDaySetUp(j);
     queueBranchUserSignIn(j);
-    j.when(QStringLiteral("frmGridItem"), QStringLiteral("shift"), [&](QWidget&) { openAnnasShift(); });
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("shift and charges"), [&](QWidget&) {
+        // Seeded as the item actions journey seeds them: no window opens a cashier's shift or
+        // names the return-fee charges yet.
+        openAnnasShift();
+        ExecuteCompanySql(QStringLiteral("UPDATE POSParameter SET LateReturnRateCode = 'DEL', ReplacementRateCode = "
+                                         "'DEL', RepairRateCode = 'DEL'"));
+        POSParameter()->RefreshProps();
+    });
     j.inMain(QStringLiteral("customers"), [&](QWidget& w) {
         j.toolbar(w, QStringLiteral("Contract Cash - New / Edit"));
     });
@@ -104,6 +112,8 @@ TEST(Journeys, AnOpenChequeIsKeptOnTheContract)
                   QStringLiteral("L"));
         EXPECT_EQ(storedCheque(), Cheque);
         j.screenshot(w, QStringLiteral("on rent against the cheque"));
+        j.click(w, QStringLiteral("Save"));
+        EXPECT_EQ(storedCheque(), Cheque);
         j.click(w, QStringLiteral("Close"));
     });
     j.inMain(QStringLiteral("done"), [&](QWidget&) {});
