@@ -128,13 +128,14 @@ void setUpGlobals()
     CurrentUser()->setActiveShift(shift);
 }
 
-// The order window's group grid, which no one looks at here.
+// The order window's group grid and total, which no one looks at here.
 class NoGrid : public BillGridSink {
 public:
     void AddGroup(int) override {}
     void RefreshGroup(int) override {}
     void RemoveGroup(int) override {}
     void RemoveTransactionLine(int) override {}
+    void RefreshOrderTotal() override {}
 };
 
 int settled = 0;

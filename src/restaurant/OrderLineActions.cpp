@@ -136,6 +136,7 @@ void OrderLineActions::AddGratuityLine()
     if (!rate)
         throw Error(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("AddGratuityLine"));
     AddOrderLine(rate, m_order.Price2());
+    m_grid.RefreshOrderTotal();
 }
 
 void OrderLineActions::AddServiceChargeLine()
@@ -144,6 +145,7 @@ void OrderLineActions::AddServiceChargeLine()
     if (!rate)
         throw Error(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("AddServiceChargeLine"));
     AddOrderLine(rate, m_order.ServiceChargeAmount());
+    m_grid.RefreshOrderTotal();
 }
 
 void OrderLineActions::DetachOrderLine(const clsTransactionLine& line)

@@ -19,7 +19,7 @@ class clsRate;
 class clsTransaction;
 class collGroupTrnLines;
 
-// The group grid as the line actions see it; group numbers count from 1.
+// The group grid and the order's total as the line actions see them; group numbers count from 1.
 class BillGridSink {
 public:
     virtual ~BillGridSink() = default;
@@ -27,6 +27,8 @@ public:
     virtual void RefreshGroup(int group) = 0;
     virtual void RemoveGroup(int group) = 0;
     virtual void RemoveTransactionLine(int group) = 0;
+    // The total shown, which the receipt prints as the amount due.
+    virtual void RefreshOrderTotal() = 0;
 };
 
 // The 1-based position of the first sub-line of the line with that charge code; 0 when none.
@@ -49,9 +51,9 @@ public:
     TransactionLinePtr AddOrderLine(const RatePtr& rate, Currency unitPrice);
     void AddComponentToLine(clsTransactionLine& line, const RatePtr& rate);
     void AddComponentLine(clsTransactionLine& line, const RatePtr& rate);
-    // The signed-in user's gratuity charge at the order's Price2.
+    // The signed-in user's gratuity charge at the order's Price2, then the total refreshed.
     void AddGratuityLine();
-    // The order's service-charge charge at its ServiceChargeAmount.
+    // The order's service-charge charge at its ServiceChargeAmount, then the total refreshed.
     void AddServiceChargeLine();
 
     void DetachOrderLine(const clsTransactionLine& line);

@@ -1,9 +1,9 @@
 // A till window that the contract window only now opens: on a returned hire contract, not yet
-// invoiced, the cashier presses "Return Consumables" on the payment tab and gets the pay-out window fixed on the
-// contract's in-house group, its kind locked, the contract, its customer and its deposit container
-// filled in, and the shop items to choose from. Before that the documents setup turns on the
-// price-matrix discount, and the contract's Summary then shows the statement with the discount
-// columns.
+// invoiced, the cashier presses "Return Consumables" on the payment tab and gets the pay-out window
+// fixed on the contract's in-house group, its kind locked, the contract, its customer and its
+// deposit container filled in, and the shop items to choose from; Accept says that such a return
+// is not recorded yet. Before that the documents setup turns on the price-matrix discount, and the
+// contract's Summary then shows the statement with the discount columns.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -14,11 +14,16 @@
 #include "core/clsPastelParameter.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
+#include "platform/ui/widgets/QtPrompts.h"
+#include "support/ScriptedPromptsFixture.h"
 
 #include <QAbstractButton>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace qb::journey {
 namespace {
@@ -27,6 +32,7 @@ TEST(Journeys, ReturnConsumablesOpensThePayoutWindowOnTheContract)
 {
     ProgramUnderTest program;
     Journey j(QStringLiteral("reached-windows"));
+    auto& prompts = test::prompts();
 
     queueFirstDaySetUp(j);
     queueBranchUserSignIn(j);
@@ -89,6 +95,21 @@ TEST(Journeys, ReturnConsumablesOpensThePayoutWindowOnTheContract)
                   QStringLiteral("GLOVES | Work gloves | 23.00"));
         EXPECT_TRUE(j.find(w, QStringLiteral("btnAccept")).isEnabled());
         j.screenshot(w, QStringLiteral("gloves chosen"));
+        // Accept tells the cashier that the return is not recorded, rather than looking taken.
+        prompts.expectMsgBox(ui::TextMatch::contains(QStringLiteral("not recorded yet: nothing has been saved")))
+            .withTitle(QStringLiteral("Quellbay"));
+        j.click(w, QStringLiteral("Accept"));
+        prompts.verifyDone();
+        const ui::RecordedPrompt& told = prompts.recorded().back();
+        EXPECT_EQ(told.icon, ui::Icon::Information);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader")).toInt32(), 0);
+        // The message as the program's message box shows it.
+        ui::MessageBoxRequest request{told.text, told.title, ui::MessageBoxStyle::decode(ui::vbInformation)};
+        std::unique_ptr<QMessageBox> box(ui::QtPrompts::buildMessageBox(request, nullptr));
+        box->setObjectName(QStringLiteral("ContractReturnNotRecorded"));
+        box->show();
+        j.screenshot(*box, QStringLiteral("contract return not recorded"));
+        box->hide();
         j.click(w, QStringLiteral("Close"));
     });
     j.when(QStringLiteral("frmGroups"), QStringLiteral("back on the contract"), [&](QWidget& w) {

@@ -7,9 +7,10 @@
 // is typed. A supervisor works at a till installation on the same database: there anna makes
 // sam, who opens his shift with wes in it. Back on the restaurant installation wes signs in and
 // sees the ten tables, takes a party to table 4, orders two burgers, sends the kitchen slip,
-// prints the bill, is paid 200.00 cash for 170.00, and leaves an empty take-away, which is not
-// kept. His shift cash-up lists table 4, the money count takes 170.00 and the cash-up signs him
-// out with his shift closed at 170.00.
+// prints the bill of 170.00, is paid 200.00 cash with a tip of 15.00 and gives 15.00 change, the
+// receipt's due taking the tip, and leaves an empty take-away, which is not kept. His shift
+// cash-up lists table 4, the money count takes 185.00 and the cash-up signs him out with his
+// shift closed at 185.00.
 
 #include "journeys/FirstDaySetUp.h"
 #include "journeys/Journey.h"
@@ -361,21 +362,26 @@ void queueWaitersDay(Journey& j)
     });
     j.when(QStringLiteral("frmRestSetPayment"), QStringLiteral("settlement"), [&j](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblPaymentDue"))), QStringLiteral("170.00"));
+        j.click(j.find(w, QStringLiteral("txtGratuity")));
+        for (const char* key : {"btn1", "btn5"})
+            touch(j, j.find(w, QStringLiteral("bgKeyPad")), QString::fromLatin1(key));
         j.click(j.find(w, QStringLiteral("txtCashAmount")));
         for (const char* key : {"btn2", "btn0", "btn0"})
             touch(j, j.find(w, QStringLiteral("bgKeyPad")), QString::fromLatin1(key));
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblChange"))), QStringLiteral("30.00"));
-        j.screenshot(w, QStringLiteral("200 cash, 30.00 change"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblPaymentDue"))), QStringLiteral("185.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblChange"))), QStringLiteral("15.00"));
+        j.screenshot(w, QStringLiteral("15.00 tip, 200 cash, 15.00 change"));
         touch(j, w, QStringLiteral("btnAccept"));
     });
+    // The receipt's due takes the tip line that settling adds, as its change does.
     j.when(QStringLiteral("frmCRViewer"), QStringLiteral("receipt"), [&j](QWidget& w) {
-        expectShown(w, {"170.00", "200.00", "30.00"});
+        expectShown(w, {"185.00", "200.00", "15.00"});
         j.screenshot(w, QStringLiteral("receipt"));
         j.pressEscape(w);
     });
     j.when(QStringLiteral("frmRestTableSitting"), QStringLiteral("table 4 settled"), [&j](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionHeader WHERE TableNum = 4 AND Status = False "
-                                              "AND Price1 = 170 AND CashAmount = 170 AND ChangeAmount = 30"))
+                                              "AND Price1 = 185 AND Price2 = 15 AND CashAmount = 185 AND ChangeAmount = 15"))
                       .toInt32(),
                   1);
         j.click(w, QStringLiteral("Ok"));
@@ -402,14 +408,14 @@ void queueWaitersDay(Journey& j)
         j.click(w, QStringLiteral("Shift Cash Up"));
     });
     j.when(QStringLiteral("frmRestShiftCashUp"), QStringLiteral("shift cash-up"), [&j](QWidget& w) {
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftTotal1"))), QStringLiteral("170.00"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftTotal1"))), QStringLiteral("185.00"));
         j.clickCell(w, QStringLiteral("Table: 4"));
         EXPECT_TRUE(j.rowsShown(w).join(u'\n').contains(QStringLiteral("x2 BURG - Burger"))) << j.rowsShown(w).join(u'\n').toStdString();
         j.screenshot(w, QStringLiteral("shift cash-up"));
         j.click(w, QStringLiteral("Money Count"));
     });
     j.when(QStringLiteral("frmMoneyCount"), QStringLiteral("money count"), [&j](QWidget& w) {
-        j.typeInto(j.find(w, QStringLiteral("txtOtherAmount")), QStringLiteral("170.00"));
+        j.typeInto(j.find(w, QStringLiteral("txtOtherAmount")), QStringLiteral("185.00"));
         j.screenshot(w, QStringLiteral("money counted"));
         j.click(w, QStringLiteral("Accept"));
     });
@@ -419,7 +425,7 @@ void queueWaitersDay(Journey& j)
         j.click(w, QStringLiteral("Yes"));
     });
     j.when(QStringLiteral("frmCRViewer"), QStringLiteral("shift summary"), [&j](QWidget& w) {
-        expectShown(w, {"Table: 4", "170.00"});
+        expectShown(w, {"Table: 4", "185.00"});
         j.screenshot(w, QStringLiteral("shift summary"));
         j.pressEscape(w);
     });
@@ -451,7 +457,7 @@ TEST(Journeys, RestaurantDayFromTheDeliveredDatabase)
     program.start(day);
     ASSERT_FALSE(day.failed());
     EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'SFT00001' AND "
-                                          "Status = False AND ShiftTotal = 170 AND SupervisorShiftNumber = 'SUP00001'"))
+                                          "Status = False AND ShiftTotal = 185 AND SupervisorShiftNumber = 'SUP00001'"))
                   .toInt32(),
               1);
     EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Users WHERE UserName = 'wes' AND Active = False")).toInt32(), 1);

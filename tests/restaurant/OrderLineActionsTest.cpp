@@ -21,6 +21,7 @@ public:
     void RefreshGroup(int g) override { calls << u"refresh %1"_s.arg(g); }
     void RemoveGroup(int g) override { calls << u"remove %1"_s.arg(g); }
     void RemoveTransactionLine(int g) override { calls << u"line %1"_s.arg(g); }
+    void RefreshOrderTotal() override { calls << u"total"_s; }
     QStringList calls;
 };
 

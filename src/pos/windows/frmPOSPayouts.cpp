@@ -60,6 +60,9 @@ namespace qb {
 namespace {
 
 const QString Title = u"Quellbay"_s;
+constexpr char16_t ContractReturnNotSaved[] =
+    u"Returning consumables to a contract is not recorded yet: nothing has been saved or printed.\r\n\r\n"
+    u"Close this window to go back to the contract.";
 const QColor PanelColour(163, 18, 14);   // 922275
 
 using controls::namedLabel;
@@ -837,9 +840,12 @@ void frmPOSPayouts::btnNew_Click()
 
 void frmPOSPayouts::btnAccept_Click()
 {
-    // The contract's in-house group saves nothing yet.
-    if (m_kinds.Choice() == PayoutChoice::InHouseGroup)
+    // A return to the contract's in-house group has no document to save yet: say so rather than
+    // let the press look taken.
+    if (m_kinds.Choice() == PayoutChoice::InHouseGroup) {
+        ui::prompts().msgBox(QString::fromUtf16(ContractReturnNotSaved), ui::vbInformation, Title);
         return;
+    }
     try {
         accept();
     } catch (const std::exception& e) {

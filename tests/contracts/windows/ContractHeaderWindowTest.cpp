@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -399,6 +401,44 @@ TEST_F(ContractHeaderWindowTest, TheDepositTabOffersTheOpenChequeAndForcesTheSug
     EXPECT_TRUE(w->txtAccountNumber->runValidate());
     EXPECT_EQ(w->txtAccountNumber->text(), u"0"_s);
     w->hide();
+}
+
+// The cheque typed on the deposit tab comes back when the contract is shown again, so that a second
+// save keeps it; a new contract starts without it.
+TEST_F(ContractHeaderWindowTest, AnOpenChequeSurvivesReopeningAndASecondSave)
+{
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET IsCorporateCustomer = False, DepositRequired = True"_s);
+    const auto stored = [] {
+        clsGroupReservation g;
+        g.setNumber(8);
+        return std::make_tuple(g.IsOpenCheque(), g.BankName(), g.AccountNumber(), g.ChequeNumber());
+    };
+    {
+        auto w = opened();
+        EXPECT_FALSE(w->chkOpenCheque->isChecked());
+        EXPECT_TRUE(w->frameOpenCheque->isHidden());
+        w->chkOpenCheque->setChecked(true);
+        w->txtChequeNumber->setText(u"100234"_s);
+        w->txtAccountNumber->setText(u"62000123"_s);
+        w->txtBankName->setText(u"Boland Bank"_s);
+        w->btnSave_Click();
+    }
+    ASSERT_EQ(stored(), std::make_tuple(true, u"Boland Bank"_s, 62000123, 100234));
+    auto w = opened();
+    EXPECT_TRUE(w->chkOpenCheque->isChecked());
+    EXPECT_FALSE(w->chkOpenCheque->isHidden());
+    EXPECT_FALSE(w->frameOpenCheque->isHidden());
+    EXPECT_EQ(w->txtChequeNumber->text(), u"100234"_s);
+    EXPECT_EQ(w->txtAccountNumber->text(), u"62000123"_s);
+    EXPECT_EQ(w->txtBankName->text(), u"Boland Bank"_s);
+    w->btnSave_Click();
+    EXPECT_EQ(stored(), std::make_tuple(true, u"Boland Bank"_s, 62000123, 100234));
+
+    w->btnAdd_Click();
+    EXPECT_FALSE(w->chkOpenCheque->isChecked());
+    EXPECT_TRUE(w->frameOpenCheque->isHidden());
+    EXPECT_TRUE(w->txtBankName->text().isEmpty());
+    EXPECT_EQ(w->txtChequeNumber->text(), u"0"_s);
 }
 
 } // namespace

@@ -369,7 +369,7 @@ TEST_F(POSPayoutsWindowTest, AccountPayoutTakesTheInvoiceUserShiftOnItsSlip)
         EXPECT_TRUE(m_slips[0].contains(shown)) << shown.toStdString();
 }
 
-TEST_F(POSPayoutsWindowTest, ContractReturnFixesTheKindAndSavesNothing)
+TEST_F(POSPayoutsWindowTest, ContractReturnFixesTheKindAndAcceptSaysItSavesNothing)
 {
     w.GroupNumber = 42;
     w.BookingNum = 900;
@@ -387,9 +387,16 @@ TEST_F(POSPayoutsWindowTest, ContractReturnFixesTheKindAndSavesNothing)
     EXPECT_FALSE(w.btnAccept->isEnabled());
     moveIn({"CHIP"});
     EXPECT_TRUE(w.btnAccept->isEnabled());
+    test::prompts()
+        .expectMsgBox(ui::TextMatch::contains(u"not recorded yet: nothing has been saved or printed"_s))
+        .withTitle(u"Quellbay"_s);
     w.btnAccept_Click();
+    EXPECT_EQ(test::prompts().pending(), 0U);
+    EXPECT_EQ(test::prompts().recorded().back().icon, ui::Icon::Information);
     EXPECT_EQ(text(u"SELECT COUNT(*) FROM TransactionHeader"_s), u"0"_s);
     EXPECT_TRUE(m_slips.isEmpty());
+    // Nothing taken: the chosen lines stay as they were.
+    EXPECT_EQ(w.lvSelectedItems->ListItemCount(), 1);
 }
 
 // The contract's "Return Consumables" opens the window on that contract, loaded afresh.

@@ -17,6 +17,7 @@
 #include "core/clsINIFiler.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsPastelParameter.h"
+#include "core/modStartUp.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "platform/report/Output.h"
@@ -53,6 +54,8 @@ protected:
     void TearDown() override
     {
         report::setPreviewer({});
+        ServiceCharge() = Currency();
+        ServiceChargeCode().clear();
         modalHook<frmRestSetPayment>() = {};
         modalHook<frmRestSetPaymentMethod>() = {};
         mainWindowTargets().showCustomerBrowser = {};
@@ -229,6 +232,50 @@ TEST_F(OrderSettlingTest, SaleCashUpSettlesACashOrderWithItsTipAndFreesTheWindow
                     order->DocumentNum() + u"'"_s),
               1);
     EXPECT_EQ(slips.size(), 1) << "the front-desk receipt";
+}
+
+// The receipt prints the order window's total as the amount due: it must take the gratuity and
+// service-charge lines that settling adds, as the change does.
+TEST_F(OrderSettlingTest, TheReceiptsDueCountsTheGratuityAndServiceChargeLines)
+{
+    ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, Rate, TaxCode, AllowTax) VALUES "
+                      "('SC', 'Service charge', 0, 0, False)"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET ServiceChargeCode = 'SC'"_s);
+    ServiceChargeCode() = u"SC"_s;
+    ExecuteCompanySql(u"UPDATE Rates SET ServiceChargeItem = True WHERE Code = 'BURG'"_s);
+    CurrentUser()->setGratuityRateCode(u"TIP"_s);
+    const struct {
+        int serviceChargePerc;
+        const char16_t* due;
+        const char16_t* change;
+    } cases[] = {{0, u"165.00", u"35.00"}, {10, u"181.00", u"19.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serviceChargePerc);
+        // The percentage as read at start-up and as stored.
+        ServiceCharge() = Currency::fromInt(c.serviceChargePerc);
+        ExecuteCompanySql(u"UPDATE Parameter SET ServiceCharge = "_s + QString::number(c.serviceChargePerc));
+        Parameters()->Refresh();
+        slips.clear();
+        frmRestTrn orderWindow;
+        order = newOrder(4);
+        orderWindow.setTransaction(order);
+        orderWindow.Form_Load();
+        for (int press = 0; press < 3; ++press)
+            orderWindow.bgItems_ItemClick(0); // Mains, then two burgers: 160.00
+        modalHook<frmRestSetPayment>() = [](frmRestSetPayment& w) {
+            type(w, w.txtGratuity, u"5"_s);
+            type(w, w.txtCashAmount, u"200"_s);
+            w.btnAccept_Click();
+        };
+        orderWindow.btnCashUp_Click();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        ASSERT_FALSE(order->Status());
+        EXPECT_EQ(orderWindow.lblTotal->text().trimmed(), QString::fromUtf16(c.due));
+        ASSERT_EQ(slips.size(), 1);
+        EXPECT_TRUE(slips[0].contains(QString::fromUtf16(c.due))) << slips[0].toStdString();
+        EXPECT_TRUE(slips[0].contains(QString::fromUtf16(c.change))) << slips[0].toStdString();
+        EXPECT_FALSE(slips[0].contains(u"160.00"_s)) << slips[0].toStdString();
+    }
 }
 
 TEST_F(OrderSettlingTest, ACancelledPaymentOrUnmetPrerequisitesLeaveTheOrderOpen)

@@ -442,6 +442,20 @@ void frmGroups::ShowContract()
     lblShiftNum->setText(CurrentShiftNumber());
     lblUserName->setText(CurrentUser() ? CurrentUser()->UserName() : QString());
     DepositRequired = GetCustomerDepositRequired(g.ClientCode());
+    // The stored open cheque, so that the next save writes it back rather than blanking it.
+    showOpenCheque(g.IsOpenCheque(), g.BankName(), g.AccountNumber(), g.ChequeNumber());
+}
+
+void frmGroups::showOpenCheque(bool ticked, const QString& bank, std::int32_t account, std::int32_t cheque)
+{
+    chkOpenCheque->setChecked(ticked);
+    m_states.show(u"chkOpenCheque"_s, ticked);
+    chkOpenCheque->setVisible(ticked);
+    m_states.show(u"frameOpenCheque"_s, ticked);
+    frameOpenCheque->setVisible(ticked);
+    txtBankName->setText(bank);
+    txtAccountNumber->setText(QString::number(account));
+    txtChequeNumber->setText(QString::number(cheque));
 }
 
 void frmGroups::ShowContractHeader()
@@ -550,6 +564,8 @@ void frmGroups::ClearContractFields()
     // the agent and the kit tab
     txtAgentCode->clear();
     txtAgentDescription->clear();
+    // A new contract does not take over the cheque of the one shown before it.
+    showOpenCheque(false, QString(), 0, 0);
     resetKitTab();
 }
 

@@ -69,11 +69,12 @@ public:
     void btnPaymentMethod_Click();
     void btnCashUp_Click();
 
-    // The grid of line groups, as the line actions tell it what changed.
+    // The grid of line groups and the total, as the line actions tell them what changed.
     void AddGroup(int group) override;
     void RefreshGroup(int group) override;
     void RemoveGroup(int group) override;
     void RemoveTransactionLine(int group) override;
+    void RefreshOrderTotal() override;
 
     // Read by tests and the journey.
     std::int32_t EntryMode() const { return m_state.EntryMode; }
@@ -160,7 +161,6 @@ private:
     void ShowOrderHeader();
     void RefreshOrderDisplay();
     void LayoutOrderWindow();
-    void RefreshOrderTotal();
     void ShowTenderCaption();
     void SelectGroupLine(std::int16_t line);
     void SelectPreparationRow(std::int16_t row);
