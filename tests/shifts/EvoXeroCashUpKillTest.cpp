@@ -401,43 +401,42 @@ TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsFoundByItsCashLineOrLeftUnposte
     EXPECT_EQ(lines().filter(u"|PO1|"_s).size(), 1);
 }
 
-// A payment reversal files one cash-book line on the cash-sales account under the shift's number,
-// described by the customer's account, which each reversal of that customer shares. Cut short,
-// the line Evolution took is found for one of two alike reversals and marks it; the other is not
-// taken for it and is posted (which this company, without a cash book, refuses).
+// A payment reversal files one cash-book line on the customer's account under the shift's
+// number, paid out of the till's account and described by the customer's account, which each
+// reversal of that customer shares. Cut short, the line Evolution took is found for one of two
+// alike reversals and marks it; the other is posted once, and the shift is cashed up.
 TEST_F(EvolutionCashUpKillTest, AReversalCutShortIsFoundByItsCashBookLineOnce)
 {
-    company->execute(u"INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (9, 'CASH01', "_s
-                     u"'Cash sales', 0, 1)"_s);
-    std::vector<std::int32_t> reversals;
+    company->execute(u"INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (10, 'EVO30', "_s
+                     u"'Thirty', 0, 1)"_s);
     for (int i = 0; i < 2; ++i) {
-        reversals.push_back(document(Shift, 9, 0, "15", "0", u", CustCode, DocumentNum, PaymentDate"_s,
+        documents.push_back(document(Shift, 9, 0, "-15", "0", u", CustCode, DocumentNum, PaymentDate"_s,
                                      u", 'C3', 'PR1', #14 March 2026 15:30:00#"_s));
         ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
                           u"('ShiftDocument', "_s +
-                          QString::number(reversals.back()) + u", 1, #20 March 2026 09:00:00#)"_s);
+                          QString::number(documents.back()) + u", 1, #20 March 2026 09:00:00#)"_s);
     }
-    // The line of C3's link code, and one of a code it is the start of.
-    for (const char* line : {"1, 'Payment Reversal : EVO3'", "2, 'Payment Reversal : EVO30'"})
-        company->execute(u"INSERT INTO _btblCbBatchLines (idBatchLines, cDescription, iBatchesID, cReference, "_s
-                         u"iAccountID, fDebit, fCredit, fTaxAmount, iModule) VALUES (%1, 1, ?, 9, 15, 0, 0, 1)"_s.arg(
+    // The line of C3's link code the cut left, and one of a code it is the start of.
+    for (const char* line : {"1, 3, 'Payment Reversal : EVO3'", "2, 10, 'Payment Reversal : EVO30'"})
+        company->execute(u"INSERT INTO _btblCbBatchLines (idBatchLines, iAccountID, cDescription, iBatchesID, "_s
+                         u"cReference, fDebit, fCredit, fTaxAmount, iModule) VALUES (%1, 99, ?, 15, 0, 0, 1)"_s.arg(
                              QString::fromLatin1(line)),
                          {Variant(Shift)});
-    const auto reversalLines = [&] {
-        return rows(company, u"SELECT cDescription, fDebit FROM _btblCbBatchLines ORDER BY idBatchLines"_s);
-    };
     QStringList errors;
-    prompts().expectMsgBox(u"Refer to the Error Log regarding this error - Error 5"_s);
     PackageShiftPosting import(CashUpInterface::Evolution, std::make_shared<PackageShiftPosters>());
     CashUpShiftChoice choice;
     choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
     CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; }).PostShiftsToPackage(choice, import);
     EXPECT_EQ(str(errors).find("cut short"), std::string::npos) << str(errors);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True AND "_s
-                    u"TransactionType = 9"_s),
-              1);
-    EXPECT_EQ(str(reversalLines()), "Payment Reversal : EVO3|15\nPayment Reversal : EVO30|15");
-    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+    cashedUpWhole();
+    // The customer's account, and the bank account of the batch the new line went into.
+    EXPECT_EQ(str(rows(company, u"SELECT c.Account, l.cReference, l.cDescription, l.fDebit, l.fCredit, a.Account "_s
+                                u"FROM _btblCbBatchLines l INNER JOIN Client c ON c.DCLink = l.iAccountID LEFT JOIN "_s
+                                u"_btblCbBatches b ON b.idBatches = l.iBatchesID LEFT JOIN Accounts a ON "_s
+                                u"a.AccountLink = b.iGLBankAccId ORDER BY l.idBatchLines"_s)),
+              "EVO3|SFT00007|Payment Reversal : EVO3|15|0|\n"
+              "EVO30|SFT00007|Payment Reversal : EVO30|15|0|\n"
+              "EVO3|SFT00007|Payment Reversal : EVO3|15|0|8400");
 }
 
 // The workstation's posters, the shift's cash-sales document a stand-in that settles each sale.
