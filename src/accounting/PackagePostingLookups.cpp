@@ -417,44 +417,62 @@ QString companyText(const QString& sql, const QList<Variant>& params)
     return text;
 }
 
-// The journal batch lines of the general-ledger account under the reference carrying the amount.
-int evolutionJournalLines(const QString& account, const QString& reference, Currency amount)
+// The journal batch lines of the general-ledger account under the reference carrying the amount
+// and the description.
+int evolutionJournalLines(const QString& account, const QString& reference, Currency amount,
+                          const QString& description)
 {
     const db::RecordsetPtr rs = evolutionRows(
-        u"SELECT _btblJrBatchLines.fDebit, _btblJrBatchLines.fCredit FROM _btblJrBatchLines INNER JOIN Accounts ON "_s
-        u"Accounts.AccountLink = _btblJrBatchLines.iAccountID WHERE Accounts.Account = "_s +
+        u"SELECT _btblJrBatchLines.fDebit, _btblJrBatchLines.fCredit, _btblJrBatchLines.cDescription FROM "_s
+        u"_btblJrBatchLines INNER JOIN Accounts ON Accounts.AccountLink = _btblJrBatchLines.iAccountID WHERE "_s
+        u"Accounts.Account = "_s +
         SqlString(account) + u" AND _btblJrBatchLines.cReference = "_s + SqlString(reference));
     const Currency wanted = magnitude(amount);
     int lines = 0;
     for (; !rs->eof(); rs->moveNext())
-        if (magnitude(moneyOf(rs->field(0).value()) + moneyOf(rs->field(1).value())) == wanted)
+        if (magnitude(moneyOf(rs->field(0).value()) + moneyOf(rs->field(1).value())) == wanted &&
+            fields::readText(rs->field(2).value()).trimmed().compare(description, Qt::CaseInsensitive) == 0)
             ++lines;
     rs->close();
     return lines;
 }
 
-// A deposit refunded: a line of the deposit control account and one of the refund-due account
-// under the booking group's deposit reference, then the forfeited part on the customer's
-// account, one after the other. The last of them tells the whole refund; the control line
-// without it is part of one, which cannot be mended here.
-Held evolutionDepositRefund(std::int32_t id, const ShiftDocument& d)
-{
-    const Currency refund = -d.price;
-    const Currency forfeit = d.price2;
-    std::int32_t group = 0;
+// Whose deposit a refund gives back, and the booking group's deposit reference its lines carry.
+struct RefundOwner {
     QString customer;
+    QString reference;
+};
+
+RefundOwner refundOwner(const ShiftDocument& d)
+{
+    RefundOwner owner;
+    std::int32_t group = 0;
     if (d.booking > 0) {
         const db::RecordsetPtr rs =
             OpenCompanyRecordset(u"SELECT GroupNumber, ClientCode FROM Bookings WHERE BookingNumber = ?"_s,
                                  {Variant(d.booking)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         if (!rs->eof()) {
             group = fields::readInt32(rs->field(0).value());
-            customer = fields::readText(rs->field(1).value());
+            owner.customer = fields::readText(rs->field(1).value()).trimmed();
         }
         rs->close();
     }
     if (d.contract > 0)
-        customer = companyText(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s, {Variant(d.contract)});
+        owner.customer =
+            companyText(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s, {Variant(d.contract)}).trimmed();
+    owner.reference = u"ND"_s + QString::number(group).rightJustified(6, u'0');
+    return owner;
+}
+
+// A deposit refunded: a line of the deposit control account and one of the refund-due account
+// under the booking group's deposit reference, described by the customer, then the forfeited
+// part on the customer's account, one after the other. The last of them tells the whole refund;
+// the control line without it is part of one, which cannot be mended here.
+Held evolutionDepositRefund(std::int32_t id, const ShiftDocument& d)
+{
+    const Currency refund = -d.price;
+    const Currency forfeit = d.price2;
+    const RefundOwner owner = refundOwner(d);
     const db::RecordsetPtr parameters = OpenCompanyRecordset(u"SELECT ControlAcc, DueAcc FROM DepositParameterEvo"_s,
                                                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     QString control;
@@ -464,29 +482,38 @@ Held evolutionDepositRefund(std::int32_t id, const ShiftDocument& d)
         due = fields::readText(parameters->field(1).value()).trimmed();
     }
     parameters->close();
-    if (customer.isEmpty() || control.isEmpty())
+    if (owner.customer.isEmpty() || control.isEmpty())
         return Held::Unknown;
-    const QString reference = u"ND"_s + QString::number(group).rightJustified(6, u'0');
+    const QString description =
+        companyText(u"SELECT Description FROM CustomerMaster WHERE Number = ?"_s, {Variant(owner.customer)}) +
+        u" ("_s + owner.customer + u")"_s;
     int last = 0;
     if (forfeit > Currency())
-        last = evolutionReceiptLines(customer.trimmed(), reference, forfeit);
+        last = evolutionReceiptLines(owner.customer, owner.reference, forfeit);
     else if (refund > Currency())
-        last = due.isEmpty() ? 0 : evolutionJournalLines(due, reference, refund);
+        last = due.isEmpty() ? 0 : evolutionJournalLines(due, owner.reference, refund, description);
     else
-        last = evolutionJournalLines(control, reference, refund);
-    // The refunds of one booking or contract alike share the lines: those an earlier refund of
+        last = evolutionJournalLines(control, owner.reference, refund, description);
+    // Refunds alike of one customer and reference share the lines: those an earlier refund of
     // ours was marked for are its own.
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT COUNT(*) FROM TransactionHeader WHERE ID <> ? AND TransactionType = 6 AND BookingNum = ? AND "_s
-        u"ContractNum = ? AND Price1 = ? AND Price2 = ? AND SupervisorCashupStatus = True"_s,
-        {Variant(id), Variant(d.booking), Variant(d.contract), Variant(d.price), Variant(d.price2)},
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const int claimed = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+        u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType = 6 AND Price1 = ? AND Price2 = ? AND "_s
+        u"SupervisorCashupStatus = True"_s,
+        {Variant(id), Variant(d.price), Variant(d.price2)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::vector<std::int32_t> others;
+    for (; !rs->eof(); rs->moveNext())
+        others.push_back(fields::readInt32(rs->field(0).value()));
     rs->close();
+    int claimed = 0;
+    for (const std::int32_t other : others) {
+        const RefundOwner o = refundOwner(shiftDocument(other));
+        if (o.customer.compare(owner.customer, Qt::CaseInsensitive) == 0 && o.reference == owner.reference)
+            ++claimed;
+    }
     if (last > claimed)
         return Held::Yes;
     // The control line, filed first unless the whole deposit was forfeited, alone.
-    if (refund > Currency() && evolutionJournalLines(control, reference, refund) > claimed)
+    if (refund > Currency() && evolutionJournalLines(control, owner.reference, refund, description) > claimed)
         return Held::Unknown;
     return Held::No;
 }
@@ -589,7 +616,11 @@ Held evolutionDocument(std::int32_t id, const ShiftDocument& d)
     const db::RecordsetPtr rs = evolutionRows(
         u"SELECT InvNum.AutoIndex, InvNum.InvNumber, InvNum.ExtOrderNum, InvNum.InvoiceNumber, InvNum.InvDate FROM "_s
         u"InvNum INNER JOIN Client ON InvNum.AccountID = Client.DCLink WHERE Client.Account = "_s +
-        SqlString(key.account) + u" ORDER BY InvNum.AutoIndex"_s);
+        SqlString(key.account) +
+        (key.offered.isEmpty() ? u" AND (InvNum.ExtOrderNum = "_s + SqlString(key.order) +
+                                     u" OR InvNum.InvoiceNumber = "_s + SqlString(key.order) + u")"_s
+                               : u" AND InvNum.InvNumber = "_s + SqlString(key.offered)) +
+        u" ORDER BY InvNum.AutoIndex"_s);
     bool numbered = false;
     std::vector<std::int32_t> alike;
     for (; !rs->eof(); rs->moveNext()) {
