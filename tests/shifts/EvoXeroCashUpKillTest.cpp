@@ -1,5 +1,7 @@
 // A supervisor's cash-up posting a shift of account payments, deposits and negative receipts to
-// the Evolution company (the stand-in company database of the built library) and, with a contract
+// the Evolution company (the stand-in company database of the built library), with payment
+// reversals, a deposit refund and the invoices and credit notes of a booking and a contract
+// there as well, and, with a contract
 // payment as well, to the Xero store; ended as kill -9 leaves it just before each write to the
 // documents, the shift, the posting records and the Xero payment records in turn (the Xero shift
 // with cash sales, whose invoice and receipt the store takes apart from them), and at seeded
@@ -402,7 +404,7 @@ TEST_F(EvolutionCashUpKillTest, EachDocumentIsInTheCompanyOnceHoweverTheCashUpEn
                                  u", 'C1', 'NR1', %1, #14 March 2026 15:30:00#"_s.arg(documents[0])));
     documents.push_back(document(Shift, 10, 0, "-12", "0", columns,
                                  u", 'C3', 'NR2', %1, #14 March 2026 15:30:00#"_s.arg(documents[2])));
-    // Payment reversals, two of them alike; the contract's deposit refunded.
+    // Payment reversals, two of them alike; the contract's deposit refunded, part of it forfeited.
     for (const char* reversal : {"-10, 'C1', 'PR1'", "-12, 'C3', 'PR2'", "-12, 'C3', 'PR3'"}) {
         const QStringList parts = QString::fromLatin1(reversal).split(u", "_s);
         documents.push_back(document(Shift, 9, 0, parts[0].toLatin1().constData(), "0",
@@ -410,7 +412,7 @@ TEST_F(EvolutionCashUpKillTest, EachDocumentIsInTheCompanyOnceHoweverTheCashUpEn
                                      u", "_s + parts[1] + u", "_s + parts[2] + u", #14 March 2026 15:30:00#"_s));
     }
     documents.push_back(document(Shift, 6, 0, "-20", "0", u", Price2, ContractNum, CustCode, DocumentNum, PaymentDate"_s,
-                                 u", 0, 9, 'C1', 'DR1', #14 March 2026 15:30:00#"_s));
+                                 u", 5, 9, 'C1', 'DR1', #14 March 2026 15:30:00#"_s));
     // An invoice and a credit note of the booking and of the contract, the contract's under the
     // numbers they were given.
     hires();
