@@ -1,13 +1,12 @@
 // A supervisor's cash-up posting a shift of account payments, deposits and negative receipts to
-// the Evolution company (the stand-in company database of the built library), with payment
-// reversals, a deposit refund and the invoices and credit notes of a booking and a contract
-// there as well, and, with a contract
-// payment as well, to the Xero store; ended as kill -9 leaves it just before each write to the
-// documents, the shift, the posting records and the Xero payment records in turn (the Xero shift
-// with cash sales, whose invoice and receipt the store takes apart from them), and at seeded
-// random writes three times over; posted again each time, the package holds what one
-// uninterrupted posting leaves: every line, transaction and task once, none missing, every
-// amount right.
+// the Evolution company (the stand-in company database of the built library), there with payment
+// reversals, a deposit refund and the invoices and credit notes of a booking and a contract as
+// well, and, with a contract payment as well, to the Xero store; ended as kill -9 leaves it just
+// before each write to the documents, the shift, the posting records and the Xero payment records
+// in turn (the Xero shift with cash sales, whose invoice and receipt the store takes apart from
+// them), and at seeded random writes three times over; posted again each time, the package holds
+// what one uninterrupted posting leaves: every line, document, transaction and task once, none
+// missing, every amount right.
 
 #include "ShiftsFixture.h"
 
