@@ -376,17 +376,18 @@ protected:
         ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, "_s
                           u"ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, "_s
                           u"CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp, GroupNumber) VALUES "_s
-                          u"(31, 'DRILL1', 0, 'A', 'C1', 'Customer C1', #10 March 2026#, #08:00:00#, #14 March 2026#, "_s
-                          u"#08:00:00#, #10 March 2026#, False, 0, #10 March 2026#, 0)"_s);
+                          u"(31, 'DRILL1', 0, 'A', 'C1', 'Customer C1', #10 March 2026#, #08:00:00#, "_s
+                          u"#14 March 2026#, #08:00:00#, #10 March 2026#, False, 0, #10 March 2026#, 0)"_s);
         ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode) VALUES (21, 'C2')"_s);
     }
 
     // An invoice or credit note of the shift with one line of the drill for its price.
     std::int32_t hireDocument(int type, int payment, const char* price, const char* columns, const char* values)
     {
-        const std::int32_t id =
-            document(Shift, type, payment, price, "0", u", PaymentDate, CreationTimeStamp, "_s + QString::fromLatin1(columns),
-                     u", #14 March 2026 15:30:00#, #14 March 2026 15:30:00#, "_s + QString::fromLatin1(values));
+        const std::int32_t id = document(Shift, type, payment, price, "0",
+                                         u", PaymentDate, CreationTimeStamp, "_s + QString::fromLatin1(columns),
+                                         u", #14 March 2026 15:30:00#, #14 March 2026 15:30:00#, "_s +
+                                             QString::fromLatin1(values));
         ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxCode) VALUES (?, 'D1', "_s
                           u"?, ?, 0)"_s,
                           {Variant(id), Variant(price[0] == '-' ? -1 : 1), Variant(QString::fromLatin1(price))});
@@ -410,7 +411,8 @@ TEST_F(EvolutionCashUpKillTest, EachDocumentIsInTheCompanyOnceHoweverTheCashUpEn
                                      u", CustCode, DocumentNum, PaymentDate"_s,
                                      u", "_s + parts[1] + u", "_s + parts[2] + u", #14 March 2026 15:30:00#"_s));
     }
-    documents.push_back(document(Shift, 6, 0, "-20", "0", u", Price2, ContractNum, CustCode, DocumentNum, PaymentDate"_s,
+    documents.push_back(document(Shift, 6, 0, "-20", "0",
+                                 u", Price2, ContractNum, CustCode, DocumentNum, PaymentDate"_s,
                                  u", 5, 9, 'C1', 'DR1', #14 March 2026 15:30:00#"_s));
     // An invoice and a credit note of the booking and of the contract, the contract's under the
     // numbers they were given.
