@@ -578,6 +578,12 @@ DocumentKey documentKey(std::int32_t id, const ShiftDocument& d)
         k.offered = d.invoice;
         k.day = d.paid;
         break;
+    case 17:
+        k.account = evolutionAccount(d.customer);
+        k.offered = d.invoice;
+        k.order = QString::number(d.booking);
+        k.day = d.paid;
+        break;
     case 21:
         k.account = evolutionAccount(documentOwner(d));
         k.offered = d.invoice;
@@ -608,7 +614,7 @@ std::int32_t notedTransaction(std::int32_t document)
 // One of the shift's invoices or credit notes: by the number it was offered when it was offered
 // one; otherwise by its order number and day, the documents alike that other documents of ours
 // were marked for being theirs.
-Held evolutionDocument(std::int32_t id, const ShiftDocument& d)
+Held evolutionDocument(std::int32_t id, const ShiftDocument& d, QString* number)
 {
     const DocumentKey key = documentKey(id, d);
     if (key.account.isEmpty())
@@ -621,39 +627,45 @@ Held evolutionDocument(std::int32_t id, const ShiftDocument& d)
                                      u" OR InvNum.InvoiceNumber = "_s + SqlString(key.order) + u")"_s
                                : u" AND InvNum.InvNumber = "_s + SqlString(key.offered)) +
         u" ORDER BY InvNum.AutoIndex"_s);
-    bool numbered = false;
-    std::vector<std::int32_t> alike;
+    const auto found = [&](const QString& filed) {
+        if (number)
+            *number = filed;
+        return Held::Yes;
+    };
+    QString numbered;
+    std::vector<std::pair<std::int32_t, QString>> alike;
     for (; !rs->eof(); rs->moveNext()) {
         const auto text = [&](int i) { return fields::readText(rs->field(i).value()).trimmed(); };
         if (!key.offered.isEmpty()) {
-            numbered = numbered || text(1).compare(key.offered, Qt::CaseInsensitive) == 0;
+            if (numbered.isEmpty() && text(1).compare(key.offered, Qt::CaseInsensitive) == 0)
+                numbered = text(1);
             continue;
         }
         const Variant day = rs->field(4).value();
         if ((text(2) == key.order || text(3) == key.order) && !day.isNull() && day.toDate().date() == key.day)
-            alike.push_back(fields::readInt32(rs->field(0).value()));
+            alike.emplace_back(fields::readInt32(rs->field(0).value()), text(1));
     }
     rs->close();
     if (!key.offered.isEmpty())
-        return numbered ? Held::Yes : Held::No;
+        return numbered.isEmpty() ? Held::No : found(numbered);
     if (key.order.isEmpty() || !key.day.isValid())
         return Held::Unknown;
     std::vector<std::int32_t> named;
-    int unnamed = 0;
-    for (const std::int32_t document : alike) {
+    QStringList unnamed;
+    for (const auto& [document, filed] : alike) {
         const std::int32_t noted = notedTransaction(document);
         if (noted == id)
-            return Held::Yes;
+            return found(filed);
         if (noted != 0)
             named.push_back(noted);
         else
-            ++unnamed;
+            unnamed << filed;
     }
-    if (unnamed == 0)
+    if (unnamed.isEmpty())
         return Held::No;
     // The documents of ours marked for a document alike that names none.
     const db::RecordsetPtr others = OpenCompanyRecordset(
-        u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType IN (12, 13, 14, 15, 21) AND "_s
+        u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType IN (12, 13, 14, 15, 17, 21) AND "_s
         u"SupervisorCashupStatus = True AND BookingNum = ? AND GroupNum = ? AND ContractNum = ?"_s,
         {Variant(id), Variant(d.booking), Variant(d.group), Variant(d.contract)}, db::CursorType::ForwardOnly,
         db::LockType::ReadOnly);
@@ -667,11 +679,11 @@ Held evolutionDocument(std::int32_t id, const ShiftDocument& d)
             continue;
         const ShiftDocument o = shiftDocument(other);
         const DocumentKey k = documentKey(other, o);
-        if (k.offered.isEmpty() && k.account.compare(key.account, Qt::CaseInsensitive) == 0 && k.order == key.order &&
-            k.day == key.day)
+        if (k.account.compare(key.account, Qt::CaseInsensitive) == 0 && k.order == key.order && k.day == key.day)
             ++claimed;
     }
-    return unnamed > claimed ? Held::Yes : Held::No;
+    // The documents alike go in the order ours were filed: this one's is the one after theirs.
+    return unnamed.size() > claimed ? found(unnamed[claimed]) : Held::No;
 }
 
 db::RecordsetPtr xeroRows(const QString& sql)
@@ -697,7 +709,7 @@ QString xeroTenant()
 
 } // namespace
 
-Held EvolutionShiftDocument(std::int32_t transactionId)
+Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
 {
     const ShiftDocument d = shiftDocument(transactionId);
     if (!d.found)
@@ -722,12 +734,12 @@ Held EvolutionShiftDocument(std::int32_t transactionId)
     case 11:
         return customer && d.payment == 0 ? Held::Unknown : Held::No;
     case 12:
-        return d.payment == 4 ? evolutionDocument(transactionId, d) : Held::No;
+        return d.payment == 4 ? evolutionDocument(transactionId, d, number) : Held::No;
     case 13:
     case 15:
-        return customer ? evolutionDocument(transactionId, d) : Held::No;
+        return customer ? evolutionDocument(transactionId, d, number) : Held::No;
     case 14:
-        return d.payment == 5 ? evolutionDocument(transactionId, d) : Held::No;
+        return d.payment == 5 ? evolutionDocument(transactionId, d, number) : Held::No;
     case 18:
     case 19:
         return nothing ? Held::No : evolutionRefund(transactionId, d);
@@ -747,12 +759,13 @@ Held EvolutionShiftDocument(std::int32_t transactionId)
         return evolutionDepositRefund(transactionId, d);
     case 21:
         // Internal maintenance of a supplier is a payout of several lines.
-        return d.supplier.isEmpty() ? evolutionDocument(transactionId, d) : Held::Unknown;
-    case 16:
+        return d.supplier.isEmpty() ? evolutionDocument(transactionId, d, number) : Held::Unknown;
     case 17:
+        return evolutionDocument(transactionId, d, number);
+    case 16:
     case 27:
-        // These file a document and lines, or a document and our own records, one after the
-        // other: what a cut left of them is not told by one thing.
+        // These file a document and lines one after the other: what a cut left of them is not
+        // told by one thing.
         return Held::Unknown;
     default:
         return Held::No;

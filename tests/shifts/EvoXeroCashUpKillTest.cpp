@@ -336,7 +336,8 @@ protected:
     }
 
     // The customer lines, the deposits' journal lines, the cash book's lines with the bank account
-    // of their batch, and the documents with their lines.
+    // of their batch, the documents with their lines, and the forfeit invoice's number on the
+    // booking's deposit.
     QStringList lines() const
     {
         return rows(company, u"SELECT p.AccountLink, p.Reference, p.Description, p.Amount, p.Tax, p.DebitAccountID, "_s
@@ -352,13 +353,15 @@ protected:
                rows(company, u"SELECT c.Account, i.DocType, i.InvNumber, i.ExtOrderNum, i.InvoiceNumber, "_s
                              u"l.cDescription, l.fQuantity, l.fUnitPrice FROM InvNum i INNER JOIN Client c ON "_s
                              u"c.DCLink = i.AccountID LEFT JOIN _btblInvoiceLines l ON l.iInvoiceID = i.AutoIndex "_s
-                             u"ORDER BY i.DocType, i.InvNumber, l.iLineNo"_s);
+                             u"ORDER BY i.DocType, i.InvNumber, l.iLineNo"_s) +
+               rows(CompanyConnection(), u"SELECT ResNum, InvNum FROM Deposits ORDER BY ResNum"_s);
     }
     void clear() const
     {
         for (const char* table : {"PostAR", "_btblJrBatchLines", "_btblJrBatches", "_btblCbBatchLines",
                                   "_btblCbBatches", "_btblInvoiceLines", "InvNum"})
             company->execute(u"DELETE FROM "_s + QString::fromLatin1(table));
+        ExecuteCompanySql(u"DELETE FROM Deposits"_s);
     }
 
     // A drill hired out on booking 31 of C1 and on contract 21 of C2, the company's period open.
@@ -421,6 +424,13 @@ TEST_F(EvolutionCashUpKillTest, EachDocumentIsInTheCompanyOnceHoweverTheCashUpEn
     hireDocument(13, 0, "-15", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RC1'");
     hireDocument(14, 5, "60", "GroupNum, CustCode, DocumentNum, InvoiceNum", "21, 'C2', 'CI1', 'IN0001'");
     hireDocument(15, 0, "-20", "GroupNum, CustCode, DocumentNum, InvoiceNum", "21, 'C2', 'CC1', 'CN0001'");
+    // The booking's deposit forfeited by invoice, and internal maintenance invoiced.
+    hireDocument(17, 0, "25", "BookingNum, CustCode, DocumentNum, InvoiceNum", "31, 'C1', 'DF1', 'IN0002'");
+    hireDocument(21, 0, "30", "CustCode, DocumentNum, InvoiceNum", "'C3', 'IM1', 'IN0003'");
+    // Without the remarks, the booking's invoice and its forfeit invoice are alike to Evolution
+    // but for their numbers.
+    ExecuteCompanySql(u"UPDATE Parameter SET RemoveRemarks = True"_s);
+    Parameters()->Refresh();
     sweepAndKills(Link::Evolution, [this] { return lines(); }, [this] { clear(); });
 }
 
