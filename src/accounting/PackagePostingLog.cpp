@@ -213,8 +213,9 @@ QString PackagePostingLog::findInLinkedLedger() const
     const bool xero = XeroInterface();
     const QString package = xero ? u"Xero"_s : u"Evolution"_s;
     if (m_source == Source::ShiftDocument) {
+        QString number;
         const Held held = xero ? postinglookups::XeroShiftDocument(m_sourceId)
-                               : postinglookups::EvolutionShiftDocument(m_sourceId);
+                               : postinglookups::EvolutionShiftDocument(m_sourceId, &number);
         if (held == Held::Unknown)
             // Never posted a second time blind: the document stays open, and the supervisor is told.
             throw Error(ledgerlink::IntegrationError,
@@ -223,7 +224,9 @@ QString PackagePostingLog::findInLinkedLedger() const
                             u" took of it cannot be told here. It is left unposted: check "_s + package +
                             u" for it before the shift is cashed up."_s,
                         u"PackagePostingLog"_s);
-        return held == Held::Yes ? u"journal"_s : QString();
+        if (held != Held::Yes)
+            return QString();
+        return number.isEmpty() ? u"journal"_s : number;
     }
     // The shift's cash-sales invoice names the shift as its reference.
     if (xero && m_source == Source::ShiftCashSale && m_document)

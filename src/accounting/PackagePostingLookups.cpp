@@ -14,7 +14,11 @@
 #include "platform/types/Error.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +38,7 @@ struct ShiftDocument {
     QString customer;
     QString document;
     Currency price;
+    Currency price2;
     Currency splitTotal;
     bool split = false;
     QString supplier;
@@ -42,6 +47,9 @@ struct ShiftDocument {
     std::int32_t contract = 0;
     QDate paid;
     QString shift;
+    std::int32_t group = 0;
+    QString invoice;
+    QDate created;
 };
 
 ShiftDocument shiftDocument(std::int32_t id)
@@ -49,7 +57,8 @@ ShiftDocument shiftDocument(std::int32_t id)
     ShiftDocument d;
     const db::RecordsetPtr rs = OpenCompanyRecordset(
         u"SELECT TransactionType, PaymentType, CustCode, DocumentNum, Price1, SplitReceiptTotal, IsSplitPayment, "_s
-        u"CBEntryType, BookingNum, ContractNum, PaymentDate, SuppCode, TableNum, ShiftNumber FROM TransactionHeader "_s
+        u"CBEntryType, BookingNum, ContractNum, PaymentDate, SuppCode, TableNum, ShiftNumber, GroupNum, InvoiceNum, "_s
+        u"CreationTimeStamp, Price2 FROM TransactionHeader "_s
         u"WHERE ID = ?"_s,
         {Variant(id)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     if (!rs->eof()) {
@@ -69,6 +78,11 @@ ShiftDocument shiftDocument(std::int32_t id)
         d.supplier = fields::readText(rs->field(11).value());
         d.table = fields::readInt32(rs->field(12).value());
         d.shift = fields::readText(rs->field(13).value());
+        d.group = fields::readInt32(rs->field(14).value());
+        d.invoice = fields::readText(rs->field(15).value()).trimmed();
+        if (!rs->field(16).value().isNull())
+            d.created = rs->field(16).value().toDate().date();
+        d.price2 = fields::readMoney(rs->field(17).value());
     }
     rs->close();
     return d;
@@ -193,18 +207,16 @@ int claimedLines(std::int32_t id, const QString& kinds, const QString& where, co
     return claimed;
 }
 
-// A payment reversal: one line on the cash-sales account under the shift's number, described by
-// the customer's account, which every reversal of that customer in the shift shares; the
+// A payment reversal: one cash-book line on the customer's account under the shift's number,
+// described by that account, which every reversal of that customer in the shift shares; the
 // amount and the reversals already marked tell its own.
 Held evolutionReversal(std::int32_t id, const ShiftDocument& d)
 {
-    const QString cashSales = PastelParameters() ? PastelParameters()->CashSalesAcc() : QString();
-    if (cashSales.isEmpty() || d.shift.isEmpty())
+    if (d.customer.isEmpty() || d.shift.isEmpty())
         return Held::Unknown;
     const QString account = evolutionAccount(d.customer);
     // The description is the start of another customer's ("R1" of "R10"): only whole ones count.
-    const int lines =
-        evolutionCustomerLines(cashSales, d.shift, u"Payment Reversal : "_s + account, true, d.price);
+    const int lines = evolutionCustomerLines(account, d.shift, u"Payment Reversal : "_s + account, true, d.price);
     if (lines == 0)
         return Held::No;
     const int claimed =
@@ -396,6 +408,284 @@ Held evolutionDepositPaid(const ShiftDocument& d)
     return cashLine || controlLine ? Held::Unknown : Held::No;
 }
 
+QString companyText(const QString& sql, const QList<Variant>& params)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString text = rs->eof() ? QString() : fields::readText(rs->field(0).value()).trimmed();
+    rs->close();
+    return text;
+}
+
+// The journal batch lines of the general-ledger account under the reference carrying the amount
+// and the description.
+int evolutionJournalLines(const QString& account, const QString& reference, Currency amount,
+                          const QString& description)
+{
+    const db::RecordsetPtr rs = evolutionRows(
+        u"SELECT _btblJrBatchLines.fDebit, _btblJrBatchLines.fCredit, _btblJrBatchLines.cDescription FROM "_s
+        u"_btblJrBatchLines INNER JOIN Accounts ON Accounts.AccountLink = _btblJrBatchLines.iAccountID WHERE "_s
+        u"Accounts.Account = "_s +
+        SqlString(account) + u" AND _btblJrBatchLines.cReference = "_s + SqlString(reference));
+    const Currency wanted = magnitude(amount);
+    int lines = 0;
+    for (; !rs->eof(); rs->moveNext())
+        if (magnitude(moneyOf(rs->field(0).value()) + moneyOf(rs->field(1).value())) == wanted &&
+            fields::readText(rs->field(2).value()).trimmed().compare(description, Qt::CaseInsensitive) == 0)
+            ++lines;
+    rs->close();
+    return lines;
+}
+
+// Whose deposit a refund gives back, and the booking group's deposit reference its lines carry.
+struct RefundOwner {
+    QString customer;
+    QString reference;
+};
+
+RefundOwner refundOwner(const ShiftDocument& d)
+{
+    RefundOwner owner;
+    std::int32_t group = 0;
+    if (d.booking > 0) {
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT GroupNumber, ClientCode FROM Bookings WHERE BookingNumber = ?"_s,
+                                 {Variant(d.booking)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        if (!rs->eof()) {
+            group = fields::readInt32(rs->field(0).value());
+            owner.customer = fields::readText(rs->field(1).value()).trimmed();
+        }
+        rs->close();
+    }
+    if (d.contract > 0)
+        owner.customer =
+            companyText(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s, {Variant(d.contract)}).trimmed();
+    owner.reference = u"ND"_s + QString::number(group).rightJustified(6, u'0');
+    return owner;
+}
+
+// A deposit refunded: a line of the deposit control account and one of the refund-due account
+// under the booking group's deposit reference, described by the customer, then the forfeited
+// part on the customer's account, one after the other. The last of them tells the whole refund;
+// the control line without it is part of one, which cannot be mended here.
+Held evolutionDepositRefund(std::int32_t id, const ShiftDocument& d)
+{
+    const Currency refund = -d.price;
+    const Currency forfeit = d.price2;
+    const RefundOwner owner = refundOwner(d);
+    const db::RecordsetPtr parameters = OpenCompanyRecordset(u"SELECT ControlAcc, DueAcc FROM DepositParameterEvo"_s,
+                                                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    QString control;
+    QString due;
+    if (!parameters->eof()) {
+        control = fields::readText(parameters->field(0).value()).left(7).trimmed();
+        due = fields::readText(parameters->field(1).value()).trimmed();
+    }
+    parameters->close();
+    if (owner.customer.isEmpty() || control.isEmpty())
+        return Held::Unknown;
+    const QString description =
+        companyText(u"SELECT Description FROM CustomerMaster WHERE Number = ?"_s, {Variant(owner.customer)}) +
+        u" ("_s + owner.customer + u")"_s;
+    int last = 0;
+    if (forfeit > Currency())
+        last = evolutionReceiptLines(owner.customer, owner.reference, forfeit);
+    else if (refund > Currency())
+        last = due.isEmpty() ? 0 : evolutionJournalLines(due, owner.reference, refund, description);
+    else
+        last = evolutionJournalLines(control, owner.reference, refund, description);
+    // Refunds alike of one customer and reference share the lines: those an earlier refund of
+    // ours was marked for are its own.
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType = 6 AND Price1 = ? AND Price2 = ? AND "_s
+        u"SupervisorCashupStatus = True"_s,
+        {Variant(id), Variant(d.price), Variant(d.price2)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::vector<std::int32_t> others;
+    for (; !rs->eof(); rs->moveNext())
+        others.push_back(fields::readInt32(rs->field(0).value()));
+    rs->close();
+    int claimed = 0;
+    for (const std::int32_t other : others) {
+        const RefundOwner o = refundOwner(shiftDocument(other));
+        if (o.customer.compare(owner.customer, Qt::CaseInsensitive) == 0 && o.reference == owner.reference)
+            ++claimed;
+    }
+    if (last > claimed)
+        return Held::Yes;
+    // The control line, filed first unless the whole deposit was forfeited, alone.
+    if (refund > Currency() && evolutionJournalLines(control, owner.reference, refund, description) > claimed)
+        return Held::Unknown;
+    return Held::No;
+}
+
+// What the Evolution document of one of the shift's invoices or credit notes carries: the
+// customer's account, the number it was offered (Evolution keeps one document of a number), or
+// else its order number and its day.
+struct DocumentKey {
+    QString account;
+    QString offered;
+    QString order;
+    QDate day;
+};
+
+// The customer a document of the booking, contract or group goes to, as its poster takes it.
+QString documentOwner(const ShiftDocument& d)
+{
+    if (d.booking != 0)
+        return companyText(u"SELECT ClientCode FROM Bookings WHERE BookingNumber = ?"_s, {Variant(d.booking)});
+    if (d.group != 0)
+        return companyText(u"SELECT ClientCode FROM Groups WHERE Number = ?"_s, {Variant(d.group)});
+    if (d.contract != 0)
+        return companyText(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s, {Variant(d.contract)});
+    return d.customer.trimmed();
+}
+
+DocumentKey documentKey(std::int32_t id, const ShiftDocument& d)
+{
+    DocumentKey k;
+    const bool customerOrder = PastelParameters() && PastelParameters()->CustInvOrderNumField() != 0;
+    const auto bookingOrder = [&] {
+        return customerOrder
+                   ? companyText(u"SELECT OrderNum FROM Bookings WHERE BookingNumber = ?"_s, {Variant(d.booking)})
+                   : QString::number(d.booking);
+    };
+    switch (d.type) {
+    case 12:
+        k.account = evolutionAccount(documentOwner(d));
+        k.order = bookingOrder();
+        k.day = d.created;
+        break;
+    case 13: {
+        k.account = evolutionAccount(d.customer);
+        k.order = bookingOrder();
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT ShiftEnd FROM TransactionShift WHERE ShiftNumber = ?"_s,
+                                 {Variant(d.shift)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        if (!rs->eof() && !rs->field(0).value().isNull())
+            k.day = rs->field(0).value().toDate().date();
+        rs->close();
+        break;
+    }
+    case 14:
+        k.account = evolutionAccount(documentOwner(d));
+        k.offered = d.invoice;
+        k.order = customerOrder ? companyText(u"SELECT OrderNum FROM Groups WHERE Number = ?"_s, {Variant(d.group)})
+                                : QString::number(d.group);
+        k.day = d.paid;
+        break;
+    case 15:
+        k.account = evolutionAccount(d.customer);
+        k.offered = d.invoice;
+        k.day = d.paid;
+        break;
+    case 17:
+        k.account = evolutionAccount(d.customer);
+        k.offered = d.invoice;
+        k.order = QString::number(d.booking);
+        k.day = d.paid;
+        break;
+    case 21:
+        k.account = evolutionAccount(documentOwner(d));
+        k.offered = d.invoice;
+        k.order = QString::number(id);
+        k.day = d.paid;
+        break;
+    default:
+        break;
+    }
+    return k;
+}
+
+// The transaction a document's notes name ("TNo: 41"), 0 when they name none: the remarks,
+// when the company keeps them, tell whose document it is.
+std::int32_t notedTransaction(std::int32_t document)
+{
+    const db::RecordsetPtr rs = evolutionRows(u"SELECT cLineNotes FROM _btblInvoiceLines WHERE iInvoiceID = "_s +
+                                              SqlNumber(document) + u" ORDER BY iLineNo"_s);
+    static const QRegularExpression noted(u"TNo: (\\d+)"_s);
+    std::int32_t id = 0;
+    for (; id == 0 && !rs->eof(); rs->moveNext())
+        if (const QRegularExpressionMatch m = noted.match(fields::readText(rs->field(0).value())); m.hasMatch())
+            id = m.captured(1).toInt();
+    rs->close();
+    return id;
+}
+
+// One of the shift's invoices or credit notes: by the number it was offered when it was offered
+// one; otherwise by its order number and day, the documents alike that other documents of ours
+// were marked for being theirs.
+Held evolutionDocument(std::int32_t id, const ShiftDocument& d, QString* number)
+{
+    const DocumentKey key = documentKey(id, d);
+    if (key.account.isEmpty())
+        return Held::Unknown;
+    const db::RecordsetPtr rs = evolutionRows(
+        u"SELECT InvNum.AutoIndex, InvNum.InvNumber, InvNum.ExtOrderNum, InvNum.InvoiceNumber, InvNum.InvDate FROM "_s
+        u"InvNum INNER JOIN Client ON InvNum.AccountID = Client.DCLink WHERE Client.Account = "_s +
+        SqlString(key.account) +
+        (key.offered.isEmpty() ? u" AND (InvNum.ExtOrderNum = "_s + SqlString(key.order) +
+                                     u" OR InvNum.InvoiceNumber = "_s + SqlString(key.order) + u")"_s
+                               : u" AND InvNum.InvNumber = "_s + SqlString(key.offered)) +
+        u" ORDER BY InvNum.AutoIndex"_s);
+    const auto found = [&](const QString& filed) {
+        if (number)
+            *number = filed;
+        return Held::Yes;
+    };
+    QString numbered;
+    std::vector<std::pair<std::int32_t, QString>> alike;
+    for (; !rs->eof(); rs->moveNext()) {
+        const auto text = [&](int i) { return fields::readText(rs->field(i).value()).trimmed(); };
+        if (!key.offered.isEmpty()) {
+            if (numbered.isEmpty() && text(1).compare(key.offered, Qt::CaseInsensitive) == 0)
+                numbered = text(1);
+            continue;
+        }
+        const Variant day = rs->field(4).value();
+        if ((text(2) == key.order || text(3) == key.order) && !day.isNull() && day.toDate().date() == key.day)
+            alike.emplace_back(fields::readInt32(rs->field(0).value()), text(1));
+    }
+    rs->close();
+    if (!key.offered.isEmpty())
+        return numbered.isEmpty() ? Held::No : found(numbered);
+    if (key.order.isEmpty() || !key.day.isValid())
+        return Held::Unknown;
+    std::vector<std::int32_t> named;
+    QStringList unnamed;
+    for (const auto& [document, filed] : alike) {
+        const std::int32_t noted = notedTransaction(document);
+        if (noted == id)
+            return found(filed);
+        if (noted != 0)
+            named.push_back(noted);
+        else
+            unnamed << filed;
+    }
+    if (unnamed.isEmpty())
+        return Held::No;
+    // The documents of ours marked for a document alike that names none.
+    const db::RecordsetPtr others = OpenCompanyRecordset(
+        u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType IN (12, 13, 14, 15, 17, 21) AND "_s
+        u"SupervisorCashupStatus = True AND BookingNum = ? AND GroupNum = ? AND ContractNum = ?"_s,
+        {Variant(id), Variant(d.booking), Variant(d.group), Variant(d.contract)}, db::CursorType::ForwardOnly,
+        db::LockType::ReadOnly);
+    std::vector<std::int32_t> candidates;
+    for (; !others->eof(); others->moveNext())
+        candidates.push_back(fields::readInt32(others->field(0).value()));
+    others->close();
+    int claimed = 0;
+    for (const std::int32_t other : candidates) {
+        if (std::find(named.begin(), named.end(), other) != named.end())
+            continue;
+        const ShiftDocument o = shiftDocument(other);
+        const DocumentKey k = documentKey(other, o);
+        if (k.account.compare(key.account, Qt::CaseInsensitive) == 0 && k.order == key.order && k.day == key.day)
+            ++claimed;
+    }
+    // The documents alike go in the order ours were filed: this one's is the one after theirs.
+    return unnamed.size() > claimed ? found(unnamed[claimed]) : Held::No;
+}
+
 db::RecordsetPtr xeroRows(const QString& sql)
 {
     const std::shared_ptr<ledgerlink::XeroInfo> info = ActiveXeroInfo();
@@ -419,7 +709,7 @@ QString xeroTenant()
 
 } // namespace
 
-Held EvolutionShiftDocument(std::int32_t transactionId)
+Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
 {
     const ShiftDocument d = shiftDocument(transactionId);
     if (!d.found)
@@ -444,12 +734,12 @@ Held EvolutionShiftDocument(std::int32_t transactionId)
     case 11:
         return customer && d.payment == 0 ? Held::Unknown : Held::No;
     case 12:
-        return d.payment == 4 ? Held::Unknown : Held::No;
+        return d.payment == 4 ? evolutionDocument(transactionId, d, number) : Held::No;
     case 13:
     case 15:
-        return customer ? Held::Unknown : Held::No;
+        return customer ? evolutionDocument(transactionId, d, number) : Held::No;
     case 14:
-        return d.payment == 5 ? Held::Unknown : Held::No;
+        return d.payment == 5 ? evolutionDocument(transactionId, d, number) : Held::No;
     case 18:
     case 19:
         return nothing ? Held::No : evolutionRefund(transactionId, d);
@@ -466,12 +756,16 @@ Held EvolutionShiftDocument(std::int32_t transactionId)
     case 10:
         return evolutionRefund(transactionId, d);
     case 6:
-    case 16:
-    case 17:
+        return evolutionDepositRefund(transactionId, d);
     case 21:
+        // Internal maintenance of a supplier is a payout of several lines.
+        return d.supplier.isEmpty() ? evolutionDocument(transactionId, d, number) : Held::Unknown;
+    case 17:
+        return evolutionDocument(transactionId, d, number);
+    case 16:
     case 27:
-        // Deposit refunds and the documents file several lines, or a document and lines, one after
-        // the other: what a cut left of them is not told by one line.
+        // These file a document and lines one after the other: what a cut left of them is not
+        // told by one thing.
         return Held::Unknown;
     default:
         return Held::No;

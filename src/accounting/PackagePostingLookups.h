@@ -20,8 +20,9 @@ enum class Held {
     Unknown,   // it cannot be told from here
 };
 
-// The shift document by its TransactionHeader id.
-Held EvolutionShiftDocument(std::int32_t transactionId);
+// The shift document by its TransactionHeader id; of an invoice or credit note found, the number
+// Evolution filed it under goes to number.
+Held EvolutionShiftDocument(std::int32_t transactionId, QString* number = nullptr);
 Held XeroShiftDocument(std::int32_t transactionId);
 
 // A customer line of the Evolution company: account, reference and description start.

@@ -955,6 +955,16 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
             if (settledLater) {
                 PackagePostingLog::KeepShiftBalances(shiftNumber, m_state.ShiftReceiptsBalance,
                                                      m_state.CashSalesBalance);
+            } else if (t.TransactionType() == 17 && evolution() && *taken != u"journal"_s) {
+                // The forfeit's number on the booking's deposit goes with the mark, as its posting
+                // gives it.
+                db::TransactionGuard guard(CompanyConnection());
+                MarkTransactionCashedUp(t);
+                clsDeposits deposit;
+                deposit.setResNum(t.BookingNum());
+                deposit.setInvNum(*taken);
+                deposit.SaveRow();
+                guard.commit();
             } else {
                 MarkTransactionCashedUp(t);
                 if (ResetsShiftFlags(t.TransactionType()))

@@ -256,7 +256,17 @@ void ShiftJournals::ImportShiftJournal(std::int16_t kind, const QString& account
             entry.Description = u"Payment Reversal : "_s + packageAccount;
             entry.Reference = m_state.PostingShiftNumber;
             entry.Amount = m_state.CurrentAmount;
-            entry.MakeJournalEntry(false);
+            if (evolution()) {
+                // Evolution has no closing receipts journal to take the other side: the money goes
+                // back to the customer's account out of the till's, through its cash book.
+                entry.AccountNo = packageAccount;
+                m_evo.EvoCashbookDeposit = false;
+                m_evo.EvoCashbookBankAccount = m_state.Settings.CashOnHandAcc;
+                ApplyEvoCashbook(entry);
+                entry.MakeCashbookEntry(false);
+                ClearEvoPostingOverrides();
+            } else
+                entry.MakeJournalEntry(false);
             break;
         case 6:
             entry.GDC = u"D"_s;

@@ -1,11 +1,12 @@
 // A supervisor's cash-up posting a shift of account payments, deposits and negative receipts to
-// the Evolution company (the stand-in company database of the built library) and, with a contract
-// payment as well, to the Xero store; ended as kill -9 leaves it just before each write to the
-// documents, the shift, the posting records and the Xero payment records in turn (the Xero shift
-// with cash sales, whose invoice and receipt the store takes apart from them), and at seeded
-// random writes three times over; posted again each time, the package holds what one
-// uninterrupted posting leaves: every line, transaction and task once, none missing, every
-// amount right.
+// the Evolution company (the stand-in company database of the built library), there with payment
+// reversals, a deposit refund and the invoices and credit notes of a booking and a contract as
+// well, and, with a contract payment as well, to the Xero store; ended as kill -9 leaves it just
+// before each write to the documents, the shift, the posting records and the Xero payment records
+// in turn (the Xero shift with cash sales, whose invoice and receipt the store takes apart from
+// them), and at seeded random writes three times over; posted again each time, the package holds
+// what one uninterrupted posting leaves: every line, document, transaction and task once, none
+// missing, every amount right.
 
 #include "ShiftsFixture.h"
 
@@ -322,6 +323,7 @@ protected:
               "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (2, 'C2', 'Two', 0, 1)",
               "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (3, 'EVO3', 'Three', 0, 1)",
               "INSERT INTO Accounts (AccountLink, Account, Description) VALUES (7, '2100', 'Deposits held')",
+              "INSERT INTO Accounts (AccountLink, Account, Description) VALUES (8, '2200', 'Deposits due')",
               "INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (4, 'Ann')"})
             company->execute(QString::fromLatin1(sql));
         ExecuteCompanySql(u"DELETE FROM PastelEvoParameter"_s);
@@ -333,7 +335,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(linkWorkstation(Link::Evolution, folder.path()));
     }
 
-    // The customer lines, and the deposit's journal lines.
+    // The customer lines, the deposits' journal lines, the cash book's lines with the bank account
+    // of their batch, the documents with their lines, and the forfeit invoice's number on the
+    // booking's deposit.
     QStringList lines() const
     {
         return rows(company, u"SELECT p.AccountLink, p.Reference, p.Description, p.Amount, p.Tax, p.DebitAccountID, "_s
@@ -341,16 +345,61 @@ protected:
                              u"p.TrCodeID ORDER BY p.Reference, p.AccountLink, p.Amount"_s) +
                rows(company, u"SELECT a.Account, l.cReference, l.cDescription, l.fDebit, l.fCredit FROM "_s
                              u"_btblJrBatchLines l INNER JOIN Accounts a ON a.AccountLink = l.iAccountID ORDER BY "_s
-                             u"l.cReference, a.Account"_s);
+                             u"l.cReference, a.Account, l.fDebit, l.fCredit"_s) +
+               rows(company, u"SELECT c.Account, l.cReference, l.cDescription, l.fDebit, l.fCredit, a.Account FROM "_s
+                             u"_btblCbBatchLines l INNER JOIN Client c ON c.DCLink = l.iAccountID INNER JOIN "_s
+                             u"_btblCbBatches b ON b.idBatches = l.iBatchesID INNER JOIN Accounts a ON "_s
+                             u"a.AccountLink = b.iGLBankAccId ORDER BY l.cReference, c.Account, l.fDebit"_s) +
+               rows(company, u"SELECT c.Account, i.DocType, i.InvNumber, i.ExtOrderNum, i.InvoiceNumber, "_s
+                             u"l.cDescription, l.fQuantity, l.fUnitPrice FROM InvNum i INNER JOIN Client c ON "_s
+                             u"c.DCLink = i.AccountID LEFT JOIN _btblInvoiceLines l ON l.iInvoiceID = i.AutoIndex "_s
+                             u"ORDER BY i.DocType, i.InvNumber, l.iLineNo"_s) +
+               rows(CompanyConnection(), u"SELECT ResNum, InvNum FROM Deposits ORDER BY ResNum"_s);
     }
     void clear() const
     {
-        for (const char* table : {"PostAR", "_btblJrBatchLines", "_btblJrBatches"})
+        for (const char* table : {"PostAR", "_btblJrBatchLines", "_btblJrBatches", "_btblCbBatchLines",
+                                  "_btblCbBatches", "_btblInvoiceLines", "InvNum"})
             company->execute(u"DELETE FROM "_s + QString::fromLatin1(table));
+        ExecuteCompanySql(u"DELETE FROM Deposits"_s);
+    }
+
+    // A drill hired out on booking 31 of C1 and on contract 21 of C2, the company's period open.
+    void hires() const
+    {
+        company->execute(u"INSERT INTO _etblPeriod (idPeriod, dPeriodDate, bBlocked, iYearID) VALUES (3, "_s
+                         u"#2026-03-31#, 0, 1)"_s);
+        company->execute(u"INSERT INTO StkItem (StockLink, Code, Description_1, ItemActive, ServiceItem, WhseItem) "_s
+                         u"VALUES (1, 'DRILL', 'Hammer drill', -1, 0, -1)"_s);
+        company->execute(u"INSERT INTO WhseMst (WhseLink, Code, Name, DefaultWhse, AddNewStock) VALUES (1, 'MAIN', "_s
+                         u"'Main', -1, 0)"_s);
+        ExecuteCompanySql(u"UPDATE PastelEvoParameter SET MultiStoreDefault = 'MAIN'"_s);
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, PastelCode, PhysicalQty, AllowTax) VALUES "_s
+                          u"('D1', 'Hammer drill', 'DRILL', 1, True)"_s);
+        ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, "_s
+                          u"ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, "_s
+                          u"CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp, GroupNumber) VALUES "_s
+                          u"(31, 'DRILL1', 0, 'A', 'C1', 'Customer C1', #10 March 2026#, #08:00:00#, "_s
+                          u"#14 March 2026#, #08:00:00#, #10 March 2026#, False, 0, #10 March 2026#, 0)"_s);
+        ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode) VALUES (21, 'C2')"_s);
+    }
+
+    // An invoice or credit note of the shift with one line of the drill for its price.
+    std::int32_t hireDocument(int type, int payment, const char* price, const char* columns, const char* values)
+    {
+        const std::int32_t id = document(Shift, type, payment, price, "0",
+                                         u", PaymentDate, CreationTimeStamp, "_s + QString::fromLatin1(columns),
+                                         u", #14 March 2026 15:30:00#, #14 March 2026 15:30:00#, "_s +
+                                             QString::fromLatin1(values));
+        ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxCode) VALUES (?, 'D1', "_s
+                          u"?, ?, 0)"_s,
+                          {Variant(id), Variant(price[0] == '-' ? -1 : 1), Variant(QString::fromLatin1(price))});
+        documents.push_back(id);
+        return id;
     }
 };
 
-TEST_F(EvolutionCashUpKillTest, EachReceiptIsInTheCompanyOnceHoweverTheCashUpEnded)
+TEST_F(EvolutionCashUpKillTest, EachDocumentIsInTheCompanyOnceHoweverTheCashUpEnded)
 {
     // Negative receipts of two customers as well, one through its link code, reversing payments.
     const QString columns = u", CustCode, DocumentNum, NegRcptOriginalTranID, PaymentDate"_s;
@@ -358,6 +407,30 @@ TEST_F(EvolutionCashUpKillTest, EachReceiptIsInTheCompanyOnceHoweverTheCashUpEnd
                                  u", 'C1', 'NR1', %1, #14 March 2026 15:30:00#"_s.arg(documents[0])));
     documents.push_back(document(Shift, 10, 0, "-12", "0", columns,
                                  u", 'C3', 'NR2', %1, #14 March 2026 15:30:00#"_s.arg(documents[2])));
+    // Payment reversals, two of them alike; the contract's deposit refunded, part of it forfeited.
+    for (const char* reversal : {"-10, 'C1', 'PR1'", "-12, 'C3', 'PR2'", "-12, 'C3', 'PR3'"}) {
+        const QStringList parts = QString::fromLatin1(reversal).split(u", "_s);
+        documents.push_back(document(Shift, 9, 0, parts[0].toLatin1().constData(), "0",
+                                     u", CustCode, DocumentNum, PaymentDate"_s,
+                                     u", "_s + parts[1] + u", "_s + parts[2] + u", #14 March 2026 15:30:00#"_s));
+    }
+    documents.push_back(document(Shift, 6, 0, "-20", "0",
+                                 u", Price2, ContractNum, CustCode, DocumentNum, PaymentDate"_s,
+                                 u", 5, 9, 'C1', 'DR1', #14 March 2026 15:30:00#"_s));
+    // An invoice and a credit note of the booking and of the contract, the contract's under the
+    // numbers they were given.
+    hires();
+    hireDocument(12, 4, "40", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RI1'");
+    hireDocument(13, 0, "-15", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RC1'");
+    hireDocument(14, 5, "60", "GroupNum, CustCode, DocumentNum, InvoiceNum", "21, 'C2', 'CI1', 'IN0001'");
+    hireDocument(15, 0, "-20", "GroupNum, CustCode, DocumentNum, InvoiceNum", "21, 'C2', 'CC1', 'CN0001'");
+    // The booking's deposit forfeited by invoice, and internal maintenance invoiced.
+    hireDocument(17, 0, "25", "BookingNum, CustCode, DocumentNum, InvoiceNum", "31, 'C1', 'DF1', 'IN0002'");
+    hireDocument(21, 0, "30", "CustCode, DocumentNum, InvoiceNum", "'C3', 'IM1', 'IN0003'");
+    // Without the remarks, the booking's invoice and its forfeit invoice are alike to Evolution
+    // but for their numbers.
+    ExecuteCompanySql(u"UPDATE Parameter SET RemoveRemarks = True"_s);
+    Parameters()->Refresh();
     sweepAndKills(Link::Evolution, [this] { return lines(); }, [this] { clear(); });
 }
 
@@ -401,43 +474,79 @@ TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsFoundByItsCashLineOrLeftUnposte
     EXPECT_EQ(lines().filter(u"|PO1|"_s).size(), 1);
 }
 
-// A payment reversal files one cash-book line on the cash-sales account under the shift's number,
-// described by the customer's account, which each reversal of that customer shares. Cut short,
-// the line Evolution took is found for one of two alike reversals and marks it; the other is not
-// taken for it and is posted (which this company, without a cash book, refuses).
+// A payment reversal files one cash-book line on the customer's account under the shift's
+// number, paid out of the till's account and described by the customer's account, which each
+// reversal of that customer shares. Cut short, the line Evolution took is found for one of two
+// alike reversals and marks it; the other is posted once, and the shift is cashed up.
 TEST_F(EvolutionCashUpKillTest, AReversalCutShortIsFoundByItsCashBookLineOnce)
 {
-    company->execute(u"INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (9, 'CASH01', "_s
-                     u"'Cash sales', 0, 1)"_s);
-    std::vector<std::int32_t> reversals;
+    company->execute(u"INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (10, 'EVO30', "_s
+                     u"'Thirty', 0, 1)"_s);
     for (int i = 0; i < 2; ++i) {
-        reversals.push_back(document(Shift, 9, 0, "15", "0", u", CustCode, DocumentNum, PaymentDate"_s,
+        documents.push_back(document(Shift, 9, 0, "-15", "0", u", CustCode, DocumentNum, PaymentDate"_s,
                                      u", 'C3', 'PR1', #14 March 2026 15:30:00#"_s));
         ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
                           u"('ShiftDocument', "_s +
-                          QString::number(reversals.back()) + u", 1, #20 March 2026 09:00:00#)"_s);
+                          QString::number(documents.back()) + u", 1, #20 March 2026 09:00:00#)"_s);
     }
-    // The line of C3's link code, and one of a code it is the start of.
-    for (const char* line : {"1, 'Payment Reversal : EVO3'", "2, 'Payment Reversal : EVO30'"})
-        company->execute(u"INSERT INTO _btblCbBatchLines (idBatchLines, cDescription, iBatchesID, cReference, "_s
-                         u"iAccountID, fDebit, fCredit, fTaxAmount, iModule) VALUES (%1, 1, ?, 9, 15, 0, 0, 1)"_s.arg(
+    // The line of C3's link code the cut left, and one of a code it is the start of.
+    for (const char* line : {"1, 3, 'Payment Reversal : EVO3'", "2, 10, 'Payment Reversal : EVO30'"})
+        company->execute(u"INSERT INTO _btblCbBatchLines (idBatchLines, iAccountID, cDescription, iBatchesID, "_s
+                         u"cReference, fDebit, fCredit, fTaxAmount, iModule) VALUES (%1, 99, ?, 15, 0, 0, 1)"_s.arg(
                              QString::fromLatin1(line)),
                          {Variant(Shift)});
-    const auto reversalLines = [&] {
-        return rows(company, u"SELECT cDescription, fDebit FROM _btblCbBatchLines ORDER BY idBatchLines"_s);
-    };
     QStringList errors;
-    prompts().expectMsgBox(u"Refer to the Error Log regarding this error - Error 5"_s);
     PackageShiftPosting import(CashUpInterface::Evolution, std::make_shared<PackageShiftPosters>());
     CashUpShiftChoice choice;
     choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
     CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; }).PostShiftsToPackage(choice, import);
     EXPECT_EQ(str(errors).find("cut short"), std::string::npos) << str(errors);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True AND "_s
-                    u"TransactionType = 9"_s),
-              1);
-    EXPECT_EQ(str(reversalLines()), "Payment Reversal : EVO3|15\nPayment Reversal : EVO30|15");
-    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+    cashedUpWhole();
+    // The customer's account, and the bank account of the batch the new line went into.
+    EXPECT_EQ(str(rows(company, u"SELECT c.Account, l.cReference, l.cDescription, l.fDebit, l.fCredit, a.Account "_s
+                                u"FROM _btblCbBatchLines l INNER JOIN Client c ON c.DCLink = l.iAccountID LEFT JOIN "_s
+                                u"_btblCbBatches b ON b.idBatches = l.iBatchesID LEFT JOIN Accounts a ON "_s
+                                u"a.AccountLink = b.iGLBankAccId ORDER BY l.idBatchLines"_s)),
+              "EVO3|SFT00007|Payment Reversal : EVO3|15|0|\n"
+              "EVO30|SFT00007|Payment Reversal : EVO30|15|0|\n"
+              "EVO3|SFT00007|Payment Reversal : EVO3|15|0|8400");
+}
+
+// Two invoices of one booking alike in all Evolution keeps but their notes, both cut short with
+// one of them in the company: the next posting finds that one and files the other once, whether
+// the notes name the transaction or the company leaves them out.
+TEST_F(EvolutionCashUpKillTest, TwoInvoicesAlikeCutShortAreEachInTheCompanyOnce)
+{
+    hires();
+    const std::int32_t first = hireDocument(12, 4, "40", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RI1'");
+    const std::int32_t second = hireDocument(12, 4, "40", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RI2'");
+    const auto invoices = [&] {
+        return rows(company, u"SELECT i.InvNumber, i.ExtOrderNum, l.fUnitPrice FROM InvNum i INNER JOIN "_s
+                             u"_btblInvoiceLines l ON l.iInvoiceID = i.AutoIndex ORDER BY i.AutoIndex"_s);
+    };
+    for (const bool remarks : {true, false}) {
+        SCOPED_TRACE(remarks ? "notes kept" : "notes left out");
+        ExecuteCompanySql(u"UPDATE Parameter SET RemoveRemarks = "_s + (remarks ? u"False"_s : u"True"_s));
+        Parameters()->Refresh();
+        cashUp(Link::Evolution);
+        cashedUpWhole();
+        const QStringList once = invoices();
+        ASSERT_EQ(once.size(), 2);
+        // What a cut after the first invoice was filed leaves.
+        company->execute(u"DELETE FROM _btblInvoiceLines WHERE iInvoiceID = (SELECT MAX(AutoIndex) FROM InvNum)"_s);
+        company->execute(u"DELETE FROM InvNum WHERE AutoIndex = (SELECT MAX(AutoIndex) FROM InvNum)"_s);
+        backToNotPosted();
+        for (const std::int32_t id : {first, second})
+            ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
+                              u"('ShiftDocument', "_s +
+                              QString::number(id) + u", 1, #20 March 2026 09:00:00#)"_s);
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE TransactionType <> 12"_s);
+        cashUp(Link::Evolution);
+        cashedUpWhole();
+        EXPECT_EQ(str(invoices()), str(once));
+        backToNotPosted();
+        clear();
+    }
 }
 
 // The workstation's posters, the shift's cash-sales document a stand-in that settles each sale.
