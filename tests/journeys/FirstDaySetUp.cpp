@@ -194,7 +194,7 @@ void queueBranchUserSignIn(Journey& j, bool showSecondAdd)
         j.screenshot(w, QStringLiteral("user typed"));
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("user listed"), [&](QWidget& w) {
+    j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("user listed"), [&j, showSecondAdd](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Users WHERE UserName = 'anna' AND BranchID = 12615680 AND LoadGrid = True"))
                       .toInt32(),
                   1);

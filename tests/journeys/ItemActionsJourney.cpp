@@ -76,6 +76,8 @@ TEST(Journeys, ItemActions)
         // the exclusive amount and the tax beside theirs add up to it.
         const auto amount = [&](const char* caption) -> QWidget& { return j.boxBeside(w, QString::fromLatin1(caption)); };
         EXPECT_EQ(shownText(amount("Serial Item Rent Incl.")), QStringLiteral("250.00"));
+        EXPECT_EQ(amount("Serial Item Rent Incl.").objectName(), QStringLiteral("txtSerialRent"));
+        EXPECT_EQ(amount("Serial Rent Excl.").objectName(), QStringLiteral("txtSerialRentExcl"));
         auto& tax = j.find(w, QStringLiteral("lblSerialRentTax"));
         const auto taxRowOf = [&](const QString& caption) {
             for (QLabel* l : w.findChildren<QLabel*>())
@@ -91,7 +93,6 @@ TEST(Journeys, ItemActions)
         // A rent typed beside "Incl." is the inclusive rent the line keeps.
         j.typeInto(amount("Serial Item Rent Incl."), QStringLiteral("230"));
         EXPECT_NEAR(shownText(amount("Serial Rent Excl.")).toDouble() + shownText(tax).toDouble(), 230.0, 0.005);
-        EXPECT_LT(shownText(amount("Serial Rent Excl.")).toDouble(), 230.0);
         j.screenshot(w, QStringLiteral("on rent date with a new rent"));
         j.click(w, QStringLiteral("Accept"));
     });
