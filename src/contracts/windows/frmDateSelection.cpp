@@ -360,6 +360,7 @@ void frmDateSelection::buildWindow()
         txtContainerRentPD = captionedPair(frameContainer, g, 1, "txtContainerRentPD", "txtContainerRentPDExcl",
                                            "lblContainerRentPDTax",
                                            {lblContainerRent, lblContainerRentExcl, lblContainerRentTaxH});
+        // The monthly pairs under their two headings; the first month's hire days beside its rent.
         lblFixedMonthlyH = label(frameContainer, "lblFixedMonthlyH", u"Fixed Monthly Rent"_s);
         g->addWidget(lblFixedMonthlyH, 4, 0, 1, 2);
         txtContainerFirstFixed = captionedPair(frameContainer, g, 5, "txtContainerFirstFixed",
@@ -367,16 +368,17 @@ void frmDateSelection::buildWindow()
                                                {caption(frameContainer, u"First Month Rent Incl."_s),
                                                 caption(frameContainer, u"First Month Rent Excl."_s),
                                                 caption(frameContainer, u"First Month Rent TAX"_s)});
-        txtContainerFixedRate = captionedPair(frameContainer, g, 8, "txtContainerFixedRate",
+        lblContainerHireDay = label(frameContainer, "lblContainerHireDay", u"0"_s);
+        g->addWidget(lblContainerHireDay, 5, 2);
+        lblMonthlyFixedRate = label(frameContainer, "lblMonthlyFixedRate", u"Monthly Fixed Rent"_s);
+        g->addWidget(lblMonthlyFixedRate, 8, 0, 1, 2);
+        txtContainerFixedRate = captionedPair(frameContainer, g, 9, "txtContainerFixedRate",
                                               "txtContainerFixedRateExcl", "lblContainerFixedRateTax",
                                               {caption(frameContainer, u"Monthly Fixed Rent Incl."_s),
                                                caption(frameContainer, u"Monthly Fixed Rent Excl."_s),
                                                caption(frameContainer, u"Month Fixed Rent TAX"_s)});
-        lblMonthlyFixedRate = label(frameContainer, "lblMonthlyFixedRate", u"Monthly Fixed Rent"_s);
-        lblContainerHireDay = label(frameContainer, "lblContainerHireDay", u"0"_s);
         txtContainerRemark = text(frameContainer, "txtContainerRemark");
-        inRow(g, 11, {lblMonthlyFixedRate, lblContainerHireDay});
-        g->addWidget(txtContainerRemark, 12, 0, 1, 2);
+        g->addWidget(txtContainerRemark, 12, 0, 1, 3);
         onRent->addWidget(frameContainer);
     }
     {

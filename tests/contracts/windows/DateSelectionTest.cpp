@@ -399,6 +399,8 @@ TEST_F(DateSelectionTest, OnRentCaptionsStandBesideTheirOwnBoxes)
           {"Monthly Fixed Rent Incl.", "txtContainerFixedRate"},
           {"Monthly Fixed Rent Excl.", "txtContainerFixedRateExcl"},
           {"Month Fixed Rent TAX", "lblContainerFixedRateTax"}}},
+        // One caption for each row of three; the monthly groups stay hidden with their captions.
+        {"HYG01", {{"Rent -  Excl/TAX/Incl", "txtHygieneRentExcl"}, {"Fee -    Excl/TAX/Incl", "txtHygieneFeeExcl"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -413,6 +415,9 @@ TEST_F(DateSelectionTest, OnRentCaptionsStandBesideTheirOwnBoxes)
         w.Open(u"On Rent Date"_s);
         w.show();
         QCoreApplication::processEvents();
+        const QString picture = u"frmDateSelection-on-rent-"_s + QString::fromLatin1(c.item);
+        test::checkGeometry(w, picture);
+        test::saveScreenshot(w, picture);
         for (const auto& [caption, box] : c.captions) {
             QWidget* beside = besideCaption(w, QString::fromLatin1(caption));
             ASSERT_NE(beside, nullptr) << caption;
