@@ -52,8 +52,9 @@ void queueTaxCodeReplacement(Journey& j)
     auto page = std::make_shared<QString>();
     auto reported = std::make_shared<QStringList>();   // the cells of DEL's row
     // The company charges tax, so that the charge window shows the charge's own code. The change
-    // reloads the company and signs the user out: the branch's user signs in again.
-    queueBranchUserSignIn(j);
+    // reloads the company and signs the user out: the branch's user signs in again. The user list's
+    // Add is pressed once more to see that the window keeps nothing of anna for the next user.
+    queueBranchUserSignIn(j, true);
     queueCompanySetUp(j, [&j, &prompts](QWidget&, const CompanyControl& reach) {
         j.click(reach(QStringLiteral("radUseTax")));
         prompts.expectMsgBox(QStringLiteral("The program has to be restarted before some changes will take effect."))

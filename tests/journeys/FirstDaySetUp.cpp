@@ -8,6 +8,7 @@
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -174,7 +175,7 @@ void queueSignIn(Journey& j, const QString& what)
     });
 }
 
-void queueBranchUserSignIn(Journey& j)
+void queueBranchUserSignIn(Journey& j, bool showSecondAdd)
 {
     j.when(QStringLiteral("frmGridItem"), QStringLiteral("chart before the user"), [&](QWidget& w) {
         j.menu(w, {QStringLiteral("Setup"), QStringLiteral("Users / Passwords")});
@@ -188,19 +189,34 @@ void queueBranchUserSignIn(Journey& j)
         j.typeInto(j.boxBeside(w, QStringLiteral("First Name")), QStringLiteral("Anna"));
         j.typeInto(j.boxBeside(w, QStringLiteral("Last Name")), QStringLiteral("Louw"));
         j.choose(j.boxBeside(w, QStringLiteral("Branch")), BranchName);
-        j.click(j.find(w, QStringLiteral("chkLoadGrid")));
+        // A new user loads the item grid, so that the chart shows the branch's items after sign-in.
+        EXPECT_TRUE(static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkLoadGrid"))).isChecked());
         j.screenshot(w, QStringLiteral("user typed"));
         j.click(w, QStringLiteral("Accept"));
     });
-    j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("user listed"), [&](QWidget& w) {
+    j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("user listed"), [&j, showSecondAdd](QWidget& w) {
         EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM Users WHERE UserName = 'anna' AND BranchID = 12615680 AND LoadGrid = True"))
                       .toInt32(),
                   1);
         const QStringList rows = j.rowsShown(w);
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.contains(u"anna"); }))
             << rows.join(u'\n').toStdString();
-        j.click(w, QStringLiteral("Close"));
+        j.click(w, showSecondAdd ? QStringLiteral("Add") : QStringLiteral("Close"));
     });
+    if (showSecondAdd) {
+        // The same user window again: a clean page, nothing of anna's kept.
+        j.when(QStringLiteral("frmAddUser"), QStringLiteral("second new user"), [&j](QWidget& w) {
+            EXPECT_EQ(w.windowTitle(), QStringLiteral("Add user"));
+            for (const char* caption : {"User Name", "First Name", "Last Name"})
+                EXPECT_EQ(shownText(j.boxBeside(w, QString::fromLatin1(caption))), QString()) << caption;
+            EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Branch"))), QString());
+            EXPECT_TRUE(static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkLoadGrid"))).isChecked());
+            j.screenshot(w, QStringLiteral("second new user"));
+            j.click(w, QStringLiteral("Cancel"));
+        });
+        j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("users after the second add"),
+               [&j](QWidget& w) { j.click(w, QStringLiteral("Close")); });
+    }
     // Closing the user set-up after the first user reloads the company database and signs the
     // built-in user out. The sign-in dialog then opens by itself once the main window is the
     // active one again, as the window manager makes it when the set-up closes: the user signs in

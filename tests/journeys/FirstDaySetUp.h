@@ -34,8 +34,9 @@ void queueSecondSiteAndPerson(Journey& j, const std::function<void(QWidget& cust
 // Whether the list of the window shows a row holding the text.
 bool listShows(Journey& j, QWidget& window, const QString& list, const QString& text);
 // After the set-up: the user "anna" (password "anna1") is made at the branch, the built-in user is
-// signed out, and anna signs in at the branch and sees its item on the chart.
-void queueBranchUserSignIn(Journey& j);
+// signed out, and anna signs in at the branch and sees its item on the chart. With `showSecondAdd`
+// the user list's Add is pressed once more, the clean page looked at and cancelled.
+void queueBranchUserSignIn(Journey& j, bool showSecondAdd = false);
 // Signs in as anna at the branch the choice offers; `what` names the steps.
 void queueSignIn(Journey& j, const QString& what);
 

@@ -11,12 +11,14 @@
 #include "core/modDataAccess.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qb::journey {
 namespace {
@@ -70,7 +72,28 @@ TEST(Journeys, ItemActions)
     });
     j.when(QStringLiteral("frmDateSelection"), QStringLiteral("on rent date"), [&](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("On Rent Date"));
+        // The trailer's rent as the first day priced it, inclusive of tax, beside its own caption;
+        // the exclusive amount and the tax beside theirs add up to it.
+        const auto amount = [&](const char* caption) -> QWidget& { return j.boxBeside(w, QString::fromLatin1(caption)); };
+        EXPECT_EQ(shownText(amount("Serial Item Rent Incl.")), QStringLiteral("250.00"));
+        EXPECT_EQ(amount("Serial Item Rent Incl.").objectName(), QStringLiteral("txtSerialRent"));
+        EXPECT_EQ(amount("Serial Rent Excl.").objectName(), QStringLiteral("txtSerialRentExcl"));
+        auto& tax = j.find(w, QStringLiteral("lblSerialRentTax"));
+        const auto taxRowOf = [&](const QString& caption) {
+            for (QLabel* l : w.findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == caption)
+                    return std::abs(l->mapTo(&w, QPoint(0, l->height() / 2)).y() -
+                                    tax.mapTo(&w, QPoint(0, tax.height() / 2)).y()) <= 4;
+            return false;
+        };
+        EXPECT_TRUE(taxRowOf(QStringLiteral("Serial Item Rent TAX"))) << "the tax stands beside its caption";
+        const double excl = shownText(amount("Serial Rent Excl.")).toDouble();
+        EXPECT_NEAR(excl + shownText(tax).toDouble(), 250.0, 0.005);
         j.screenshot(w, QStringLiteral("on rent date"));
+        // A rent typed beside "Incl." is the inclusive rent the line keeps.
+        j.typeInto(amount("Serial Item Rent Incl."), QStringLiteral("230"));
+        EXPECT_NEAR(shownText(amount("Serial Rent Excl.")).toDouble() + shownText(tax).toDouble(), 230.0, 0.005);
+        j.screenshot(w, QStringLiteral("on rent date with a new rent"));
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmGroups"), QStringLiteral("trailer on rent"), [&](QWidget& w) {
@@ -80,6 +103,9 @@ TEST(Journeys, ItemActions)
         EXPECT_EQ(companyValue(QStringLiteral("SELECT Status FROM Groups WHERE OrderNum = 'PO-91'")).toString(),
                   QStringLiteral("L"));
         EXPECT_EQ(companyValue(QStringLiteral("SELECT OnRent FROM Item WHERE Code = 'TRL1'")).toInt32(), 1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT PricePerItem FROM Bookings WHERE ItemCode = 'TRL1' AND GroupNumber > 0"))
+                      .toDouble(),
+                  230.0);
         j.screenshot(w, QStringLiteral("trailer on rent"));
         j.click(w, QStringLiteral("Rain Day/Off Hire <F11>"));
         j.click(w, QStringLiteral("Select All<F5>"));

@@ -290,7 +290,8 @@ TEST(Journeys, BranchTransferBetweenSynchronisedBranches)
         j.typeInto(j.boxBeside(w, QStringLiteral("First Name")), QStringLiteral("Ben"));
         j.typeInto(j.boxBeside(w, QStringLiteral("Last Name")), QStringLiteral("Botha"));
         j.choose(j.boxBeside(w, QStringLiteral("Branch")), paarl);
-        j.click(j.find(w, QStringLiteral("chkLoadGrid")));
+        // A new user loads the item grid unless told otherwise.
+        EXPECT_TRUE(static_cast<QCheckBox&>(j.find(w, QStringLiteral("chkLoadGrid"))).isChecked());
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmSetupUsers"), QStringLiteral("second user listed"), [&](QWidget& w) {

@@ -243,7 +243,7 @@ void frmDateSelection::buildWindow()
     }
     top->addWidget(frameDeposit);
 
-    // One amount pair: its inclusive box, exclusive box and tax label, in a row of a grid.
+    // One amount pair in a row of a grid under one caption: exclusive box, tax label, inclusive box.
     const auto pair = [&](QGroupBox* owner, QGridLayout* g, int row, const char* incl, const char* excl,
                           const char* tax, const QString& caption, bool feePair = false) {
         TextBox* in = text(owner, incl, u"0.00"_s);
@@ -256,6 +256,23 @@ void frmDateSelection::buildWindow()
         m_pairs.push_back({in, ex, t, feePair});
         return in;
     };
+    // One amount pair with a caption of its own beside each box: inclusive, exclusive and tax on
+    // three rows from `row`, so that no caption can stand beside its neighbour's box.
+    const auto captionedPair = [&](QGroupBox* owner, QGridLayout* g, int row, const char* incl, const char* excl,
+                                   const char* tax, std::array<QLabel*, 3> captions) {
+        TextBox* in = text(owner, incl, u"0.00"_s);
+        TextBox* ex = text(owner, excl, u"0.00"_s);
+        QLabel* t = label(owner, tax, u"0.00"_s);
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const std::array<QWidget*, 3> values{in, ex, t};
+        for (std::size_t i = 0; i < 3; ++i) {
+            g->addWidget(captions[i], row + int(i), 0);
+            g->addWidget(values[i], row + int(i), 1);
+        }
+        m_pairs.push_back({in, ex, t, false});
+        return in;
+    };
+    const auto caption = [](QGroupBox* owner, const QString& words) { return new QLabel(words, owner); };
 
     // The four maintenance labels of a serial or plant frame, each under its heading.
     const auto maintenance = [&](QGroupBox* owner, QGridLayout* g, int row, std::array<const char*, 4> names,
@@ -279,77 +296,89 @@ void frmDateSelection::buildWindow()
     {
         frameSerial = frame(frameOnRent, "frameSerial", u"Serial Item Details"_s);
         auto* g = new QGridLayout(frameSerial);
-        txtSerialRent = pair(frameSerial, g, 0, "txtSerialRent", "txtSerialRentExcl", "lblSerialRentTax",
-                             u"Serial Item Rent Incl."_s);
-        txtSerialRentExcl = m_pairs.back().exclusive;
         lblSerialRent = label(frameSerial, "lblSerialRent", u"Serial Item Rent Incl."_s);
         lblSerialRentTaxH = label(frameSerial, "lblSerialRentTaxH", u"Serial Item Rent TAX"_s);
         lblSerialRentExcl = label(frameSerial, "lblSerialRentExcl", u"Serial Rent Excl."_s);
+        txtSerialRent = captionedPair(frameSerial, g, 0, "txtSerialRent", "txtSerialRentExcl", "lblSerialRentTax",
+                                      {lblSerialRent, lblSerialRentExcl, lblSerialRentTaxH});
+        txtSerialRentExcl = m_pairs.back().exclusive;
         lblSerialSuppRent = label(frameSerial, "lblSerialSuppRent", u"Serial Supplier Rent Incl."_s);
         txtSerialSuppRent = text(frameSerial, "txtSerialSuppRent", u"0.00"_s);
         txtSerialRemark = text(frameSerial, "txtSerialRemark");
         lblMaintDue = label(frameSerial, "lblMaintDue", u"Maintenance Now Due"_s);
-        maintenance(frameSerial, g, 5, {"lblMaintCRD", "lblMaintInt", "lblMaintnext", "lblMaintIn"},
+        maintenance(frameSerial, g, 6, {"lblMaintCRD", "lblMaintInt", "lblMaintnext", "lblMaintIn"},
                     u"Current Item Rental Days"_s);
-        inRow(g, 1, {lblSerialRent, lblSerialRentTaxH, lblSerialRentExcl});
-        inRow(g, 2, {lblSerialSuppRent, txtSerialSuppRent});
-        g->addWidget(txtSerialRemark, 3, 0, 1, 4);
-        g->addWidget(lblMaintDue, 4, 0);
+        inRow(g, 3, {lblSerialSuppRent, txtSerialSuppRent});
+        g->addWidget(txtSerialRemark, 4, 0, 1, 2);
+        g->addWidget(lblMaintDue, 5, 0);
         onRent->addWidget(frameSerial);
     }
     {
         frameNonSerial = frame(frameOnRent, "frameNonSerial", u"Non-Serial Item Details (LCHV)"_s);
         auto* g = new QGridLayout(frameNonSerial);
-        txtNonSerialRent = pair(frameNonSerial, g, 0, "txtNonSerialRent", "txtNonSerialRentExcl",
-                                "lblNonSerialRentTax", u"Non Serial Rent Incl."_s);
-        txtNonSerialRentExcl = m_pairs.back().exclusive;
         lblNonSerialRent = label(frameNonSerial, "lblNonSerialRent", u"Non Serial Rent Incl."_s);
         lblNonSerialRentTaxH = label(frameNonSerial, "lblNonSerialRentTaxH", u"Non Serial Rent TAX"_s);
         lblNonSerialRentExcl = label(frameNonSerial, "lblNonSerialRentExcl", u"Non Serial Rent Excl."_s);
+        txtNonSerialRent = captionedPair(frameNonSerial, g, 0, "txtNonSerialRent", "txtNonSerialRentExcl",
+                                         "lblNonSerialRentTax", {lblNonSerialRent, lblNonSerialRentExcl, lblNonSerialRentTaxH});
+        txtNonSerialRentExcl = m_pairs.back().exclusive;
         lblNonSerialSuppRent = label(frameNonSerial, "lblNonSerialSuppRent", u"NS Supplier Rent Incl."_s);
         txtNonSerialSuppRent = text(frameNonSerial, "txtNonSerialSuppRent", u"0.00"_s);
         txtNonSerialRemark = text(frameNonSerial, "txtNonSerialRemark");
-        inRow(g, 1, {lblNonSerialRent, lblNonSerialRentTaxH, lblNonSerialRentExcl});
-        inRow(g, 2, {lblNonSerialSuppRent, txtNonSerialSuppRent});
-        g->addWidget(txtNonSerialRemark, 3, 0, 1, 4);
+        inRow(g, 3, {lblNonSerialSuppRent, txtNonSerialSuppRent});
+        g->addWidget(txtNonSerialRemark, 4, 0, 1, 2);
         onRent->addWidget(frameNonSerial);
     }
     {
         framePlant = frame(frameOnRent, "framePlant", u"Plant Item Details"_s);
         auto* g = new QGridLayout(framePlant);
-        txtPlantRent = pair(framePlant, g, 0, "txtPlantRent", "txtPlantRentExcl", "lblPlantRentTax",
-                            u"Plant Rent per Hour Incl."_s);
-        txtPlantRentDay = pair(framePlant, g, 1, "txtPlantRentDay", "txtPlantRentDayExcl", "lblPlantRentDayTax",
-                               u"Plant Rent per Day Incl."_s);
+        txtPlantRent = captionedPair(framePlant, g, 0, "txtPlantRent", "txtPlantRentExcl", "lblPlantRentTax",
+                                     {caption(framePlant, u"Plant Rent per Hour Incl."_s),
+                                      caption(framePlant, u"Plant Rent per Hour Excl."_s),
+                                      caption(framePlant, u"Plantl Rent TAX"_s)});
+        txtPlantRentDay = captionedPair(framePlant, g, 3, "txtPlantRentDay", "txtPlantRentDayExcl",
+                                        "lblPlantRentDayTax",
+                                        {caption(framePlant, u"Plant Rent per Day Incl."_s),
+                                         caption(framePlant, u"Plant Rent per Day Excl."_s),
+                                         caption(framePlant, u"Plant Rent per Day TAX"_s)});
         txtPlantRemark = text(framePlant, "txtPlantRemark");
         lblPlantDue = label(framePlant, "lblPlantDue", u"Maintenance Now Due"_s);
-        maintenance(framePlant, g, 4, {"lblPlantHours", "lblPlantInt", "lblPlantNext", "lblPlantIn"},
+        maintenance(framePlant, g, 8, {"lblPlantHours", "lblPlantInt", "lblPlantNext", "lblPlantIn"},
                     u"Current Item Rental Hours"_s);
-        g->addWidget(txtPlantRemark, 2, 0, 1, 4);
-        g->addWidget(lblPlantDue, 3, 0);
+        g->addWidget(txtPlantRemark, 6, 0, 1, 2);
+        g->addWidget(lblPlantDue, 7, 0);
         onRent->addWidget(framePlant);
     }
     {
         frameContainer = frame(frameOnRent, "frameContainer", QString());
         auto* g = new QGridLayout(frameContainer);
         lblContainer = label(frameContainer, "lblContainer", u"Container Item Details"_s);
-        g->addWidget(lblContainer, 0, 0, 1, 4);
-        txtContainerRentPD = pair(frameContainer, g, 1, "txtContainerRentPD", "txtContainerRentPDExcl",
-                                  "lblContainerRentPDTax", u"Container per Day Incl."_s);
-        txtContainerFirstFixed = pair(frameContainer, g, 2, "txtContainerFirstFixed", "txtContainerFirstFixedExcl",
-                                      "lblContainerFirstFixedTax", u"First Month Rent Incl."_s);
-        txtContainerFixedRate = pair(frameContainer, g, 3, "txtContainerFixedRate", "txtContainerFixedRateExcl",
-                                     "lblContainerFixedRateTax", u"Monthly Fixed Rent Incl."_s);
+        g->addWidget(lblContainer, 0, 0, 1, 2);
         lblContainerRent = label(frameContainer, "lblContainerRent", u"Container per Day Incl."_s);
         lblContainerRentTaxH = label(frameContainer, "lblContainerRentTaxH", u"Container Rent TAX"_s);
         lblContainerRentExcl = label(frameContainer, "lblContainerRentExcl", u"Container per Day Excl."_s);
+        txtContainerRentPD = captionedPair(frameContainer, g, 1, "txtContainerRentPD", "txtContainerRentPDExcl",
+                                           "lblContainerRentPDTax",
+                                           {lblContainerRent, lblContainerRentExcl, lblContainerRentTaxH});
+        // The monthly pairs under their two headings; the first month's hire days beside its rent.
         lblFixedMonthlyH = label(frameContainer, "lblFixedMonthlyH", u"Fixed Monthly Rent"_s);
-        lblMonthlyFixedRate = label(frameContainer, "lblMonthlyFixedRate", u"Monthly Fixed Rent"_s);
+        g->addWidget(lblFixedMonthlyH, 4, 0, 1, 2);
+        txtContainerFirstFixed = captionedPair(frameContainer, g, 5, "txtContainerFirstFixed",
+                                               "txtContainerFirstFixedExcl", "lblContainerFirstFixedTax",
+                                               {caption(frameContainer, u"First Month Rent Incl."_s),
+                                                caption(frameContainer, u"First Month Rent Excl."_s),
+                                                caption(frameContainer, u"First Month Rent TAX"_s)});
         lblContainerHireDay = label(frameContainer, "lblContainerHireDay", u"0"_s);
+        g->addWidget(lblContainerHireDay, 5, 2);
+        lblMonthlyFixedRate = label(frameContainer, "lblMonthlyFixedRate", u"Monthly Fixed Rent"_s);
+        g->addWidget(lblMonthlyFixedRate, 8, 0, 1, 2);
+        txtContainerFixedRate = captionedPair(frameContainer, g, 9, "txtContainerFixedRate",
+                                              "txtContainerFixedRateExcl", "lblContainerFixedRateTax",
+                                              {caption(frameContainer, u"Monthly Fixed Rent Incl."_s),
+                                               caption(frameContainer, u"Monthly Fixed Rent Excl."_s),
+                                               caption(frameContainer, u"Month Fixed Rent TAX"_s)});
         txtContainerRemark = text(frameContainer, "txtContainerRemark");
-        inRow(g, 4, {lblContainerRent, lblContainerRentTaxH, lblContainerRentExcl});
-        inRow(g, 5, {lblFixedMonthlyH, lblMonthlyFixedRate, lblContainerHireDay});
-        g->addWidget(txtContainerRemark, 6, 0, 1, 4);
+        g->addWidget(txtContainerRemark, 12, 0, 1, 3);
         onRent->addWidget(frameContainer);
     }
     {
@@ -363,22 +392,30 @@ void frmDateSelection::buildWindow()
         chkHygProRataRent = check(frameHygiene, "chkHygProRataRent", u"Pro-rata First Month Rent"_s);
         g->addWidget(chkHygMonthly, 2, 0);
         g->addWidget(chkHygProRataRent, 2, 1);
-        txtHygFMIncl = pair(frameHygiene, g, 3, "txtHygFMIncl", "txtHygFMExcl", "lblHygFMTAX", u"Rent Incl."_s);
+        // The two monthly groups stay hidden; their captions are their own labels, hidden with them.
+        QLabel* fmExcl = label(frameHygiene, "lblHygFMExcl", u"Rent Excl."_s);
+        QLabel* fmIncl = label(frameHygiene, "lblHygFMIncl", u"Rent Incl."_s);
+        QLabel* fmTax = label(frameHygiene, "lblHygFMTAXH", u"Rent TAX"_s);
+        txtHygFMIncl = captionedPair(frameHygiene, g, 3, "txtHygFMIncl", "txtHygFMExcl", "lblHygFMTAX",
+                                     {fmIncl, fmExcl, fmTax});
         txtHygFMExcl = m_pairs.back().exclusive;
         m_proRataGroup = {label(frameHygiene, "lblFirstMonthH", u"First Month Pro-rata"_s),
-                          label(frameHygiene, "lblHygFMExcl", u"Rent Excl."_s),
-                          label(frameHygiene, "lblHygFMIncl", u"Rent Incl."_s),
-                          label(frameHygiene, "lblHygFMTAXH", u"Rent TAX"_s),
+                          fmExcl,
+                          fmIncl,
+                          fmTax,
                           label(frameHygiene, "lblHygHireDayH", u"Hire days"_s),
                           label(frameHygiene, "lblHygHireDays", u"0"_s),
                           m_pairs.back().tax, txtHygFMExcl, txtHygFMIncl};
-        txtHygMonthFixedIncl = pair(frameHygiene, g, 4, "txtHygMonthFixedIncl", "txtHygMonthFixedExcl",
-                                    "lblHygFixedTAX", u"Rent Incl."_s);
+        QLabel* fixedExcl = label(frameHygiene, "lblHygFixedExcl", u"Rent Excl."_s);
+        QLabel* fixedIncl = label(frameHygiene, "lblHygFixedIncl", u"Rent Incl."_s);
+        QLabel* fixedTax = label(frameHygiene, "lblHygFixedTAXH", u"Rent TAX"_s);
+        txtHygMonthFixedIncl = captionedPair(frameHygiene, g, 6, "txtHygMonthFixedIncl", "txtHygMonthFixedExcl",
+                                             "lblHygFixedTAX", {fixedIncl, fixedExcl, fixedTax});
         txtHygMonthFixedExcl = m_pairs.back().exclusive;
         m_fixedMonthlyGroup = {label(frameHygiene, "lblHygFixedMonthH", u"Fixed Monthly Rent"_s),
-                               label(frameHygiene, "lblHygFixedExcl", u"Rent Excl."_s),
-                               label(frameHygiene, "lblHygFixedIncl", u"Rent Incl."_s),
-                               label(frameHygiene, "lblHygFixedTAXH", u"Rent TAX"_s),
+                               fixedExcl,
+                               fixedIncl,
+                               fixedTax,
                                m_pairs.back().tax, txtHygMonthFixedExcl, txtHygMonthFixedIncl};
         for (QWidget* w : m_proRataGroup)
             w->hide();
@@ -396,15 +433,15 @@ void frmDateSelection::buildWindow()
         lvScheduleSynch->setCheckBoxes(true);
         btnNotes = named(new QPushButton(u"Notes"_s, frameHygiene), "btnNotes");
         txtRemarks = text(this, "txtRemarks");
-        g->addWidget(chkHygieneSync, 5, 0);
-        g->addWidget(chkChargeServiceFee, 5, 1);
-        g->addWidget(label(frameHygiene, "lblFirstServiceDate", u"First Service Date"_s), 6, 0);
-        g->addWidget(dpFirstServiceDate, 6, 1);
-        g->addWidget(lblSiteDesc, 7, 0);
-        g->addWidget(lblNextServiceIn, 7, 1, 1, 3);
-        g->addWidget(lvSchedule, 8, 0, 1, 2);
-        g->addWidget(lvScheduleSynch, 8, 2, 1, 2);
-        g->addWidget(btnNotes, 9, 0);
+        g->addWidget(chkHygieneSync, 9, 0);
+        g->addWidget(chkChargeServiceFee, 9, 1);
+        g->addWidget(label(frameHygiene, "lblFirstServiceDate", u"First Service Date"_s), 10, 0);
+        g->addWidget(dpFirstServiceDate, 10, 1);
+        g->addWidget(lblSiteDesc, 11, 0);
+        g->addWidget(lblNextServiceIn, 11, 1, 1, 3);
+        g->addWidget(lvSchedule, 12, 0, 1, 2);
+        g->addWidget(lvScheduleSynch, 12, 2, 1, 2);
+        g->addWidget(btnNotes, 13, 0);
         onRent->addWidget(frameHygiene);
     }
     top->addWidget(frameOnRent);

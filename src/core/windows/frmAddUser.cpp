@@ -542,9 +542,9 @@ void frmAddUser::PrepareEditor()
         setShapeColour(shapeManagerBranch, 0);
         m_LinkedUsers.clear();
         ClearLinkedUserPage();
-        if (EvolutionInterface()) {
-            chkUsePastel->setChecked(true);
-        }
+        // A new user starts from a new record's defaults, not from the ticks of the user shown before.
+        const clsUser defaults;
+        ShowUserTicks(defaults);
         // Defaults of the multi-store fields and the package users.
         if (!UsePastelInterface() || XeroInterface()) {
             txtMultiStoreCode->clear();
@@ -568,6 +568,8 @@ void frmAddUser::PrepareEditor()
         lblGratuityRateDesc->clear();
         m_profilesLocked = false;
         selectProfile(0);
+        ShowMasterUser(defaults);
+        ShowAllBranchWorkOrders(defaults);
     }
 
     if (m_HighlightRow >= 0 && m_HighlightRow < Flex->Rows()) {
@@ -631,11 +633,7 @@ void frmAddUser::LoadUserIntoEditor()
         setShapeColour(shapeManagerBranch, user->ManagerBranch());
     }
 
-    chkUsePastel->setChecked(user->UsePastel() || EvolutionInterface());
-    chkIsCashier->setChecked(user->IsCashier());
-    chkIsInvoiceUser->setChecked(user->IsInvoiceUser());
-    chkLoadGrid->setChecked(user->LoadGrid());
-    chkLinkToSync->setChecked(user->LinkToSync() && SyncSlaveOn());
+    ShowUserTicks(*user);
 
     const bool reachable = AccountingPackageReachable();
     if (reachable) {
@@ -675,8 +673,28 @@ void frmAddUser::LoadUserIntoEditor()
     m_LinkedUsers.clear();
     ClearLinkedUserPage();
 
+    ShowMasterUser(*user);
+    ShowAllBranchWorkOrders(*user);
+
+    if (reachable) {
+        FillAccountUsers(QString::number(user->PasCustUserId()), QString::number(user->PasSuppUserId()));
+    }
+}
+
+// The General page's ticks from a user record: a stored user's, or a new record's defaults.
+void frmAddUser::ShowUserTicks(const clsUser& user)
+{
+    chkUsePastel->setChecked(user.UsePastel() || EvolutionInterface());
+    chkIsCashier->setChecked(user.IsCashier());
+    chkIsInvoiceUser->setChecked(user.IsInvoiceUser());
+    chkLoadGrid->setChecked(user.LoadGrid());
+    chkLinkToSync->setChecked(user.LinkToSync() && SyncSlaveOn());
+}
+
+void frmAddUser::ShowMasterUser(const clsUser& user)
+{
     const QString profile = profileText();
-    const std::int16_t master = user->MasterUserID();
+    const std::int16_t master = user.MasterUserID();
     lblMasterUserID->setText(QString::number(master));
     if (!isShopOrCustom(profile)) {
         chkIsMasterUser->setChecked(false);
@@ -684,7 +702,7 @@ void frmAddUser::LoadUserIntoEditor()
         frameTabUserDept->setEnabled(false);
     } else if (master < 1) {
         chkIsMasterUser->setEnabled(true);
-        if (user->IsMasterUser()) {
+        if (user.IsMasterUser()) {
             chkIsMasterUser->setChecked(true);
             frameTabUserDept->setEnabled(true);
             m_LinkedUsers = qb::LoadLinkedUsers(m_UserId);
@@ -699,7 +717,11 @@ void frmAddUser::LoadUserIntoEditor()
         frameTabUserDept->setEnabled(false);
         m_profilesLocked = true;
     }
+}
 
+void frmAddUser::ShowAllBranchWorkOrders(const clsUser& user)
+{
+    const QString profile = profileText();
     chkDisplayAllMaintWO->setEnabled(false);
     const bool sync = Parameters() && (Parameters()->SyncMaster() || Parameters()->SyncSlave());
     if (sync) {
@@ -707,11 +729,7 @@ void frmAddUser::LoadUserIntoEditor()
     } else {
         chkDisplayAllMaintWO->setEnabled(BranchIsMaintenance(ShapeColour(shapeBranch)) ||
                                          profile == u"Administrator"_s);
-        chkDisplayAllMaintWO->setChecked(user->DisplayAllMaintWO() && chkDisplayAllMaintWO->isEnabled());
-    }
-
-    if (reachable) {
-        FillAccountUsers(QString::number(user->PasCustUserId()), QString::number(user->PasSuppUserId()));
+        chkDisplayAllMaintWO->setChecked(user.DisplayAllMaintWO() && chkDisplayAllMaintWO->isEnabled());
     }
 }
 

@@ -25,6 +25,7 @@ class QTabBar;
 namespace qb {
 
 class SerialCommControl;
+class clsUser;
 
 class TextBox;
 class ctlFlexGrid;
@@ -110,6 +111,9 @@ private:
     void Form_Load();
     void PrepareEditor();
     void LoadUserIntoEditor();
+    void ShowUserTicks(const clsUser& user);
+    void ShowMasterUser(const clsUser& user);
+    void ShowAllBranchWorkOrders(const clsUser& user);
     void ApplyBusinessTypeLayout();
     bool CanAccept() const;
     // The restaurant or bar user's missing gratuity field, said beside Accept; empty when none.

@@ -27,11 +27,15 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -333,6 +337,100 @@ TEST_F(DateSelectionTest, OnRentAmountPairsFollowTheTaxAndAcceptReadsTheLineKind
     EXPECT_EQ(w.LateReturnRemark, u"Gate code 12"_s);
     EXPECT_EQ(w.Schedule, QString());
     EXPECT_EQ(w.SelectionDate.date(), QDate(2024, 4, 2));
+}
+
+// What a user reads beside a shown caption: the nearest shown box or label to its right, on its line.
+QWidget* besideCaption(QWidget& window, const QString& caption)
+{
+    QLabel* label = nullptr;
+    for (QLabel* l : window.findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == caption)
+            label = l;
+    if (!label)
+        return nullptr;
+    const QRect at(label->mapTo(&window, QPoint(0, 0)), label->size());
+    const int textRight = at.left() + label->fontMetrics().horizontalAdvance(caption);
+    QWidget* best = nullptr;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w == label || !w->isVisible() || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w)))
+            continue;
+        const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+        if (r.center().y() < at.top() || r.center().y() > at.bottom() || r.left() < textRight)
+            continue;
+        if (!best || r.left() < best->mapTo(&window, QPoint(0, 0)).x())
+            best = w;
+    }
+    return best;
+}
+
+// Each box of a rent pair, and its tax label, has its own caption beside it, in every frame that
+// shows rent pairs; a rent typed beside "Incl." is taken as the inclusive rent.
+TEST_F(DateSelectionTest, OnRentCaptionsStandBesideTheirOwnBoxes)
+{
+    ExecuteCompanySql(u"INSERT INTO Item (Code, Type, Description) VALUES ('CON01', 'Container', 'Box')"_s);
+    Parameters()->setMonthlyFixedRate(true);
+    struct Case {
+        const char* item;
+        std::vector<std::pair<const char*, const char*>> captions;
+    };
+    const std::vector<Case> cases{
+        {"SER01",
+         {{"Serial Item Rent Incl.", "txtSerialRent"},
+          {"Serial Rent Excl.", "txtSerialRentExcl"},
+          {"Serial Item Rent TAX", "lblSerialRentTax"}}},
+        {"NS01",
+         {{"Non Serial Rent Incl.", "txtNonSerialRent"},
+          {"Non Serial Rent Excl.", "txtNonSerialRentExcl"},
+          {"Non Serial Rent TAX", "lblNonSerialRentTax"}}},
+        {"PLT01",
+         {{"Plant Rent per Hour Incl.", "txtPlantRent"},
+          {"Plant Rent per Hour Excl.", "txtPlantRentExcl"},
+          {"Plantl Rent TAX", "lblPlantRentTax"},
+          {"Plant Rent per Day Incl.", "txtPlantRentDay"},
+          {"Plant Rent per Day Excl.", "txtPlantRentDayExcl"},
+          {"Plant Rent per Day TAX", "lblPlantRentDayTax"}}},
+        {"CON01",
+         {{"Container per Day Incl.", "txtContainerRentPD"},
+          {"Container per Day Excl.", "txtContainerRentPDExcl"},
+          {"Container Rent TAX", "lblContainerRentPDTax"},
+          {"First Month Rent Incl.", "txtContainerFirstFixed"},
+          {"First Month Rent Excl.", "txtContainerFirstFixedExcl"},
+          {"First Month Rent TAX", "lblContainerFirstFixedTax"},
+          {"Monthly Fixed Rent Incl.", "txtContainerFixedRate"},
+          {"Monthly Fixed Rent Excl.", "txtContainerFixedRateExcl"},
+          {"Month Fixed Rent TAX", "lblContainerFixedRateTax"}}},
+        // One caption for each row of three; the monthly groups stay hidden with their captions.
+        {"HYG01", {{"Rent -  Excl/TAX/Incl", "txtHygieneRentExcl"}, {"Fee -    Excl/TAX/Incl", "txtHygieneFeeExcl"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        frmDateSelection w;
+        w.ContractToDateSelect = contract;
+        w.MinDateNew = april(1);
+        w.MaxDateNew = april(30);
+        w.SelectionDate = april(2);
+        w.ShowTime = true;
+        w.ShowFrameOnRent = true;
+        w.ResToDateSelect = line(c.item, 2, 9);
+        w.Open(u"On Rent Date"_s);
+        w.show();
+        QCoreApplication::processEvents();
+        const QString picture = u"frmDateSelection-on-rent-"_s + QString::fromLatin1(c.item);
+        test::checkGeometry(w, picture);
+        test::saveScreenshot(w, picture);
+        for (const auto& [caption, box] : c.captions) {
+            QWidget* beside = besideCaption(w, QString::fromLatin1(caption));
+            ASSERT_NE(beside, nullptr) << caption;
+            EXPECT_EQ(beside->objectName().toStdString(), box) << caption;
+        }
+        if (QString::fromLatin1(c.item) == u"SER01"_s) {
+            static_cast<TextBox*>(besideCaption(w, u"Serial Item Rent Incl."_s))->setText(u"115"_s);
+            EXPECT_EQ(static_cast<TextBox*>(besideCaption(w, u"Serial Rent Excl."_s))->text(), u"100.00"_s);
+            EXPECT_EQ(static_cast<QLabel*>(besideCaption(w, u"Serial Item Rent TAX"_s))->text(), u"15.00"_s);
+            w.btnAccept_Click();
+            EXPECT_EQ(w.ItemRent, Currency::fromInt(115));
+        }
+    }
 }
 
 TEST_F(DateSelectionTest, OnRentContainerAndPlantLinesShowAndReturnTheirOwnRents)

@@ -289,6 +289,61 @@ TEST(AddUserWindow, ANewUserStartsEmptyAndNeedsANameAndPassword)
     EXPECT_TRUE(w.btnAccept->isEnabled());
 }
 
+// The window is kept for the whole user list: a new user after a stored one starts from a new
+// record's defaults ("Load Item Grid" ticked, the booking chart reads it), with nothing of the
+// user shown before, and is stored so.
+TEST(AddUserWindow, ANewUserStartsFromTheRecordsDefaultsWhateverWasShownBefore)
+{
+    Company company(2);
+    const auto expectDefaults = [](frmAddUser& w) {
+        EXPECT_EQ(w.windowTitle(), u"Add user"_s);
+        EXPECT_TRUE(w.chkLoadGrid->isChecked());
+        for (QCheckBox* box : {w.chkIsCashier, w.chkIsInvoiceUser, w.chkUsePastel, w.chkLinkToSync,
+                               w.chkDisplayAllMaintWO, w.chkIsMasterUser})
+            EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+        EXPECT_FALSE(w.frameTabUserDept->isEnabled());
+        EXPECT_EQ(w.lblMasterUserID->text(), u"0"_s);
+        EXPECT_EQ(w.txtUserName->text(), QString());
+        EXPECT_EQ(w.txtLastName->text(), QString());
+        EXPECT_EQ(w.cboBranches->currentIndex(), -1);
+        EXPECT_EQ(w.cboManagerBranch->currentIndex(), -1);
+        EXPECT_EQ(w.cboProfiles->currentIndex(), 0);
+    };
+    frmAddUser w;
+    {
+        SCOPED_TRACE("first use");
+        w.setUserId(0);
+        expectDefaults(w);
+    }
+    // A shop master user of the maintenance branch with every tick the other way round.
+    const std::int16_t stored = addUser(
+        u"UserName, FirstName, LastName, Permission, BranchID, ManagerBranch, IsCashier, IsInvoiceUser, LoadGrid, "
+        u"UsePastel, DisplayAllMaintWO, IsMasterUser, MasterUserID, Inactive, Profile"_s,
+        u"'shop', 'S', 'Hop', '"_s + clsUser::ToBin(bits({13})) +
+            u"', 6, 5, True, True, False, True, True, True, 0, False, 1"_s);
+    w.setUserId(stored);
+    ASSERT_EQ(w.cboProfiles->currentText(), u"Shop"_s);
+    ASSERT_TRUE(w.chkIsMasterUser->isChecked());
+    ASSERT_FALSE(w.chkLoadGrid->isChecked());
+    ASSERT_TRUE(w.chkIsCashier->isChecked());
+    {
+        SCOPED_TRACE("after a stored user");
+        w.setUserId(0);
+        expectDefaults(w);
+    }
+
+    fillNames(w, u"ann"_s, u"pw1"_s);
+    w.btnAccept_Click();
+    ASSERT_EQ(w.UserName(), u"ann"_s);
+    const db::RecordsetPtr row = userRow(u"UserName = 'ann'"_s);
+    ASSERT_EQ(row->recordCount(), 1);
+    EXPECT_TRUE(row->value(u"LoadGrid"_s).toBool());
+    EXPECT_FALSE(row->value(u"IsCashier"_s).toBool());
+    EXPECT_FALSE(row->value(u"IsInvoiceUser"_s).toBool());
+    EXPECT_FALSE(row->value(u"DisplayAllMaintWO"_s).toBool());
+    EXPECT_FALSE(row->value(u"IsMasterUser"_s).toBool());
+}
+
 // The colour box beside a branch list shows the chosen branch's colour; with no branch chosen it
 // is an empty box, not a black one.
 TEST(AddUserWindow, TheBranchColourBoxesStayEmptyWithoutABranch)
