@@ -23,6 +23,7 @@
 #include "platform/system/RegistryStore.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -71,16 +72,6 @@ private:
     QString m_code, m_description;
 };
 
-void copyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QString& f : source.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(source.filePath(f), to + u'/' + f));
-    for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        copyTree(source.filePath(d), to + u'/' + d);
-}
-
 constexpr std::uint16_t ItemLength = 244;   // a Pastel Partner 8 inventory record
 
 std::vector<std::uint8_t> packageItem(const char* code)
@@ -99,10 +90,10 @@ protected:
     void SetUp() override
     {
         const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-        ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s),
+        ASSERT_TRUE(test::linkBuiltFile(QDir(build).filePath(u"libledgerlink.so"_s),
                                 QDir(test::programFolder()).filePath(u"libledgerlink.so"_s)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
-        copyTree(build + u"/DDF"_s, test::programFolder() + u"/DDF"_s);
+        ASSERT_TRUE(test::copyFolder(build + u"/DDF"_s, test::programFolder() + u"/DDF"_s));
         CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
         ExecuteCompanySql(u"INSERT INTO Users (UserName, Password, Inactive, Active, TagCode, Permission, UsePastel) "
                           "VALUES ('Anna', 'x', False, True, '0', '1', True)"_s);

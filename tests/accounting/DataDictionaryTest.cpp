@@ -8,6 +8,7 @@
 #include "core/AccountingWorkstation.h"
 #include "core/LoadLedgerlink.h"
 #include "core/modDatabase.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 #include "platform/types/Variant.h"
 
@@ -247,7 +248,7 @@ TEST(DataDictionary, StoreTablesReadWhatTheLibraryWrites)
 {
     using Quantity = ledgerlink::lib::StoreRecord::Quantity;
     const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-    ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s), QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
+    ASSERT_TRUE(linkBuiltFile(QDir(build).filePath(u"libledgerlink.so"_s), QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
     ASSERT_TRUE(ledgerlink::LoadLedgerlink());
     UsePastelInterface() = true;
     TPInterfaceType() = 1;

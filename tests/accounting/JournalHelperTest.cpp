@@ -11,6 +11,7 @@
 #include "ledgerlink/pastel/DocumentFixture.h"
 #include "ledgerlink/pastel/journals/Journal.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -266,7 +267,7 @@ protected:
     void SetUp() override
     {
         const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-        ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s),
+        ASSERT_TRUE(linkBuiltFile(QDir(build).filePath(u"libledgerlink.so"_s),
                                 QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
     }

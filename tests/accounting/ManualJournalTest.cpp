@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
+#include "support/BuiltFiles.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -238,10 +239,10 @@ protected:
     void SetUp() override
     {
         const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-        ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s),
+        ASSERT_TRUE(linkBuiltFile(QDir(build).filePath(u"libledgerlink.so"_s),
                                 QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
-        ASSERT_NO_FATAL_FAILURE(copyTree(build + u"/DDF"_s, programFolder() + u"/DDF"_s));
+        ASSERT_TRUE(test::copyFolder(build + u"/DDF"_s, programFolder() + u"/DDF"_s));
         CompanyConnection() = db::openFileDatabase(freshCompanyDatabase(), companyDatabasePassword());
         ExecuteCompanySql(u"INSERT INTO Users (UserId, UserName, UsePastel) VALUES (7, 'Ann', True)"_s);
         CurrentUser() = std::make_shared<clsUser>();
@@ -256,15 +257,6 @@ protected:
         PastelPath().clear();
         UsePastelInterface() = false;
         CompanyConnection().reset();
-    }
-    static void copyTree(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        const QDir source(from);
-        for (const QString& f : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(f), to + u'/' + f));
-        for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            ASSERT_NO_FATAL_FAILURE(copyTree(source.filePath(d), to + u'/' + d));
     }
     // Tax type 1 "Standard" at 14 %, 2 "Exempt" at 0 %, the rest without a description.
     static void company(int version)

@@ -19,6 +19,7 @@
 #include "platform/system/RegistryStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "support/BuiltFiles.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -178,10 +179,10 @@ protected:
     void SetUp() override
     {
         const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-        ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s),
+        ASSERT_TRUE(test::linkBuiltFile(QDir(build).filePath(u"libledgerlink.so"_s),
                                 QDir(test::programFolder()).filePath(u"libledgerlink.so"_s)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
-        copyTree(build + u"/DDF"_s, test::programFolder() + u"/DDF"_s);
+        ASSERT_TRUE(test::copyFolder(build + u"/DDF"_s, test::programFolder() + u"/DDF"_s));
 
         CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
         ExecuteCompanySql(u"INSERT INTO Users (UserName, Password, Inactive, Active, TagCode, Permission, UsePastel, "
@@ -211,16 +212,6 @@ protected:
         PastelPath() = m_folder;
     }
     void TearDown() override { PastelFields().reset(); }
-
-    static void copyTree(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        const QDir source(from);
-        for (const QString& f : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(f), to + u'/' + f));
-        for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            copyTree(source.filePath(d), to + u'/' + d);
-    }
 
     // The package's item with the figures of one store, as the library reads them.
     std::unique_ptr<ledgerlink::Inventory> packageItem(const QString& code, const QString& store) const

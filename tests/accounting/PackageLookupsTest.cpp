@@ -15,6 +15,7 @@
 #include "core/modDataAccess.h"
 #include "core/modDatabase.h"
 #include "platform/db/Connection.h"
+#include "support/BuiltFiles.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -242,10 +243,10 @@ protected:
     void SetUp() override
     {
         const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-        ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s),
+        ASSERT_TRUE(linkBuiltFile(QDir(build).filePath(u"libledgerlink.so"_s),
                                 QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
-        ASSERT_NO_FATAL_FAILURE(copyTree(build + u"/DDF"_s, programFolder() + u"/DDF"_s));
+        ASSERT_TRUE(test::copyFolder(build + u"/DDF"_s, programFolder() + u"/DDF"_s));
         CompanyConnection() = db::openFileDatabase(freshCompanyDatabase(), companyDatabasePassword());
         ExecuteCompanySql(u"INSERT INTO Users (UserName, Password, Inactive, Active, TagCode, Permission, UsePastel) "_s
                           u"VALUES ('Anna', 'x', False, True, '0', '1', True)"_s);
@@ -262,16 +263,6 @@ protected:
             customers.push_back(customer(code, name));
         ledgerlink::test::InsertRecords(company.file(u"accmasd.dat"_s), kCustomerLength, customers);
         linkPackage(false, false, 8);
-    }
-
-    static void copyTree(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        const QDir source(from);
-        for (const QString& f : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(f), to + u'/' + f));
-        for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            ASSERT_NO_FATAL_FAILURE(copyTree(source.filePath(d), to + u'/' + d));
     }
 
     // Category 1, the code in its six characters, the name in its forty.

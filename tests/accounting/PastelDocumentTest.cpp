@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -353,8 +354,7 @@ protected:
     void SetUp() override
     {
         CompanyConnection() = db::openFileDatabase(freshCompanyDatabase(), companyDatabasePassword());
-        const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-        ASSERT_TRUE(QFile::copy(built, QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
+        ASSERT_TRUE(linkBuiltFile(u"libledgerlink.so"_s));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
         UsePastelInterface() = true;
         clock::pin(DateTime::fromDate(QDate(2024, 4, 20), QTime(9, 30)));

@@ -9,6 +9,7 @@
 #include "core/clsUser.h"
 #include "core/modDatabase.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         m_build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-        ASSERT_TRUE(QFile::copy(QDir(m_build).filePath(u"libledgerlink.so"_s),
+        ASSERT_TRUE(linkBuiltFile(QDir(m_build).filePath(u"libledgerlink.so"_s),
                                 QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
         m_folder = scratchFolder() + u"/company"_s;

@@ -12,6 +12,7 @@
 #include "core/modDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompts.h"
+#include "support/BuiltFiles.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
@@ -63,16 +64,6 @@ QStringList walk(PastelRecordset& rs, const QString& field)
     return values;
 }
 
-void copyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QString& f : source.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(source.filePath(f), to + u'/' + f));
-    for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        copyTree(source.filePath(d), to + u'/' + d);
-}
-
 // A Pastel Partner 8 company read by a user with UsePastel on a workstation with the engine,
 // through the built library and the dictionaries the build lays in the program folder.
 class PastelFileRecordset : public ::testing::Test {
@@ -80,10 +71,10 @@ protected:
     void SetUp() override
     {
         const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-        ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s),
+        ASSERT_TRUE(linkBuiltFile(QDir(build).filePath(u"libledgerlink.so"_s),
                                 QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
-        copyTree(build + u"/DDF"_s, programFolder() + u"/DDF"_s);
+        ASSERT_TRUE(test::copyFolder(build + u"/DDF"_s, programFolder() + u"/DDF"_s));
 
         m_database = freshCompanyDatabase();
         CompanyConnection() = db::openFileDatabase(m_database, companyDatabasePassword());

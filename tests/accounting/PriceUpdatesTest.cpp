@@ -27,6 +27,7 @@
 #include "platform/system/RegistryStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "support/BuiltFiles.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -263,10 +264,10 @@ protected:
     void SetUp() override
     {
         const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-        ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s),
+        ASSERT_TRUE(test::linkBuiltFile(QDir(build).filePath(u"libledgerlink.so"_s),
                                 QDir(test::programFolder()).filePath(u"libledgerlink.so"_s)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
-        copyTree(build + u"/DDF"_s, test::programFolder() + u"/DDF"_s);
+        ASSERT_TRUE(test::copyFolder(build + u"/DDF"_s, test::programFolder() + u"/DDF"_s));
 
         CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
         run(u"INSERT INTO KestraTax (TaxCode, TaxDescription, TaxPercentage, TaxIndex) VALUES (1, 'VAT', 15, 1)"_s);
@@ -294,15 +295,6 @@ protected:
         setDocumentOpener(nullptr);
     }
 
-    static void copyTree(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        const QDir source(from);
-        for (const QString& f : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(f), to + u'/' + f));
-        for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            copyTree(source.filePath(d), to + u'/' + d);
-    }
     void stores(const std::vector<std::vector<std::uint8_t>>& records)
     {
         ledgerlink::test::InsertRecords(m_company->file(u"accstkst.dat"_s), StoreLength, records);

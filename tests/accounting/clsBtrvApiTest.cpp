@@ -5,6 +5,7 @@
 
 #include "core/LoadLedgerlink.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -40,8 +41,7 @@ class BtrvApi : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-        ASSERT_TRUE(QFile::copy(built, QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
+        ASSERT_TRUE(linkBuiltFile(u"libledgerlink.so"_s));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
         m_path = scratchFolder() + u"\\accgrp.dat"_s;
         using namespace ledgerlink::test;

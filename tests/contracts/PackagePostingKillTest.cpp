@@ -15,6 +15,7 @@
 #include "platform/system/Regional.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
 
@@ -52,11 +53,12 @@ void linkWorkstation(const QString& folder)
     clock::pin(DateTime::fromDate(QDate(2024, 4, 20), QTime(9, 30)));
 }
 
-bool placeLibrary()
+::testing::AssertionResult placeLibrary()
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    const QString placed = QDir(test::programFolder()).filePath(u"libledgerlink.so"_s);
-    return (QFile::exists(placed) || QFile::copy(built, placed)) && ledgerlink::LoadLedgerlink();
+    ::testing::AssertionResult placed = test::linkBuiltFile(u"libledgerlink.so"_s);
+    if (placed && !ledgerlink::LoadLedgerlink())
+        return ::testing::AssertionFailure() << "the library did not load";
+    return placed;
 }
 
 // The library's document import, stopping for good before or after it, once the test is told.

@@ -19,6 +19,7 @@
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
@@ -140,8 +141,7 @@ protected:
     // The accounting-link library as the build makes it, in this test's program folder.
     static void placeLedgerlink()
     {
-        const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-        ASSERT_TRUE(QFile::copy(built, QDir(test::programFolder()).filePath(u"libledgerlink.so"_s)));
+        ASSERT_TRUE(test::linkBuiltFile(u"libledgerlink.so"_s));
     }
 
     static void setChoice(const QString& value)

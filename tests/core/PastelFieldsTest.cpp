@@ -6,6 +6,7 @@
 #include "core/modDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -154,8 +155,7 @@ class EvolutionUserFields : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-        ASSERT_TRUE(QFile::copy(built, QDir(test::programFolder()).filePath(u"libledgerlink.so"_s)));
+        ASSERT_TRUE(test::linkBuiltFile(u"libledgerlink.so"_s));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
         ASSERT_TRUE(m_folder.isValid());
         db::createFileDatabase(QDir(m_folder.path()).filePath(u"EvoCommon.db"_s), u"pw"_s);

@@ -16,6 +16,7 @@
 #include "ledgerlink/xero/store/KesXeroData.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegistryStore.h"
+#include "support/BuiltFiles.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -63,9 +64,7 @@ bool allTabsEnabled(QWidget& w)
 TEST(Journeys, EvolutionXeroSetUp)
 {
     // The accounting-link library beside the program, as the installation puts it.
-    const QString library = QString::fromLatin1(ledgerlink::LedgerlinkFileName);
-    ASSERT_TRUE(QFile::copy(QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(library),
-                            QDir(test::programFolder()).filePath(library)));
+    ASSERT_TRUE(test::linkBuiltFile(QString::fromLatin1(ledgerlink::LedgerlinkFileName)));
     ProgramUnderTest program;
     Journey j(QStringLiteral("evolution-xero-set-up"));
     auto& prompts = test::prompts();

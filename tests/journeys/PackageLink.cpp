@@ -19,6 +19,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "support/BuiltFiles.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -31,15 +32,9 @@ namespace qb::journey {
 
 void installLedgerlinkBesideProgram()
 {
-    const QDir build(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER"));
-    const QString library = QString::fromLatin1(ledgerlink::LedgerlinkFileName);
-    EXPECT_TRUE(QFile::copy(build.filePath(library), QDir(test::programFolder()).filePath(library)));
-    const QDir built(build.filePath(QStringLiteral("DDF")));
-    for (const QString& version : built.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString to = QDir(test::programFolder()).filePath(QStringLiteral("DDF/") + version);
-        QDir().mkpath(to);
-        QFile::copy(built.filePath(version + QStringLiteral("/File.DDF")), to + QStringLiteral("/File.DDF"));
-    }
+    EXPECT_TRUE(test::linkBuiltFile(QString::fromLatin1(ledgerlink::LedgerlinkFileName)));
+    EXPECT_TRUE(test::copyFolder(test::builtProgramFolder() + QStringLiteral("/DDF"),
+                                 test::programFolder() + QStringLiteral("/DDF")));
 }
 
 QStringList journalBatchLines(const QString& companyFolder, std::int16_t companyVersion, std::int16_t entryType,

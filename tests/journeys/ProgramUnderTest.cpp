@@ -3,6 +3,7 @@
 #include "journeys/Journey.h"
 
 #include "ProgramStart.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -37,8 +38,11 @@ ProgramUnderTest::ProgramUnderTest()
     EXPECT_FALSE(buildProgramFolder().isEmpty()) << "QB_PROGRAM_BUILD_FOLDER is not set";
     const QDir folder(test::programFolder());
     folder.mkpath(QStringLiteral("DB"));
-    EXPECT_TRUE(QFile::copy(build.filePath(QStringLiteral("DB/Quellbay.mdb")), databasePath()));
-    EXPECT_TRUE(QFile::copy(build.filePath(QStringLiteral("Dbpatch")), folder.filePath(QStringLiteral("Dbpatch"))));
+    // The database is the journey's own to change; the update tool is the build's, linked.
+    QFile database(build.filePath(QStringLiteral("DB/Quellbay.mdb")));
+    EXPECT_TRUE(database.copy(databasePath())) << "the delivered database was not copied: "
+                                                << database.errorString().toStdString();
+    EXPECT_TRUE(test::linkBuiltFile(QStringLiteral("Dbpatch")));
     // A desktop that takes every document and shows none, as the journeys have always had: they
     // read the pages they need through a recorder. A journey may name a desktop that refuses.
     qputenv("QB_DESKTOP_OPENER", "true");

@@ -32,6 +32,7 @@
 #include "workorders/windows/WorkOrderCreditNoteInstall.h"
 #include "platform/db/Connection.h"
 #include "platform/system/Regional.h"
+#include "support/BuiltFiles.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "workorders/windows/WorkOrderWindowsInstall.h"
 #include "workorders/windows/frmJobCard/JobCardWindowInstall.h"
@@ -698,25 +699,15 @@ void seedJobCardWorkOrder()
 
 // An accounting package whose stock tables are read from the company database: DEL is its
 // DEL1, 12 on hand in store 001 ("Main store") and 4 in 002, 3 on a sales order.
-void copyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QString& f : source.entryList(QDir::Files))
-        QFile::copy(source.filePath(f), to + u'/' + f);
-    for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        copyTree(source.filePath(d), to + u'/' + d);
-}
-
 // A Pastel Partner 11 company folder with two stores, the delivery charge's stock in both and an
 // order in the main store: the library and dictionaries beside the program, as installed.
 void makeStockCompany(const QString& folder)
 {
     const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
     const QString library = QString::fromLatin1(ledgerlink::LedgerlinkFileName);
-    QFile::copy(QDir(build).filePath(library), QDir(test::programFolder()).filePath(library));
+    ASSERT_TRUE(test::linkBuiltFile(library));
     ASSERT_TRUE(ledgerlink::LoadLedgerlink());
-    copyTree(build + QStringLiteral("/DDF"), test::programFolder() + QStringLiteral("/DDF"));
+    ASSERT_TRUE(test::copyFolder(build + QStringLiteral("/DDF"), test::programFolder() + QStringLiteral("/DDF")));
     ASSERT_TRUE(QFile::exists(AppFolder() + QStringLiteral("/DDF/Ver11/File.DDF")));
 
     const ledgerlink::test::CompanyFolder company(folder, 11);

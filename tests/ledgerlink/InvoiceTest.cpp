@@ -16,6 +16,7 @@
 #include "platform/system/Regional.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -364,8 +365,7 @@ TEST_F(PublicInvoiceEvo, VersionsSixSevenAndTenHaveTheClassOthersNone)
 // The program's road: the core maker reaches the library's class by its id.
 TEST_F(PublicInvoice, TheProgramsDocumentReachesThePackageThroughTheLibrary)
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    ASSERT_TRUE(QFile::copy(built, QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s)));
+    ASSERT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
     ASSERT_TRUE(LoadLedgerlink());
     const DocumentCompany c = company(u"road"_s);
 

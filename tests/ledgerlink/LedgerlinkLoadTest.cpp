@@ -9,6 +9,7 @@
 #include "platform/system/RegistryStore.h"
 
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -25,9 +26,7 @@ namespace {
 
 void placeLibrary()
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    ASSERT_TRUE(QFile::exists(built)) << built.toStdString();
-    ASSERT_TRUE(QFile::copy(built, QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s)));
+    ASSERT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
 }
 
 TEST(LedgerlinkLoad, TheProgramMakesTheLibrarysClassesByTheirIds)

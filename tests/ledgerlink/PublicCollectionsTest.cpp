@@ -10,6 +10,7 @@
 #include "core/LoadLedgerlink.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "platform/system/RegistryStore.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -164,8 +165,7 @@ bool makes()
 TEST(PackageLists, TheLibrarysEntryMakesEachByItsClassId)
 {
     linkTo("0", "0");
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    ASSERT_TRUE(QFile::copy(built, QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s)));
+    ASSERT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
     ASSERT_TRUE(LoadLedgerlink());
     EXPECT_TRUE(makes<lib::AccountUser>());
     EXPECT_TRUE(makes<lib::GLAccount>());

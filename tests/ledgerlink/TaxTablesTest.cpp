@@ -11,6 +11,7 @@
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -225,8 +226,7 @@ TEST_F(TaxLinks, XeroNeedsTheImplementationBeforeItsContext)
 // loaded from its folder.
 TEST(TaxTables, TheLibraryMakesThemByClassId)
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    ASSERT_TRUE(QFile::copy(built, QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s)));
+    ASSERT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
     ASSERT_TRUE(LoadLedgerlink());
     SetRegistryValue(HKEY_CURRENT_USER, u"Software\\Microsoft\\Windows\\CurrentVersion"_s, u"EvoInt"_s, u"0"_s);
     const QString folder = pastelCompany(u"made"_s);

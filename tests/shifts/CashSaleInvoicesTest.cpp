@@ -13,6 +13,7 @@
 #include "ledgerlink/pastel/DocumentFixture.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -332,9 +333,8 @@ protected:
     void SetUp() override
     {
         ShiftsFixture::SetUp();
-        const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-        const QString placed = QDir(programFolder()).filePath(u"libledgerlink.so"_s);
-        ASSERT_TRUE((QFile::exists(placed) || QFile::copy(built, placed)) && ledgerlink::LoadLedgerlink());
+        ASSERT_TRUE(linkBuiltFile(u"libledgerlink.so"_s));
+        ASSERT_TRUE(ledgerlink::LoadLedgerlink());
         UsePastelInterface() = true;
         clock::pin(DateTime::fromDate(QDate(2024, 4, 20), QTime(9, 30)));
         PastelParameters() = std::make_unique<clsPastelParameter>();

@@ -25,6 +25,7 @@
 #include "shifts/CashUpPosting.h"
 #include "shifts/PackageShiftPosters.h"
 #include "shifts/PackageShiftPosting.h"
+#include "support/BuiltFiles.h"
 #include "support/HelperProcesses.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
@@ -87,11 +88,12 @@ void stopCounting()
                 u"DROP TRIGGER temp.count_%1_%2"_s.arg(QString::fromLatin1(table), QString::fromLatin1(change)));
 }
 
-bool placeLibrary()
+::testing::AssertionResult placeLibrary()
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    const QString placed = QDir(programFolder()).filePath(u"libledgerlink.so"_s);
-    return (QFile::exists(placed) || QFile::copy(built, placed)) && ledgerlink::LoadLedgerlink();
+    ::testing::AssertionResult placed = linkBuiltFile(u"libledgerlink.so"_s);
+    if (placed && !ledgerlink::LoadLedgerlink())
+        return ::testing::AssertionFailure() << "the library did not load";
+    return placed;
 }
 
 enum class Link { Evolution, Xero };

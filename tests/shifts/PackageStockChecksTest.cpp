@@ -21,6 +21,7 @@
 #include "shifts/ShiftCustomerVerification.h"
 #include "shifts/ShiftWindowState.h"
 #include "shifts/StockChecks.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -201,19 +202,10 @@ TEST_F(XeroShiftCustomers, ItemsAreLookedUpInTheXeroStoreOfTheWorkstation)
 void installLedgerlink()
 {
     const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-    ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s),
+    ASSERT_TRUE(linkBuiltFile(QDir(build).filePath(u"libledgerlink.so"_s),
                             QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
     ASSERT_TRUE(ledgerlink::LoadLedgerlink());
-    const std::function<void(const QString&, const QString&)> copyTree = [&](const QString& from, const QString& to) {
-        QDir().mkpath(to);
-        const QDir source(from);
-        ASSERT_TRUE(source.exists()) << from.toStdString();
-        for (const QString& f : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(f), to + u'/' + f));
-        for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            copyTree(source.filePath(d), to + u'/' + d);
-    };
-    copyTree(build + u"/DDF"_s, programFolder() + u"/DDF"_s);
+    ASSERT_TRUE(test::copyFolder(build + u"/DDF"_s, programFolder() + u"/DDF"_s));
 }
 
 // A Pastel Partner link whose package tables are a company folder of one version, written

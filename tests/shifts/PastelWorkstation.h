@@ -11,6 +11,7 @@
 #include "core/clsUser.h"
 #include "core/modDatabase.h"
 #include "platform/system/Regional.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -19,11 +20,12 @@
 namespace qb::test {
 
 // The library from the build folder, placed in this test's program folder and loaded.
-inline bool placeLedgerlink()
+inline ::testing::AssertionResult placeLedgerlink()
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(QStringLiteral("libledgerlink.so"));
-    const QString placed = QDir(programFolder()).filePath(QStringLiteral("libledgerlink.so"));
-    return (QFile::exists(placed) || QFile::copy(built, placed)) && ledgerlink::LoadLedgerlink();
+    ::testing::AssertionResult placed = linkBuiltFile(QStringLiteral("libledgerlink.so"));
+    if (placed && !ledgerlink::LoadLedgerlink())
+        return ::testing::AssertionFailure() << "the library did not load";
+    return placed;
 }
 
 // Linked to the folder, posting as package user 1.

@@ -15,6 +15,7 @@
 #include "shifts/ShiftJournals.h"
 #include "shifts/ShiftPostingState.h"
 #include "shifts/ShiftQueries.h"
+#include "support/BuiltFiles.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 #include "transactions/clsTransaction.h"
@@ -652,7 +653,7 @@ protected:
     {
         ShiftsFixture::SetUp();
         const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-        QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s), QDir(programFolder()).filePath(u"libledgerlink.so"_s));
+        ASSERT_TRUE(linkBuiltFile(QDir(build).filePath(u"libledgerlink.so"_s), QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
         PastelParameters() = std::make_unique<clsPastelParameter>();
         PastelParameters()->setETAccPayments(5);

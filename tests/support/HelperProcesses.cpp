@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -13,11 +14,17 @@ namespace qb::test {
 
 HelperProcesses::HelperProcesses(int count, const QString& filter, const QProcessEnvironment& environment)
 {
+    const QString helpers = QFile::decodeName(qgetenv("QB_TEST_HELPERS_TMP"));
     for (int i = 0; i < count; ++i) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(environment);
         env.insert(QStringLiteral("QB_TEST_HELPER"), QString::number(i));
+        auto folder = std::make_unique<QTemporaryDir>(
+            (helpers.isEmpty() ? QDir::tempPath() : helpers) + QStringLiteral("/helper%1-XXXXXX").arg(i));
+        EXPECT_TRUE(folder->isValid()) << "no folder for helper " << i << ": " << folder->errorString().toStdString();
+        env.insert(QStringLiteral("QB_TEST_HELPERS_TMP"), folder->path());
+        m_folders.push_back(std::move(folder));
         process->setProcessEnvironment(env);
         process->start(QCoreApplication::applicationFilePath(),
                        {QStringLiteral("--gtest_filter=") + filter, QStringLiteral("--gtest_brief=1")});
@@ -33,6 +40,8 @@ HelperProcesses::~HelperProcesses()
             process->waitForFinished(5000);
         }
     }
+    m_processes.clear();
+    m_folders.clear();
 }
 
 std::vector<QStringList> HelperProcesses::finish(int timeoutMs)

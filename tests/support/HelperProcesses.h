@@ -1,6 +1,8 @@
 #pragma once
 // Several processes on one database at once, as several workstations: copies of the running test
 // program that each run one helper test, and a barrier through files so that they start together.
+// Each copy keeps its folders in one of its own, removed when the copies are done with, the folders
+// of a copy a test ends on purpose among them.
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <vector>
 
 class QProcess;
+class QTemporaryDir;
 
 namespace qb::test {
 
@@ -28,6 +31,7 @@ public:
     std::vector<QStringList> finish(int timeoutMs = 60000);
 
 private:
+    std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ struct State {
     std::vector<void (*)()> setUps;
     int scratchCount = 0;
     std::function<std::unique_ptr<QApplication>(int&, char**)> makeApplication;
+    // The folder of the processes this program starts, when it is the program's own.
+    QString helpersFolder;
 };
 
 State& state()
@@ -55,6 +58,16 @@ public:
         qb::globals::resetAll();
         qb::clock::unpin();
         state().root.reset();
+        // What the test's processes left, those it ended on purpose above all, goes with the test.
+        if (const QString helpers = state().helpersFolder; !helpers.isEmpty()) {
+            const QDir folder(helpers);
+            for (const QFileInfo& left : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                if (left.isDir() && !left.isSymLink())
+                    QDir(left.filePath()).removeRecursively();
+                else
+                    QFile::remove(left.filePath());
+            }
+        }
     }
 };
 } // namespace
@@ -126,14 +139,16 @@ int main(int argc, char** argv)
 {
     // A helper process that a test ends on purpose, as a power cut would, cannot remove its
     // folders: the processes a test program starts make theirs in one folder of the program's,
-    // which goes when the program ends.
+    // emptied at the end of each test and removed when the program ends.
     std::unique_ptr<QTemporaryDir> helpersFolder;
     if (const QByteArray given = qgetenv("QB_TEST_HELPERS_TMP"); !given.isEmpty()) {
         qputenv("TMPDIR", given);
     } else {
         helpersFolder = std::make_unique<QTemporaryDir>();
-        if (helpersFolder->isValid())
+        if (helpersFolder->isValid()) {
             qputenv("QB_TEST_HELPERS_TMP", QFile::encodeName(helpersFolder->path()));
+            qb::test::state().helpersFolder = helpersFolder->path();
+        }
     }
     const QTemporaryDir platformFolder;
     qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformFolder));

@@ -11,6 +11,7 @@
 #include "core/LoadLedgerlink.h"
 #include "core/clsUser.h"
 #include "core/modDatabase.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -45,10 +46,10 @@ protected:
 
         // The accounting-link library and the dictionaries beside the program, as installed.
         const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-        ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s),
+        ASSERT_TRUE(linkBuiltFile(QDir(build).filePath(u"libledgerlink.so"_s),
                                 QDir(programFolder()).filePath(u"libledgerlink.so"_s)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
-        ASSERT_NO_FATAL_FAILURE(copyTree(build + u"/DDF"_s, programFolder() + u"/DDF"_s));
+        ASSERT_TRUE(test::copyFolder(build + u"/DDF"_s, programFolder() + u"/DDF"_s));
         useVersion(11);
 
         charge(u"OIL"_s, u"OIL5"_s, 1);
@@ -65,17 +66,6 @@ protected:
         company = std::make_unique<ledgerlink::test::CompanyFolder>(
             scratchFolder() + u"/company"_s + QString::number(version), version);
         PastelPath() = company->path();
-    }
-
-    static void copyTree(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        const QDir source(from);
-        ASSERT_TRUE(source.exists()) << from.toStdString();
-        for (const QString& f : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(f), to + u'/' + f));
-        for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            copyTree(source.filePath(d), to + u'/' + d);
     }
 
     // A table of the company folder, opened through the version's dictionary for writing.

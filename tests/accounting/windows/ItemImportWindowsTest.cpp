@@ -21,6 +21,7 @@
 #include "items/clsItem.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "support/BuiltFiles.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
@@ -196,12 +197,9 @@ protected:
     {
         ItemImportWindows::SetUp();
         const QString build = qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER");
-        const QString library = QDir(test::programFolder()).filePath(u"libledgerlink.so"_s);
-        if (!QFile::exists(library)) {
-            ASSERT_TRUE(QFile::copy(QDir(build).filePath(u"libledgerlink.so"_s), library));
-        }
+        ASSERT_TRUE(test::linkBuiltFile(u"libledgerlink.so"_s));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
-        copyTree(build + u"/DDF"_s, test::programFolder() + u"/DDF"_s);
+        ASSERT_TRUE(test::copyFolder(build + u"/DDF"_s, test::programFolder() + u"/DDF"_s));
         // A user who posts to the package reads its files.
         ExecuteCompanySql(u"INSERT INTO Users (UserName, Password, Inactive, Active, TagCode, Permission, UsePastel, "
                           "MultiStoreCode) VALUES ('Anna', 'x', False, True, '0', '1', True, '001')"_s);
@@ -223,15 +221,6 @@ protected:
         PastelPath() = folder;
         ExecuteCompanySql(u"INSERT INTO Warehouse (WHCode, Description) VALUES ('001', 'Head office')"_s);
         ExecuteCompanySql(u"INSERT INTO Warehouse (WHCode, Description) VALUES ('002', 'Paarl depot')"_s);
-    }
-    static void copyTree(const QString& from, const QString& to)
-    {
-        QDir().mkpath(to);
-        const QDir source(from);
-        for (const QString& f : source.entryList(QDir::Files))
-            QFile::copy(source.filePath(f), to + u'/' + f);
-        for (const QString& d : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            copyTree(source.filePath(d), to + u'/' + d);
     }
 };
 

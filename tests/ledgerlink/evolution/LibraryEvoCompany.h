@@ -6,6 +6,7 @@
 #include "core/LoadLedgerlink.h"
 #include "ledgerlink/evolution/sdk/EvoCompanySchema.h"
 #include "platform/db/Connection.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -21,8 +22,7 @@ struct LibraryEvoCompany {
     void load(const QString& commonName)
     {
         using namespace Qt::StringLiterals;
-        const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-        ASSERT_TRUE(QFile::copy(built, QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s)));
+        ASSERT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
         ASSERT_TRUE(LoadLedgerlink());
         ASSERT_TRUE(folder.isValid());
         company = lib::evo::CreateEvoCompanyDatabase(folder.path(), u"Rentals"_s, u"pw"_s);

@@ -3,6 +3,7 @@
 #include "ledgerlink/pastel/history/HistoryHeaders.h"
 
 #include "core/LoadLedgerlink.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -77,9 +78,7 @@ TEST(AccountDocuments, AnAccountsDocumentsOfAnOrderSupplierDocumentsIncluded)
 
 TEST(AccountDocuments, TheLibraryMakesItByItsClassId)
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    const QString placed = QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s);
-    ASSERT_TRUE(QFile::exists(placed) || QFile::copy(built, placed)) << built.toStdString();
+    ASSERT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
     ASSERT_TRUE(LoadLedgerlink());
     const auto c = DocumentCompany::make(u"accountdocsmade"_s, 14);
     c.setNextNumber(1, 7, "SI000001");

@@ -4,6 +4,7 @@
 
 #include "core/LoadLedgerlink.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -209,9 +210,7 @@ TEST(CustomerStatement, OnlyTheCustomersLinesOfTheRangeAmongItsNeighbours)
 
 TEST(CustomerStatement, TheProgramsStatementComesFromTheLibrary)
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    const QString placed = QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s);
-    ASSERT_TRUE(QFile::exists(placed) || QFile::copy(built, placed)) << built.toStdString();
+    ASSERT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
     ASSERT_TRUE(LoadLedgerlink());
     const DocumentCompany c = DocumentCompany::make(u"cs_library"_s, 14);
     addCustomerWithBalances(c, "LIB", 1, {});

@@ -9,6 +9,7 @@
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -378,9 +379,7 @@ void expectMade()
 
 TEST(HistoryReaders, TheLibraryMakesTheReadersByTheirClassIds)
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    const QString placed = QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s);
-    ASSERT_TRUE(QFile::exists(placed) || QFile::copy(built, placed)) << built.toStdString();
+    ASSERT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
     ASSERT_TRUE(LoadLedgerlink());
     expectMade<lib::HistoryHeaders, lib::HistoryHeader, lib::HistoryLines, lib::HistoryLine, lib::clsHistoryHeaderVer09,
                lib::clsHistoryHeaderVer10, lib::clsHistoryLineVer10, lib::ReceiptTransactions, lib::ReceiptTransaction,

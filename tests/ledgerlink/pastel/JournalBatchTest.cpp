@@ -5,6 +5,7 @@
 #include "core/LoadLedgerlink.h"
 #include "platform/types/Error.h"
 
+#include "support/BuiltFiles.h"
 #include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
 
@@ -250,9 +251,7 @@ TEST(JournalBatch, NextBatchIdCountsOnlyTheUsersAndEntryTypesBatches)
 
 TEST(JournalBatch, TheProgramsJournalComesFromTheLibrary)
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    const QString placed = QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s);
-    ASSERT_TRUE(QFile::exists(placed) || QFile::copy(built, placed)) << built.toStdString();
+    ASSERT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
     ASSERT_TRUE(LoadLedgerlink());
     const DocumentCompany c = DocumentCompany::make(u"jb_library"_s, 14);
     const std::unique_ptr<ledgerlink::Journal> j = ledgerlink::NewJournal();

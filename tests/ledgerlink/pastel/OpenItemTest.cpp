@@ -6,6 +6,7 @@
 
 #include "core/LoadLedgerlink.h"
 
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -168,9 +169,7 @@ TEST(OpenItem, ASaveThatWritesNothingRaisesRecordNotSaved)
 
 TEST(OpenItem, TheLibraryMakesItByClassId)
 {
-    const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-    const QString placed = QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s);
-    ASSERT_TRUE(QFile::exists(placed) || QFile::copy(built, placed)) << built.toStdString();
+    ASSERT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
     ASSERT_TRUE(LoadLedgerlink());
     EXPECT_NE(CreateLedgerlinkObject<lib::OpenItem>(), nullptr);
 }

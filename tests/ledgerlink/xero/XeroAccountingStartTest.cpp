@@ -8,6 +8,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/ComponentClasses.h"
 #include "platform/db/Connection.h"
+#include "support/BuiltFiles.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
@@ -27,8 +28,7 @@ protected:
     void SetUp() override
     {
         XeroStoreFixture::SetUp();
-        const QString built = QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s);
-        ASSERT_TRUE(QFile::copy(built, QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s)));
+        ASSERT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
         ASSERT_TRUE(LoadLedgerlink());
 
         addTenant(u"T-1"_s, u"Harbour Hire"_s, true);

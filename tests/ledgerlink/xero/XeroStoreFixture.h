@@ -8,6 +8,7 @@
 #include "core/AccountingWorkstation.h"
 #include "core/LoadLedgerlink.h"
 #include "core/clsXeroSettings.h"
+#include "support/BuiltFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -46,9 +47,7 @@ inline db::ConnectionPtr CreateXeroStoreIn(const QString& folder)
 inline void LinkWorkstationToXero(const QString& folder)
 {
     using namespace Qt::StringLiterals;
-    const QString library = QDir(qb::test::programFolder()).filePath(u"libledgerlink.so"_s);
-    if (!QFile::exists(library))
-        QFile::copy(QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(u"libledgerlink.so"_s), library);
+    EXPECT_TRUE(qb::test::linkBuiltFile(u"libledgerlink.so"_s));
     EXPECT_TRUE(qb::ledgerlink::LoadLedgerlink());
     auto settings = std::make_shared<clsXeroSettings>();
     settings->Server = folder;

@@ -24,6 +24,7 @@
 #include "platform/db/Connection.h"
 #include "platform/types/Error.h"
 #include "statements/windows/frmAddSupplier.h"
+#include "support/BuiltFiles.h"
 #include "support/CompanyDatabaseFixture.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
@@ -65,9 +66,7 @@ class PackageAccountLists : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString library = QString::fromLatin1(ledgerlink::LedgerlinkFileName);
-        ASSERT_TRUE(QFile::copy(QDir(qEnvironmentVariable("QB_PROGRAM_BUILD_FOLDER")).filePath(library),
-                                QDir(test::programFolder()).filePath(library)));
+        ASSERT_TRUE(test::linkBuiltFile(QString::fromLatin1(ledgerlink::LedgerlinkFileName)));
         ASSERT_TRUE(ledgerlink::LoadLedgerlink());
         CompanyConnection() = db::openFileDatabase(test::freshCompanyDatabase(), test::companyDatabasePassword());
         Captions() = std::make_unique<clsCaptions>();
