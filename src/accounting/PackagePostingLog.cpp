@@ -306,7 +306,8 @@ std::optional<QString> PackagePostingLog::findDocument() const
         if (!owned)
             return number;
     }
-    if (EvolutionInterface())
+    // Only a document that says what it carries can be told from another without a number.
+    if (EvolutionInterface() || !document.amount)
         return std::nullopt;
 
     // Documents filed without a number have no number our history could own: the ones there
@@ -324,30 +325,30 @@ std::optional<QString> PackagePostingLog::findDocument() const
         return std::nullopt;
     const auto carriesThis = [&](const ledgerlink::AccountDocuments::HeldDocument& found) {
         return (!document.date.isValid() || found.date == document.date) &&
-               (!document.amount || std::abs((found.amount - *document.amount).scaled()) < AmountTolerance);
+               std::abs((found.amount - *document.amount).scaled()) < AmountTolerance;
     };
     const bool carried = std::any_of(unnumbered.begin(), unnumbered.end(), carriesThis);
     if (m_unnumberedBefore && size == *m_unnumberedBefore + 1 && carried)
         return QString();
     // Never filed a second time blind: the record stays, and the user is told what to look for.
-    QString what = u"account "_s + document.accountCode.trimmed() + u" with reference "_s +
-                   document.orderNumber.trimmed();
-    if (document.amount)
-        what += u", amount "_s + document.amount->toFixed(2);
+    QString what = u"its document of amount "_s + document.amount->toFixed(2);
     if (document.date.isValid())
-        what += u", dated "_s + DateToText(DateTime::fromDate(document.date), false);
+        what += u" dated "_s + DateToText(DateTime::fromDate(document.date), false);
     throw Error(ledgerlink::IntegrationError,
                 u"The posting of "_s + SourceName(m_source).toLower() + u" "_s + QString::number(m_sourceId) +
                     u" was cut short, and the accounting package now holds "_s + QString::number(size) +
-                    (size == 1 ? u" document"_s : u" documents"_s) + u" without a number for "_s + what +
-                    u": which one is its own cannot be told here. It is left unposted: check the package for "_s
-                    u"the document of "_s + what + u" before it is posted again."_s,
+                    (size == 1 ? u" document"_s : u" documents"_s) + u" without a number for account "_s +
+                    document.accountCode.trimmed() + u" with reference "_s + document.orderNumber.trimmed() +
+                    (size == 1 ? u": whether it is "_s : u": whether one of them is "_s) + what +
+                    u" cannot be told here. It is left unposted: check the package for that document before it "_s
+                    u"is posted again."_s,
                 u"PackagePostingLog"_s);
 }
 
 std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> PackagePostingLog::unnumberedDocuments() const
 {
-    if (!m_document || !m_document->offeredNumber.isEmpty() || XeroInterface() || EvolutionInterface())
+    if (!m_document || !m_document->offeredNumber.isEmpty() || !m_document->amount || XeroInterface() ||
+        EvolutionInterface())
         return std::nullopt;
     std::unique_ptr<ledgerlink::AccountDocuments> documents = ledgerlink::NewAccountDocuments();
     if (!documents)

@@ -47,7 +47,8 @@ public:
         // keeps it cut to its field, and holds it once: only that number is this document.
         QString offeredNumber = {};
         // What it carries besides: a document the package files without a number is told from
-        // the others of the account and order by them. No amount: any amount.
+        // the others of the account and order by them. Without an amount, one filed without a
+        // number is not looked for.
         std::optional<Currency> amount = {};
         QDate date = {};
     };

@@ -762,8 +762,8 @@ TEST_F(InvUpdatePastelTest, ACutShortSubhireDocumentWithoutANumber)
                 u.UpdateSubhire(s);
                 ADD_FAILURE() << "not refused";
             } catch (const Error& e) {
-                EXPECT_TRUE(e.description().contains(u"without a number for account S1 with reference SUP-9, "_s
-                                                     u"amount 300.00, dated "_s))
+                EXPECT_TRUE(e.description().contains(u"without a number for account S1 with reference SUP-9: "_s) &&
+                            e.description().contains(u" its document of amount 300.00 dated "_s))
                     << e.description().toStdString();
             }
             EXPECT_FALSE(s.Invoiced());
