@@ -454,7 +454,13 @@ bool clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
         number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasCustUserId() : 0, QString());
         m_errorDescription = h.ErrorDescription();
         if (!m_errorDescription.isEmpty() || number.isEmpty()) {
-            log.Refused();
+            {
+                db::TransactionGuard guard(CompanyConnection());
+                log.Refused();
+                claim.releaseWithin();
+                guard.commit();
+            }
+            claim.released();
             m_documentNumber.clear();
             if (m_errorDescription.isEmpty())
                 m_errorDescription = u"The accounting package gave the commission invoice no number."_s;
@@ -483,7 +489,9 @@ bool clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
         s.Save(0);
         logAction(s.Number(), 10);
         log.Finish();
+        claim.releaseWithin();
         guard.commit();
+        claim.released();
     } catch (...) {
         s.setCommissionInvNum(wasNumber);
         throw;
