@@ -340,8 +340,19 @@ TEST_F(PackagePostingKillTest, KilledBeforeOrAfterThePackageTookTheDocument)
 // without a number, and no record or claim.
 TEST_F(PackagePostingKillTest, WithoutASupplierSeriesEndedBeforeEachWriteTheDocumentIsFiledOnce)
 {
+    // The package's history of documents and lines as it keeps them.
     const auto state = [](const DocumentCompany& c) {
+        QStringList package;
+        for (const QString& file : {u"acchisth.dat"_s, u"acchistl.dat"_s}) {
+            QStringList rows;
+            for (const ledgerlink::ByteArray& row : c.rows(file))
+                rows << QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(row.bytes.data()),
+                                                       static_cast<qsizetype>(row.bytes.size()))
+                                                .toHex());
+            package << rows.join(u","_s);
+        }
         return QStringList{
+            package.join(u" / "_s),
             u"documents "_s + QString::number(c.headers().size()),
             u"next "_s + c.nextNumber(1, 7),
             u"history "_s + QString::number(count(u"SELECT COUNT(*) FROM SupplierHistory"_s)),
@@ -353,6 +364,10 @@ TEST_F(PackagePostingKillTest, WithoutASupplierSeriesEndedBeforeEachWriteTheDocu
                 text(u"SELECT DocType FROM SupplierHistory"_s),
             u"sub-hire "_s + text(u"SELECT Invoiced FROM Subhires WHERE [Number] = 4"_s) + u" ["_s +
                 text(u"SELECT InvoiceNum FROM Subhires WHERE [Number] = 4"_s) + u"]"_s,
+            // No blank kept as a number.
+            u"without a number "_s +
+                QString::number(count(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = ''"_s) +
+                                count(u"SELECT COUNT(*) FROM Subhires WHERE InvoiceNum = ''"_s)),
             u"audit "_s + QString::number(count(u"SELECT COUNT(*) FROM AuditLog WHERE ActionPerformed = 8"_s)),
             u"records "_s + QString::number(count(u"SELECT COUNT(*) FROM PackagePostings"_s)),
         };
@@ -382,11 +397,12 @@ TEST_F(PackagePostingKillTest, WithoutASupplierSeriesEndedBeforeEachWriteTheDocu
             writes = line.mid(8).toInt();
     ASSERT_GT(writes, 5);
     const QStringList expected = state(whole);
-    EXPECT_EQ(expected[0], u"documents 1"_s);
-    EXPECT_EQ(expected[2], u"history 1"_s);
-    EXPECT_EQ(expected[3], u"history line [] S001 15/04/2024 0 228 108"_s);
-    EXPECT_EQ(expected[4], u"sub-hire True []"_s);
-    EXPECT_EQ(expected[6], u"records 0"_s);
+    EXPECT_EQ(expected[1], u"documents 1"_s);
+    EXPECT_EQ(expected[3], u"history 1"_s);
+    EXPECT_EQ(expected[4], u"history line [] S001 15/04/2024 0 228 108"_s);
+    EXPECT_EQ(expected[5], u"sub-hire True []"_s);
+    EXPECT_EQ(expected[6], u"without a number 2"_s);
+    EXPECT_EQ(expected[8], u"records 0"_s);
     reset();
 
     for (int endAt = 1; endAt <= writes; ++endAt) {
