@@ -34,6 +34,9 @@ constexpr std::int32_t StateTaken = 2;
 // The width of the number the package keeps of a document.
 constexpr qsizetype DocumentNumberWidth = 8;
 
+// The package keeps a document's totals to four decimals from its line prices: within a cent.
+constexpr std::int64_t AmountTolerance = Currency::Scale / 100;
+
 // The record manager's answer to a file that is not there.
 constexpr std::int16_t FileNotFound = 12;
 
@@ -93,6 +96,8 @@ QString PackagePostingLog::SourceName(Source source)
 
 namespace {
 
+QString countText(const std::optional<std::int32_t>& count) { return count ? SqlNumber(*count) : u"NULL"_s; }
+
 QString whereOf(PackagePostingLog::Source source, std::int32_t id)
 {
     return u" WHERE SourceKind = "_s + SqlString(PackagePostingLog::SourceName(source)) + u" AND SourceId = "_s +
@@ -110,48 +115,70 @@ std::optional<QString> PackagePostingLog::Begin()
                                              m_journal ? m_journal->reference : QString(), 0, QString(), QString()};
     m_foundInPackage = false;
     m_cutShort = false;
+    m_unnumberedBefore.reset();
+    m_unnumberedSeen.reset();
     std::int32_t state = 0;
     QString number;
     {
-        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT State, DocumentNumber FROM PackagePostings"_s + where,
-                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT State, DocumentNumber, UnnumberedBefore FROM PackagePostings"_s + where,
+                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         if (!rs->eof()) {
             state = rs->field(0).value().isNull() ? StateImporting : rs->field(0).value().toInt32();
             number = rs->field(1).value().isNull() ? QString() : rs->field(1).value().toString().trimmed();
+            if (!rs->field(2).value().isNull())
+                m_unnumberedBefore = rs->field(2).value().toInt32();
         }
         rs->close();
     }
     if (state == StateTaken)
         return number;
+    std::optional<std::int32_t> unnumbered;
     if (state != 0) {
         // Cut short during or just after the import: the package may hold the document.
-        number = findInPackage();
-        if (!number.isEmpty()) {
+        if (const std::optional<QString> found = findInPackage()) {
             m_foundInPackage = true;
-            Taken(number);
-            return number;
+            Taken(*found);
+            return *found;
         }
         m_cutShort = true;
+        unnumbered = m_unnumberedSeen ? m_unnumberedSeen : countUnnumbered();
         ExecuteCompanySql(u"UPDATE PackagePostings SET State = "_s + SqlNumber(StateImporting) + u", DataPath = "_s +
                           SqlString(d.dataPath) + u", AccountCode = "_s + SqlString(d.accountCode) +
                           u", OrderNumber = "_s + SqlString(d.orderNumber) + u", DocumentType = "_s +
                           SqlNumber(std::int32_t{d.documentType}) + u", StartedAt = "_s +
-                          SqlDateTime(clock::now()) + where);
+                          SqlDateTime(clock::now()) + u", UnnumberedBefore = "_s + countText(unnumbered) + where);
         return std::nullopt;
     }
+    unnumbered = countUnnumbered();
     ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DataPath, AccountCode, OrderNumber, "_s
-                      u"DocumentType, StartedAt) VALUES ("_s +
+                      u"DocumentType, StartedAt, UnnumberedBefore) VALUES ("_s +
                       SqlString(SourceName(m_source)) + u", "_s + SqlNumber(m_sourceId) + u", "_s +
                       SqlNumber(StateImporting) + u", "_s + SqlString(d.dataPath) + u", "_s +
                       SqlString(d.accountCode) + u", "_s + SqlString(d.orderNumber) + u", "_s +
-                      SqlNumber(std::int32_t{d.documentType}) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
+                      SqlNumber(std::int32_t{d.documentType}) + u", "_s + SqlDateTime(clock::now()) + u", "_s +
+                      countText(unnumbered) + u")"_s);
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> PackagePostingLog::countUnnumbered() const
+{
+    try {
+        if (const auto held = unnumberedDocuments())
+            return static_cast<std::int32_t>(held->size());
+    } catch (const Error&) {
+        // Not counted: should the posting be cut short, a document without a number found then
+        // cannot be told to be this one, and the update is refused rather than filed twice.
+    }
     return std::nullopt;
 }
 
 void PackagePostingLog::Taken(const QString& number)
 {
+    // A document filed without a number is taken all the same; no blank is kept as its number.
+    const QString kept = number.trimmed();
     ExecuteCompanySql(u"UPDATE PackagePostings SET State = "_s + SqlNumber(StateTaken) + u", DocumentNumber = "_s +
-                      SqlString(number) + whereOf(m_source, m_sourceId));
+                      (kept.isEmpty() ? u"NULL"_s : SqlString(kept)) + whereOf(m_source, m_sourceId));
 }
 
 void PackagePostingLog::Refused() { ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + whereOf(m_source, m_sourceId)); }
@@ -189,22 +216,23 @@ std::vector<QString> evolutionDocuments(const PackagePostingLog::Document& d)
 
 } // namespace
 
-QString PackagePostingLog::findInPackage() const
+std::optional<QString> PackagePostingLog::findInPackage() const
 {
+    const auto some = [](const QString& found) { return found.isEmpty() ? std::nullopt : std::optional(found); };
     if (XeroInterface() || EvolutionInterface()) {
         if (QString found = findInLinkedLedger(); !found.isEmpty())
             return found;
         if (m_document && !XeroInterface())
             return findDocument();
-        return QString();
+        return std::nullopt;
     }
     if (m_document) {
-        if (QString found = findDocument(); !found.isEmpty())
+        if (std::optional<QString> found = findDocument())
             return found;
     }
     if (!m_journal)
-        return QString();
-    return FindJournalLine(*m_journal);
+        return std::nullopt;
+    return some(FindJournalLine(*m_journal));
 }
 
 QString PackagePostingLog::findInLinkedLedger() const
@@ -240,44 +268,101 @@ QString PackagePostingLog::findInLinkedLedger() const
     return QString();
 }
 
-QString PackagePostingLog::findDocument() const
+std::optional<QString> PackagePostingLog::findDocument() const
 {
     const Document& document = *m_document;
-    std::vector<QString> numbers;
+    std::vector<ledgerlink::AccountDocuments::HeldDocument> held;
     if (XeroInterface()) {
         // The Xero link keeps one task per source and refuses a second one itself.
-        return QString();
+        return std::nullopt;
     } else if (EvolutionInterface()) {
-        numbers = evolutionDocuments(document);
+        for (const QString& number : evolutionDocuments(document))
+            held.push_back({number, QDate(), Currency()});
     } else {
         std::unique_ptr<ledgerlink::AccountDocuments> documents = ledgerlink::NewAccountDocuments();
         if (!documents)
-            return QString();
+            return std::nullopt;
         documents->SetDataPath(document.dataPath);
-        numbers = documents->DocumentNumbers(document.accountCode, document.orderNumber, document.documentType);
+        held = documents->Documents(document.accountCode, document.orderNumber, document.documentType);
     }
     if (!document.offeredNumber.isEmpty()) {
         const QString kept = document.offeredNumber.trimmed().left(DocumentNumberWidth);
-        for (const QString& found : numbers)
-            if (found.trimmed().compare(kept, Qt::CaseInsensitive) == 0)
-                return found.trimmed();
-        return QString();
+        for (const auto& found : held)
+            if (found.number.trimmed().compare(kept, Qt::CaseInsensitive) == 0)
+                return found.number.trimmed();
+        return std::nullopt;
     }
-    for (const QString& found : numbers) {
+    for (const auto& found : held) {
+        const QString number = found.number.trimmed();
+        if (number.isEmpty())
+            continue;
         // A number our history holds belongs to an earlier document of the same order.
-        bool held = false;
+        bool owned = false;
         if (!document.historyTable.isEmpty()) {
             const db::RecordsetPtr rs =
                 OpenCompanyRecordset(u"SELECT COUNT(*) FROM "_s + document.historyTable + u" WHERE "_s +
-                                         document.historyColumn + u" = "_s + SqlString(found),
+                                         document.historyColumn + u" = "_s + SqlString(number),
                                      db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-            held = !rs->eof() && rs->field(0).value().toInt32() > 0;
+            owned = !rs->eof() && rs->field(0).value().toInt32() > 0;
             rs->close();
         }
-        if (!found.isEmpty() && !held)
-            return found;
+        if (!owned)
+            return number;
     }
-    return QString();
+    // Only a document that says what it carries can be told from another without a number.
+    if (EvolutionInterface() || !document.amount)
+        return std::nullopt;
+
+    // Documents filed without a number have no number our history could own: the ones there
+    // before the import are counted with the record, so one more is this document, when it
+    // carries what this one does.
+    std::vector<ledgerlink::AccountDocuments::HeldDocument> unnumbered;
+    for (const auto& found : held)
+        if (found.number.trimmed().isEmpty())
+            unnumbered.push_back(found);
+    const auto size = static_cast<std::int32_t>(unnumbered.size());
+    m_unnumberedSeen = size;
+    if (m_unnumberedBefore && size == *m_unnumberedBefore)
+        return std::nullopt;
+    if (!m_unnumberedBefore && size == 0)
+        return std::nullopt;
+    const auto carriesThis = [&](const ledgerlink::AccountDocuments::HeldDocument& found) {
+        return (!document.date.isValid() || found.date == document.date) &&
+               std::abs((found.amount - *document.amount).scaled()) < AmountTolerance;
+    };
+    const bool carried = std::any_of(unnumbered.begin(), unnumbered.end(), carriesThis);
+    if (m_unnumberedBefore && size == *m_unnumberedBefore + 1 && carried)
+        return QString();
+    // Never filed a second time blind: the record stays, and the user is told what to look for.
+    QString what = u"its document of amount "_s + document.amount->toFixed(2);
+    if (document.date.isValid())
+        what += u" dated "_s + DateToText(DateTime::fromDate(document.date), false);
+    throw Error(ledgerlink::IntegrationError,
+                u"The posting of "_s + SourceName(m_source).toLower() + u" "_s + QString::number(m_sourceId) +
+                    u" was cut short, and the accounting package now holds "_s + QString::number(size) +
+                    (size == 1 ? u" document"_s : u" documents"_s) + u" without a number for account "_s +
+                    document.accountCode.trimmed() + u" with reference "_s + document.orderNumber.trimmed() +
+                    (size == 1 ? u": whether it is "_s : u": whether one of them is "_s) + what +
+                    u" cannot be told here. It is left unposted: check the package for that document before it "_s
+                    u"is posted again."_s,
+                u"PackagePostingLog"_s);
+}
+
+std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> PackagePostingLog::unnumberedDocuments() const
+{
+    if (!m_document || !m_document->offeredNumber.isEmpty() || !m_document->amount || XeroInterface() ||
+        EvolutionInterface())
+        return std::nullopt;
+    std::unique_ptr<ledgerlink::AccountDocuments> documents = ledgerlink::NewAccountDocuments();
+    if (!documents)
+        return std::nullopt;
+    documents->SetDataPath(m_document->dataPath);
+    std::vector<ledgerlink::AccountDocuments::HeldDocument> unnumbered;
+    for (const auto& found : documents->Documents(m_document->accountCode, m_document->orderNumber,
+                                                  m_document->documentType))
+        if (found.number.trimmed().isEmpty())
+            unnumbered.push_back(found);
+    return unnumbered;
 }
 
 namespace {

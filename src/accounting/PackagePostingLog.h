@@ -4,8 +4,10 @@
 // that the next update of the same source asks the package for the document instead of importing
 // a second one.
 
+#include "core/AccountingLink.h"
 #include "platform/types/Currency.h"
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -44,6 +46,11 @@ public:
         // The number the document was offered; empty when the package numbers it. The package
         // keeps it cut to its field, and holds it once: only that number is this document.
         QString offeredNumber = {};
+        // What it carries besides: a document the package files without a number is told from
+        // the others of the account and order by them. Without an amount, one filed without a
+        // number is not looked for.
+        std::optional<Currency> amount = {};
+        QDate date = {};
     };
 
     // A journal line as the package's batch keeps it: found again by its account and reference in
@@ -116,8 +123,16 @@ public:
 private:
     // A number the package holds of this document that our history does not; empty when there is
     // none or the package cannot be asked.
-    QString findInPackage() const;
-    QString findDocument() const;
+    // The number the package holds of this document that our history does not, empty when it
+    // filed the document without a number; nothing when it does not hold the document or cannot
+    // be asked. Raised when a document without a number is there that cannot be told to be this one.
+    std::optional<QString> findInPackage() const;
+    std::optional<QString> findDocument() const;
+    // The package's documents of the account and order without a number; nothing when the package
+    // cannot be asked, or the document is offered its number.
+    std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> unnumberedDocuments() const;
+    // How many: nothing when not counted.
+    std::optional<std::int32_t> countUnnumbered() const;
     // The Evolution company's or the Xero store's answer; raised when it cannot be told.
     QString findInLinkedLedger() const;
 
@@ -127,6 +142,10 @@ private:
     std::optional<JournalLine> m_journal;
     bool m_foundInPackage = false;
     bool m_cutShort = false;
+    // Of the record: the package's documents without a number before the import, when counted.
+    std::optional<std::int32_t> m_unnumberedBefore;
+    // How many the package holds now, as the last look for the document found.
+    mutable std::optional<std::int32_t> m_unnumberedSeen;
 };
 
 } // namespace qb

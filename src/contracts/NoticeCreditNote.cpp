@@ -159,6 +159,11 @@ NoticeCreditNote::Outcome NoticeCreditNote::Accept(const QDate& newEnd, bool cre
             // Left behind, it is taken over once this process has ended.
         }
     });
+    // The claim goes in the transaction that ends the update: none outlives it.
+    const auto releaseWithin = [&] {
+        if (claimed)
+            PackagePostingLog::ReleaseSource(PackagePostingLog::Source::NoticeCreditNote, r.BookingNumber());
+    };
     if (creditNote) {
         {
             db::TransactionGuard guard(CompanyConnection());
@@ -175,7 +180,13 @@ NoticeCreditNote::Outcome NoticeCreditNote::Accept(const QDate& newEnd, bool cre
         if (number.isEmpty()) {
             number = ImportCreditNote(amount, error);
             if (number.isEmpty()) {
-                log.Refused();
+                {
+                    db::TransactionGuard guard(CompanyConnection());
+                    log.Refused();
+                    releaseWithin();
+                    guard.commit();
+                }
+                claimed = false;
                 r.setDepartureDate(DateTime::fromDate(newEnd));
                 return Outcome::Refused;
             }
@@ -194,9 +205,12 @@ NoticeCreditNote::Outcome NoticeCreditNote::Accept(const QDate& newEnd, bool cre
                               SqlDate(DateTime::fromDate(clock::today())) + u", "_s + SqlNumber(amount) + u", "_s +
                               SqlString(number) + u", "_s + SqlNumber(r.BookingNumber()) + u", 0, "_s +
                               SqlString(r.ClientCode()) + u", "_s + SqlNumber(r.GetInvoiceTaxTotal()) + u", False)"_s);
-        if (creditNote)
+        if (creditNote) {
             log.Finish();
+            releaseWithin();
+        }
         guard.commit();
+        claimed = false;
     } catch (...) {
         r.setDepartureDate(wasEnd);
         r.restoreStamp(wasStamp);

@@ -107,6 +107,14 @@ public:
         m_held = PackagePostingLog::ClaimSource(m_source, m_id);
         return m_held;
     }
+    // Inside the transaction that ends the update, so that the claim goes with it; released()
+    // once that has committed.
+    void releaseWithin() const
+    {
+        if (m_held)
+            PackagePostingLog::ReleaseSource(m_source, m_id);
+    }
+    void released() { m_held = false; }
 
 private:
     PackagePostingLog::Source m_source;
@@ -239,8 +247,14 @@ void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
         documentType = static_cast<std::int16_t>((p.SuppDocType() ? 6 : 8) + (p.SuppInterfaceMode() ? 100 : 0));
     }
 
+    // What the package will carry of the document: its lines' inclusive amount and its date.
+    Currency carried;
+    for (const PastelDocumentLine& line : h.Lines())
+        if (line.LineType() == 4)
+            carried += line.InclPrice() * line.Qty();
     PackagePostingLog log(PackagePostingLog::Source::SubhireDocument, s.Number(),
-                          {PastelPath(), s.SupplierCode(), orderNumber, documentType, u"SupplierHistory"_s, u"Inv_Id"_s});
+                          {PastelPath(), s.SupplierCode(), orderNumber, documentType, u"SupplierHistory"_s, u"Inv_Id"_s,
+                           QString(), carried, invoiceDate.date()});
     SourceClaim claim(PackagePostingLog::Source::SubhireDocument, s.Number());
     std::optional<QString> taken;
     {
@@ -268,12 +282,21 @@ void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
         number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasSuppUserId() : 0, QString());
         m_errorDescription = h.ErrorDescription();
         if (!m_errorDescription.isEmpty() || (number.isEmpty() && !xero)) {
-            log.Refused();
+            {
+                db::TransactionGuard guard(CompanyConnection());
+                log.Refused();
+                claim.releaseWithin();
+                guard.commit();
+            }
+            claim.released();
             m_documentNumber.clear();
             if (m_errorDescription.isEmpty())
                 m_errorDescription = u"The accounting package gave the supplier document no number."_s;
             return;
         }
+        // A package user without a series of the type has the document filed with a blank number:
+        // the document is there all the same, without a number.
+        number = number.trimmed();
         log.Taken(number);
     }
 
@@ -285,11 +308,14 @@ void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
     try {
         db::TransactionGuard guard(CompanyConnection());
         if (!xero) {
-            const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = "_s +
-                                                                 SqlString(number),
-                                                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-            duplicate = !rs->eof() && rs->field(0).value().toInt32() > 0;
-            rs->close();
+            // A document without a number shares none with another.
+            if (!number.isEmpty()) {
+                const db::RecordsetPtr rs = OpenCompanyRecordset(
+                    u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = "_s + SqlString(number),
+                    db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+                duplicate = !rs->eof() && rs->field(0).value().toInt32() > 0;
+                rs->close();
+            }
             if (!duplicate)
                 ExecuteCompanySql(u"INSERT INTO SupplierHistory (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, "_s
                                   u"Inv_Total, DocType) VALUES ("_s +
@@ -302,7 +328,10 @@ void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
         s.Save(0);
         logAction(s.Number(), 8);
         log.Finish();
+        // The claim goes with the update's records: none outlives it, however the program ends.
+        claim.releaseWithin();
         guard.commit();
+        claim.released();
     } catch (...) {
         s.setInvoiced(wasInvoiced);
         s.setInvoiceNum(wasNumber);
@@ -425,7 +454,13 @@ bool clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
         number = h.ImportDocument(documentType, CurrentUser() ? CurrentUser()->PasCustUserId() : 0, QString());
         m_errorDescription = h.ErrorDescription();
         if (!m_errorDescription.isEmpty() || number.isEmpty()) {
-            log.Refused();
+            {
+                db::TransactionGuard guard(CompanyConnection());
+                log.Refused();
+                claim.releaseWithin();
+                guard.commit();
+            }
+            claim.released();
             m_documentNumber.clear();
             if (m_errorDescription.isEmpty())
                 m_errorDescription = u"The accounting package gave the commission invoice no number."_s;
@@ -454,7 +489,9 @@ bool clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
         s.Save(0);
         logAction(s.Number(), 10);
         log.Finish();
+        claim.releaseWithin();
         guard.commit();
+        claim.released();
     } catch (...) {
         s.setCommissionInvNum(wasNumber);
         throw;

@@ -571,12 +571,29 @@ public:
 // included: how a posting cut short after the package took its document finds that document again.
 class AccountDocuments {
 public:
+    // One document as the history keeps it. A user without a series of the type has the package
+    // file it with a blank number: then its date and amount are what tell it from another.
+    struct HeldDocument {
+        QString number;   // trimmed; empty for a document filed without a number
+        QDate date;
+        Currency amount;   // inclusive of tax
+    };
+
     virtual ~AccountDocuments() = default;
     virtual std::int16_t SetDataPath(const QString& pstrDataPath) = 0;
-    // The numbers of the account's documents of the type (the interface-mode hundred not counted)
-    // that carry the order number, in the file's order.
-    virtual std::vector<QString> DocumentNumbers(const QString& accountCode, const QString& orderNumber,
-                                                 std::int16_t documentType) = 0;
+    // The account's documents of the type (the interface-mode hundred not counted) that carry the
+    // order number, in the file's order.
+    virtual std::vector<HeldDocument> Documents(const QString& accountCode, const QString& orderNumber,
+                                            std::int16_t documentType) = 0;
+    // Their numbers alone.
+    std::vector<QString> DocumentNumbers(const QString& accountCode, const QString& orderNumber,
+                                         std::int16_t documentType)
+    {
+        std::vector<QString> numbers;
+        for (const HeldDocument& d : Documents(accountCode, orderNumber, documentType))
+            numbers.push_back(d.number);
+        return numbers;
+    }
 };
 
 class XeroCacheQuery;

@@ -49,6 +49,7 @@ struct Package {
     QString refusal;
     QString journalAnswer = u"0"_s;
     std::vector<QString> held;    // what the package's history answers
+    std::vector<ledgerlink::AccountDocuments::HeldDocument> unnumbered;   // and its documents without a number
     std::vector<QString> asked;   // "account/order/type" of each question
     QString askedPath;
 };
@@ -93,10 +94,14 @@ public:
         m_p.askedPath = path;
         return 0;
     }
-    std::vector<QString> DocumentNumbers(const QString& account, const QString& order, std::int16_t type) override
+    std::vector<HeldDocument> Documents(const QString& account, const QString& order, std::int16_t type) override
     {
         m_p.asked.push_back(account + u'/' + order + u'/' + QString::number(type));
-        return m_p.held;
+        std::vector<HeldDocument> held;
+        for (const QString& number : m_p.held)
+            held.push_back({number, QDate(2024, 3, 1), Currency()});
+        held.insert(held.end(), m_p.unnumbered.begin(), m_p.unnumbered.end());
+        return held;
     }
 
 private:
@@ -617,10 +622,10 @@ TEST_F(InvUpdatePastelTest, ASubhirePostingCutShortIsFoundInThePackage)
         const char* onFile;          // a number SupplierHistory holds already
         bool imported;
         const char* number;
-        bool asked;
+        bool asked;   // before the import too: how many it holds without a number
     };
     const Case cases[] = {
-        {"no record", 0, "", {u"GRN0007"_s}, "", true, "GRN0042", false},
+        {"no record", 0, "", {u"GRN0007"_s}, "", true, "GRN0042", true},
         {"taken, number kept", 2, "GRN0007", {}, "", false, "GRN0007", false},
         {"importing, the package has it", 1, "", {u"GRN0007"_s}, "", false, "GRN0007", true},
         {"importing, the package has none", 1, "", {}, "", true, "GRN0042", true},
@@ -682,6 +687,98 @@ TEST_F(InvUpdatePastelTest, ASubhirePostingCutShortIsFoundInThePackage)
     EXPECT_EQ(s.InvoiceNum(), QString());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+}
+
+// A package user without a supplier series: the package files the document with a blank number.
+// The sub-hire is invoiced without a number and its history line kept, also beside another
+// document without one; no blank is kept as a number.
+TEST_F(InvUpdatePastelTest, ASubhireDocumentFiledWithoutANumber)
+{
+    subhire();
+    ExecuteCompanySql(u"INSERT INTO SupplierHistory (Inv_Id, Client_Code, Inv_Total) VALUES ('', 'S1', 50)"_s);
+    m_package.answer = u"        "_s;
+    clsSubhire s;
+    s.LoadFromId(4);
+    clsInvUpdatePastel u;
+    u.UpdateSubhire(s);
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_EQ(u.DocumentNumber(), QString());
+    EXPECT_EQ(m_package.imports.size(), 1u);
+    EXPECT_TRUE(s.Invoiced());
+    EXPECT_EQ(s.InvoiceNum(), QString());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires WHERE Invoiced = True AND InvoiceNum = ''"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = '' AND Inv_Total = 300"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id <> ''"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+}
+
+// After a posting cut short, a document the package filed without a number is told by the count
+// of such documents of the supplier and order recorded before the import, and by its amount and
+// date; what cannot be told is refused, naming it, and nothing is filed.
+TEST_F(InvUpdatePastelTest, ACutShortSubhireDocumentWithoutANumber)
+{
+    using Held = ledgerlink::AccountDocuments::HeldDocument;
+    const Held ours{QString(), QDate(2024, 3, 1), Currency::fromInt(300)};
+    const Held otherAmount{QString(), QDate(2024, 3, 1), Currency::fromInt(280)};
+    const Held otherDate{QString(), QDate(2024, 3, 2), Currency::fromInt(300)};
+    struct Case {
+        const char* name;
+        int state;
+        const char* before;   // UnnumberedBefore as stored
+        std::vector<Held> unnumbered;
+        bool refused;
+        bool imported;
+    };
+    const Case cases[] = {
+        {"one more, ours", 1, "0", {ours}, false, false},
+        {"one more beside an earlier one", 1, "1", {otherDate, ours}, false, false},
+        {"within a cent", 1, "0", {{QString(), QDate(2024, 3, 1), Currency::fromScaled(3000049)}}, false, false},
+        {"none more", 1, "1", {ours}, false, true},
+        {"none at all", 1, "NULL", {}, false, true},
+        {"one more of another amount", 1, "0", {otherAmount}, true, false},
+        {"one more of another date", 1, "0", {otherDate}, true, false},
+        {"two more", 1, "0", {ours, ours}, true, false},
+        {"not counted before", 1, "NULL", {ours}, true, false},
+        {"taken without a number", 2, "NULL", {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExecuteCompanySql(u"DELETE FROM Subhires"_s);
+        ExecuteCompanySql(u"DELETE FROM SupplierHistory"_s);
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+        subhire();
+        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, UnnumberedBefore) VALUES "_s
+                          u"('Subhire', 4, "_s +
+                          SqlNumber(c.state) + u", "_s + QString::fromLatin1(c.before) + u")"_s);
+        m_package.imports.clear();
+        m_package.held.clear();
+        m_package.unnumbered = c.unnumbered;
+        m_package.answer = u"        "_s;
+        clsSubhire s;
+        s.LoadFromId(4);
+        clsInvUpdatePastel u;
+        if (c.refused) {
+            try {
+                u.UpdateSubhire(s);
+                ADD_FAILURE() << "not refused";
+            } catch (const Error& e) {
+                EXPECT_TRUE(e.description().contains(u"without a number for account S1 with reference SUP-9: "_s) &&
+                            e.description().contains(u" its document of amount 300.00 dated "_s))
+                    << e.description().toStdString();
+            }
+            EXPECT_FALSE(s.Invoiced());
+            EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory"_s), 0);
+            EXPECT_EQ(text(u"SELECT State FROM PackagePostings WHERE SourceKind = 'Subhire'"_s), u"1"_s);
+            EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings WHERE SourceKind = 'SubhireClaim'"_s), 0);
+        } else {
+            u.UpdateSubhire(s);
+            EXPECT_EQ(u.ErrorDescription(), QString());
+            EXPECT_TRUE(s.Invoiced());
+            EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = '' AND Inv_Total = 300"_s), 1);
+            EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+        }
+        EXPECT_EQ(m_package.imports.size(), c.imported ? 1u : 0u);
+    }
 }
 
 // A refusal takes the record away; a failure raised by the import leaves it for the next update.

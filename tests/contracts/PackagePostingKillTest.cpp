@@ -12,6 +12,7 @@
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "dbpatch/schema/Catalogue.h"
 #include "ledgerlink/pastel/DocumentFixture.h"
+#include "platform/db/SqliteDriver.h"
 #include "platform/system/Regional.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
@@ -25,6 +26,8 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -109,7 +112,7 @@ public:
         m_path = path;
         return m_real->SetDataPath(path);
     }
-    std::vector<QString> DocumentNumbers(const QString& account, const QString& order, std::int16_t type) override
+    std::vector<HeldDocument> Documents(const QString& account, const QString& order, std::int16_t type) override
     {
         sqlite3* db = nullptr;
         sqlite3_open(QFile::encodeName(m_path + u"/acchisth.dat"_s).constData(), &db);
@@ -118,7 +121,7 @@ public:
             sqlite3_close(db);
         });
         EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        return m_real->DocumentNumbers(account, order, type);
+        return m_real->Documents(account, order, type);
     }
 
 private:
@@ -158,6 +161,65 @@ TEST(SubhirePostingHelper, UpdatesAtOnceWithAnother)
     u.UpdateSubhire(s);
     std::cout << "number " << u.DocumentNumber().toStdString() << std::endl;
     std::cout << "error " << u.ErrorDescription().toStdString() << std::endl;
+}
+
+// Every write of the update to its records and to the package counted; the program ended (as
+// kill -9 leaves it) just before the one numbered in QB_END_WRITE.
+int writesSeen = 0;
+int endAtWrite = 0;
+
+void countWrite()
+{
+    if (++writesSeen == endAtWrite)
+        std::_Exit(0);
+}
+
+void countDatabaseWrite(sqlite3_context* context, int, sqlite3_value**)
+{
+    countWrite();
+    sqlite3_result_null(context);
+}
+
+class CountedInvoice : public ledgerlink::Invoice {
+public:
+    QString ImportDocument(const ledgerlink::Document& d, std::int16_t type, std::int32_t user,
+                           const QString& number) override
+    {
+        countWrite();
+        return m_real->ImportDocument(d, type, user, number);
+    }
+    QString ErrorDescription() const override { return m_real->ErrorDescription(); }
+    std::int32_t RaisedErrorNumber() const override { return m_real->RaisedErrorNumber(); }
+    QString RaisedErrorDescription() const override { return m_real->RaisedErrorDescription(); }
+
+private:
+    std::unique_ptr<ledgerlink::Invoice> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Invoice>();
+};
+
+// Updates sub-hire 4 until its end, and tells how many writes it came to.
+TEST(SubhirePostingHelper, UpdatesUntilItsEnd)
+{
+    if (test::helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the posting tests";
+    ASSERT_NO_FATAL_FAILURE(helperWorkstation(qEnvironmentVariable("QB_TEST_FOLDER")));
+    endAtWrite = qEnvironmentVariable("QB_END_WRITE").toInt();
+    ledgerlink::Factory f;
+    f.invoice = [] { return std::make_unique<CountedInvoice>(); };
+    ledgerlink::setFactory(std::move(f));
+    sqlite3* handle = dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle();
+    sqlite3_create_function(handle, "count_write", 0, SQLITE_UTF8, nullptr, countDatabaseWrite, nullptr, nullptr);
+    for (const char* table : {"PackagePostings", "SupplierHistory", "Subhires", "AuditLog"})
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            CompanyConnection()->executeNative(u"CREATE TEMP TRIGGER count_%1_%2 BEFORE %2 ON main.%1 "_s
+                                               u"BEGIN SELECT count_write(); END"_s.arg(QLatin1String(table),
+                                                                                        QLatin1String(change)));
+    clsSubhire s;
+    s.LoadFromId(4);
+    clsInvUpdatePastel u;
+    u.UpdateSubhire(s);
+    ASSERT_EQ(u.ErrorDescription(), QString());
+    std::printf("COUNTED %d\n", writesSeen);
+    std::fflush(stdout);
 }
 
 class PackagePostingKillTest : public test::BookingFixture {
@@ -271,6 +333,93 @@ TEST_F(PackagePostingKillTest, KilledBeforeOrAfterThePackageTookTheDocument)
         ExecuteCompanySql(u"UPDATE Subhires SET Invoiced = False, InvoiceNum = NULL"_s);
         ExecuteCompanySql(u"DELETE FROM SupplierHistory"_s);
         ExecuteCompanySql(u"DELETE FROM AuditLog"_s);
+    }
+}
+
+// A package user without a supplier series: the package files the document with a blank number.
+// The update ended just before each of its writes in turn, then run again, leaves what one
+// uninterrupted update leaves: the document once, its history line once, the sub-hire invoiced
+// without a number, and no record or claim.
+TEST_F(PackagePostingKillTest, WithoutASupplierSeriesEndedBeforeEachWriteTheDocumentIsFiledOnce)
+{
+    // The package's history of documents and lines as it keeps them.
+    const auto state = [](const DocumentCompany& c) {
+        QStringList package;
+        for (const QString& file : {u"acchisth.dat"_s, u"acchistl.dat"_s}) {
+            QStringList rows;
+            for (const ledgerlink::ByteArray& row : c.rows(file))
+                rows << QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(row.bytes.data()),
+                                                       static_cast<qsizetype>(row.bytes.size()))
+                                                .toHex());
+            package << rows.join(u","_s);
+        }
+        return QStringList{
+            package.join(u" / "_s),
+            u"documents "_s + QString::number(c.headers().size()),
+            u"next "_s + c.nextNumber(1, 7),
+            u"history "_s + QString::number(count(u"SELECT COUNT(*) FROM SupplierHistory"_s)),
+            u"history line ["_s + text(u"SELECT Inv_Id FROM SupplierHistory"_s) + u"] "_s +
+                text(u"SELECT Client_Code FROM SupplierHistory"_s) + u" "_s +
+                text(u"SELECT Inv_Date FROM SupplierHistory"_s) + u" "_s +
+                text(u"SELECT Tax_Total FROM SupplierHistory"_s) + u" "_s +
+                text(u"SELECT Inv_Total FROM SupplierHistory"_s) + u" "_s +
+                text(u"SELECT DocType FROM SupplierHistory"_s),
+            u"sub-hire "_s + text(u"SELECT Invoiced FROM Subhires WHERE [Number] = 4"_s) + u" ["_s +
+                text(u"SELECT InvoiceNum FROM Subhires WHERE [Number] = 4"_s) + u"]"_s,
+            // No blank kept as a number.
+            u"without a number "_s +
+                QString::number(count(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = ''"_s) +
+                                count(u"SELECT COUNT(*) FROM Subhires WHERE InvoiceNum = ''"_s)),
+            u"audit "_s + QString::number(count(u"SELECT COUNT(*) FROM AuditLog WHERE ActionPerformed = 8"_s)),
+            u"records "_s + QString::number(count(u"SELECT COUNT(*) FROM PackagePostings"_s)),
+        };
+    };
+    const auto reset = [] {
+        ExecuteCompanySql(u"UPDATE Subhires SET Invoiced = False, InvoiceNum = NULL"_s);
+        ExecuteCompanySql(u"DELETE FROM SupplierHistory"_s);
+        ExecuteCompanySql(u"DELETE FROM AuditLog"_s);
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+    };
+    const auto run = [](const DocumentCompany& c, int endAt) {
+        QProcessEnvironment env;
+        env.insert(u"QB_TEST_FOLDER"_s, c.folder);
+        env.insert(u"QB_END_WRITE"_s, QString::number(endAt));
+        env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+        env.insert(u"QB_TEST_PASSWORD"_s, test::companyDatabasePassword());
+        test::HelperProcesses helper(1, u"SubhirePostingHelper.UpdatesUntilItsEnd"_s, env);
+        return helper.finish();
+    };
+
+    const DocumentCompany whole = DocumentCompany::make(u"unnumbered_whole"_s, 14);
+    int writes = 0;
+    const std::vector<QStringList> output = run(whole, 0);
+    ASSERT_EQ(output.size(), 1u);
+    for (const QString& line : output[0])
+        if (line.startsWith(u"COUNTED "_s))
+            writes = line.mid(8).toInt();
+    ASSERT_GT(writes, 5);
+    const QStringList expected = state(whole);
+    EXPECT_EQ(expected[1], u"documents 1"_s);
+    EXPECT_EQ(expected[3], u"history 1"_s);
+    EXPECT_EQ(expected[4], u"history line [] S001 15/04/2024 0 228 108"_s);
+    EXPECT_EQ(expected[5], u"sub-hire True []"_s);
+    EXPECT_EQ(expected[6], u"without a number 2"_s);
+    EXPECT_EQ(expected[8], u"records 0"_s);
+    reset();
+
+    for (int endAt = 1; endAt <= writes; ++endAt) {
+        SCOPED_TRACE(endAt);
+        const DocumentCompany c = DocumentCompany::make(u"unnumbered_"_s + QString::number(endAt), 14);
+        run(c, endAt);
+        linkWorkstation(c.folder);
+        clsSubhire s;
+        s.LoadFromId(4);
+        clsInvUpdatePastel u;
+        u.UpdateSubhire(s);
+        EXPECT_TRUE(u.ErrorDescription().isEmpty() || u.ErrorDescription().endsWith(u"has already been updated."_s))
+            << u.ErrorDescription().toStdString();
+        EXPECT_EQ(state(c), expected);
+        reset();
     }
 }
 

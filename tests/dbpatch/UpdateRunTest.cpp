@@ -410,7 +410,7 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
     }
     EXPECT_EQ(columnsOf(path, QStringLiteral("WaitingLock")), current);
     // A table no step creates is made whole.
-    EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 9);
+    EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 10);
     EXPECT_EQ(storedVersion(path), QStringLiteral("7.402"));
     EXPECT_EQ(openCompany(path)
                   ->openNativeRecordset(QStringLiteral("SELECT LockKey || ':' || LockStatus FROM WaitingLock"))
@@ -425,7 +425,7 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
     test::prompts().expectMsgBox("Quellbay has updated your database to Version 7.402");
     RunSchemaUpdate();
     EXPECT_EQ(columnsOf(path, QStringLiteral("WaitingLock")), current);
-    EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 9);
+    EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 10);
 }
 
 TEST_F(UpdateRun, AFailedBackupOffersRetryAndTheUpdateStillRuns)

@@ -326,6 +326,9 @@ void appendHistoryAndTaxTables(std::vector<Table>& out)
             {.name = u"DocumentType"_s, .jetType = Long},
             {.name = u"DocumentNumber"_s, .jetType = u"VARCHAR(50)"_s},
             {.name = u"StartedAt"_s, .jetType = Date},
+            // The documents of the account and order that the package held without a number
+            // before the import: one more after a posting cut short is this one.
+            {.name = u"UnnumberedBefore"_s, .jetType = Long, .addedAfterLadder = true},
         },
         .primaryKey = {u"SourceKind"_s, u"SourceId"_s},
         .addedAfterLadder = true,

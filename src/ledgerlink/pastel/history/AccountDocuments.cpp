@@ -23,10 +23,11 @@ std::int16_t AccountDocuments::SetDataPath(const QString& pstrDataPath)
     return 0;
 }
 
-std::vector<QString> AccountDocuments::DocumentNumbers(const QString& accountCode, const QString& orderNumber,
-                                                       std::int16_t documentType)
+std::vector<AccountDocuments::HeldDocument> AccountDocuments::Documents(const QString& accountCode,
+                                                                    const QString& orderNumber,
+                                                                    std::int16_t documentType)
 {
-    std::vector<QString> numbers;
+    std::vector<HeldDocument> numbers;
     if (accountCode.size() > 6)
         return numbers;
     const std::int16_t version = GetCompanyVersion(m_dataPath);
@@ -70,7 +71,8 @@ std::vector<QString> AccountDocuments::DocumentNumbers(const QString& accountCod
         const bool sameOrder = stored.compare(wanted, Qt::CaseInsensitive) == 0 ||
                                (stored.size() >= 15 && wanted.startsWith(stored, Qt::CaseInsensitive));
         if (reduced(header.DocumentType()) == reduced(documentType) && !stored.isEmpty() && sameOrder)
-            numbers.push_back(header.DocumentNumber().trimmed());
+            numbers.push_back({header.DocumentNumber().trimmed(), header.HeaderDate(),
+                               Currency::fromDouble(header.Total() + header.TotalTax())});
     }
     return numbers;
 }

@@ -22,8 +22,8 @@ public:
     // Error 91 on a company version without a header reader; nothing for a code wider than the
     // field, which no account has. A history file that does not open or cannot be read to its
     // end (held by another's transaction, say) raises HistoryNotRead.
-    std::vector<QString> DocumentNumbers(const QString& accountCode, const QString& orderNumber,
-                                         std::int16_t documentType) override;
+    std::vector<HeldDocument> Documents(const QString& accountCode, const QString& orderNumber,
+                                    std::int16_t documentType) override;
 
 private:
     QString m_dataPath;
