@@ -3,8 +3,8 @@
 // invoice, every fifth with a credit note, every fourth line with an off-hire day and every eighth
 // with a day entered and removed again, encrypted. Against the least reads of the same rows by
 // prepared statements straight on SQLite: the selected lines once with the columns the rows print,
-// each of their items and their contracts' document lines once by key, and the off-hire days in
-// one pass, each line's found by key.
+// and the items, the contracts' document lines and the off-hire days each in one pass, kept for
+// what the selection names; checked once: a row of the report for each selected line.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -28,6 +28,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -111,19 +113,19 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
                                            u"DepartureDate, Saturday, Sunday, Holiday, NumberOfRainDay, DurationCharged, "_s
                                            u"SupplierPrice FROM Bookings WHERE "_s +
                                                selection + u" ORDER BY BookingNumber"_s);
-    // The selection is read once; its items and its contracts' invoice lines are read by the keys
-    // it gave (each item and contract once), the off-hire days in one pass of their own (a
-    // subquery of the selection for each would run it again).
-    sqlite3_stmt* itemRows = prepare(bare, u"SELECT Code, Type, LinkCode, Description, Manufacturer FROM Item WHERE Code = ?"_s);
-    sqlite3_stmt* lines = prepare(bare, u"SELECT TransactionLines.Rate, "_s
+    // The selection is read once; the items, the contracts' invoice lines and the off-hire days
+    // each in one pass of their own, kept for what the selection names (a subquery of the
+    // selection for each would run it again).
+    sqlite3_stmt* itemRows = prepare(bare, u"SELECT Code, Type, LinkCode, Description, Manufacturer FROM Item"_s);
+    sqlite3_stmt* lines = prepare(bare, u"SELECT TransactionHeader.GroupNum, TransactionLines.Rate, "_s
                                         u"TransactionHeader.TransactionType, TransactionHeader.InvoiceNum, "_s
                                         u"TransactionLines.Qty, TransactionLines.InclAmount FROM TransactionLines INNER JOIN "_s
                                         u"TransactionHeader ON TransactionLines.TransID = TransactionHeader.ID WHERE "_s
-                                        u"TransactionHeader.TransactionType IN (14, 15) AND TransactionHeader.GroupNum = ? "_s
-                                        u"ORDER BY TransactionLines.Id"_s);
+                                        u"TransactionHeader.TransactionType IN (14, 15) ORDER BY TransactionLines.Id"_s);
     sqlite3_stmt* days = prepare(bare, u"SELECT BookingNumber, ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE "_s
                                        u"OHDStatus <> 1 ORDER BY ID"_s);
     std::int64_t bareRows = 0;
+    double bareLines = 0;   // the selected lines, a row of the report each
     const auto bareRun = [&] {
         struct Selected {
             int number, group;
@@ -141,26 +143,28 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
             std::string linkCode;
         };
         std::unordered_map<std::string, Item> items;
+        std::unordered_set<std::string> codes;
+        std::unordered_set<int> groups;
+        for (const Selected& b : bookings) {
+            codes.insert(b.code);
+            groups.insert(b.group);
+        }
+        while (sqlite3_step(itemRows) == SQLITE_ROW) {
+            std::string code = textAt(itemRows, 0);
+            if (!codes.count(code))
+                continue;
+            items[std::move(code)] = {textAt(itemRows, 1) == "Non-Serial", textAt(itemRows, 2)};
+            benchmark::DoNotOptimize(readRow(itemRows, 3));
+        }
+        sqlite3_reset(itemRows);
         // A contract's document lines by rate code, in line order.
         std::unordered_map<int, std::map<std::string, std::vector<std::int64_t>>> linesOf;
-        for (const Selected& b : bookings) {
-            if (!items.count(b.code)) {
-                sqlite3_bind_text(itemRows, 1, b.code.c_str(), static_cast<int>(b.code.size()), SQLITE_TRANSIENT);
-                Item& item = items[b.code];
-                if (sqlite3_step(itemRows) == SQLITE_ROW) {
-                    item = {textAt(itemRows, 1) == "Non-Serial", textAt(itemRows, 2)};
-                    benchmark::DoNotOptimize(readRow(itemRows, 3));
-                }
-                sqlite3_reset(itemRows);
-            }
-            if (!linesOf.count(b.group)) {
-                auto& of = linesOf[b.group];
-                sqlite3_bind_int(lines, 1, b.group);
-                while (sqlite3_step(lines) == SQLITE_ROW)
-                    of[textAt(lines, 0)].push_back(readRow(lines, 1));
-                sqlite3_reset(lines);
-            }
+        while (sqlite3_step(lines) == SQLITE_ROW) {
+            const int group = sqlite3_column_int(lines, 0);
+            if (groups.count(group))
+                linesOf[group][textAt(lines, 1)].push_back(readRow(lines, 2));
         }
+        sqlite3_reset(lines);
         std::unordered_map<int, std::vector<std::int64_t>> daysOf;
         while (sqlite3_step(days) == SQLITE_ROW)
             daysOf[sqlite3_column_int(days, 0)].push_back(readRow(days, 1));
@@ -178,6 +182,7 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
                     rows += seen;
         }
         bareRows = rows;
+        bareLines = static_cast<double>(bookings.size());
         return rows;
     };
     double rows = 0;
@@ -194,8 +199,17 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "price_history", benchSize);
+    // The least's lines against the report's rows, once, untimed.
+    run();
+    bareRun();
+    if (!state.error_occurred() && rows != bareLines) {
+        const std::string why = "the report has " + std::to_string(rows) + " rows, the least selects " +
+                                std::to_string(bareLines) + " lines";
+        state.SkipWithError(why.c_str());
+    } else if (!state.error_occurred()) {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "price_history", benchSize);
+    }
     state.counters["bookings"] = benchSize;
     state.counters["rows"] = rows;
     state.counters["bare_rows"] = static_cast<double>(bareRows);
