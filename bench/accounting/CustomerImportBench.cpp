@@ -181,10 +181,11 @@ struct Bare {
             const bool exists = sqlite3_step(find) == SQLITE_ROW;
             sqlite3_reset(find);
             if (!exists) {
+                // The records' inactive and open-item bytes are blanks, which the package reads as set.
                 sqlite3_bind_text(insert, 1, number.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int(insert, 2, 0);
+                sqlite3_bind_int(insert, 2, -1);
                 sqlite3_bind_text(insert, 3, description.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int(insert, 4, 0);
+                sqlite3_bind_int(insert, 4, -1);
                 sqlite3_bind_text(insert, 5, found == contacts.end() ? "" : found->second.first.c_str(), -1,
                                   SQLITE_TRANSIENT);
                 sqlite3_bind_text(insert, 6, found == contacts.end() ? "" : found->second.second.c_str(), -1,

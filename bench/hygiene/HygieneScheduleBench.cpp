@@ -74,7 +74,7 @@ double leastWrites(const QString& path, int sites)
     sqlite3_stmt* line = nullptr;
     sqlite3_stmt* details = nullptr;
     sqlite3_prepare_v2(db, "UPDATE HygieneServiceHistory SET ServiceDueDate = ? WHERE BookingNumber = ? AND "
-                           "IsNextService = 1", -1, &history, nullptr);
+                           "IsNextService <> 0", -1, &history, nullptr);
     sqlite3_prepare_v2(db, "UPDATE Bookings SET ETA = ? WHERE BookingNumber = ?", -1, &line, nullptr);
     sqlite3_prepare_v2(db, "UPDATE ItemDetailsVehicle SET Schedule = ?, FirstMaintenanceDate = ? WHERE Code = ?", -1,
                        &details, nullptr);

@@ -106,8 +106,10 @@ double writeByHand(sqlite3* db, int lines)
         sqlite3_bind_int(line, 1, i + 1);
         sqlite3_bind_text(line, 2, ref.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(line, 3, i % 2 ? 1 : 9);
-        sqlite3_bind_double(line, 4, 100 + i);
-        sqlite3_bind_double(line, 5, i % 2 ? 0 : std::round((100 + i) * 15.0 / 115.0 * 100.0) / 100.0);
+        // A ledger line's debit leaves its tax out; the customer's is the whole amount.
+        const double tax = i % 2 ? 0 : std::round((100 + i) * 15.0 / 115.0 * 100.0) / 100.0;
+        sqlite3_bind_double(line, 4, 100 + i - tax);
+        sqlite3_bind_double(line, 5, tax);
         sqlite3_bind_int(line, 6, i % 2 ? 0 : 3);
         sqlite3_bind_int(line, 7, i % 2);
         sqlite3_step(line);

@@ -4,7 +4,8 @@
 // with a day entered and removed again, encrypted. Against the least reads of the same rows by
 // prepared statements straight on SQLite: the selected lines once with the columns the rows print,
 // and the items, the contracts' document lines and the off-hire days each in one pass, kept for
-// what the selection names; checked once: a row of the report for each selected line.
+// what the selection names; checked once: a row of the report for each document line and shown
+// off-hire day the least finds.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -125,8 +126,10 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
     sqlite3_stmt* days = prepare(bare, u"SELECT BookingNumber, ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE "_s
                                        u"OHDStatus <> 1 ORDER BY ID"_s);
     std::int64_t bareRows = 0;
-    double bareLines = 0;   // the selected lines, a row of the report each
+    // The report's rows: each selected line's invoice and credit-note lines, and its shown days.
+    double docRows = 0, shown = 0;
     const auto bareRun = [&] {
+        docRows = shown = 0;
         struct Selected {
             int number, group;
             std::string code;
@@ -165,24 +168,39 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
                 linesOf[group][textAt(lines, 1)].push_back(readRow(lines, 2));
         }
         sqlite3_reset(lines);
-        std::unordered_map<int, std::vector<std::int64_t>> daysOf;
+        // A line's off-hire days; a day entered and removed again (its quantities summing to
+        // nothing on its date) is not shown.
+        struct Day {
+            double date, qty;
+            std::int64_t seen;
+        };
+        std::unordered_map<int, std::vector<Day>> daysOf;
         while (sqlite3_step(days) == SQLITE_ROW)
-            daysOf[sqlite3_column_int(days, 0)].push_back(readRow(days, 1));
+            daysOf[sqlite3_column_int(days, 0)].push_back(
+                {sqlite3_column_double(days, 2), sqlite3_column_double(days, 3), readRow(days, 1)});
         sqlite3_reset(days);
         std::int64_t rows = 0;
         for (const Selected& b : bookings) {
             const Item& item = items[b.code];
             const std::string rate = item.nonSerial ? item.linkCode : b.code;
             const auto& of = linesOf[b.group];
-            if (const auto l = of.find(rate); l != of.end())
+            if (const auto l = of.find(rate); l != of.end()) {
+                docRows += static_cast<double>(l->second.size());
                 for (const std::int64_t seen : l->second)
                     rows += seen;
-            if (const auto d = daysOf.find(b.number); d != daysOf.end())
-                for (const std::int64_t seen : d->second)
-                    rows += seen;
+            }
+            if (const auto d = daysOf.find(b.number); d != daysOf.end()) {
+                std::map<double, double> net;
+                for (const Day& day : d->second)
+                    net[day.date] += day.qty;
+                for (const Day& day : d->second)
+                    if (net[day.date] != 0) {
+                        ++shown;
+                        rows += day.seen;
+                    }
+            }
         }
         bareRows = rows;
-        bareLines = static_cast<double>(bookings.size());
         return rows;
     };
     double rows = 0;
@@ -199,12 +217,12 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    // The least's lines against the report's rows, once, untimed.
+    // The least's rows against the report's, once, untimed.
     run();
     bareRun();
-    if (!state.error_occurred() && rows != bareLines) {
-        const std::string why = "the report has " + std::to_string(rows) + " rows, the least selects " +
-                                std::to_string(bareLines) + " lines";
+    if (!state.error_occurred() && rows != docRows + shown) {
+        const std::string why = "the report has " + std::to_string(rows) + " rows, the least reads " +
+                                std::to_string(docRows) + " document lines and " + std::to_string(shown) + " days";
         state.SkipWithError(why.c_str());
     } else if (!state.error_occurred()) {
         runBeside(state, run, bareRun);

@@ -106,8 +106,11 @@ std::uint64_t digestRows(sqlite3_stmt* st)
             h = (h ^ p[i]) * 1099511628211ull;
         h = (h ^ 0xffu) * 1099511628211ull;
     };
+    static const bool dump = std::getenv("QB_BENCH_DUMP") != nullptr;
     while (sqlite3_step(st) == SQLITE_ROW)
         for (int i = 0; i < sqlite3_column_count(st); ++i) {
+            if (dump)
+                std::fprintf(stderr, "%s%s", i ? "|" : "\nrow ", sqlite3_column_text(st, i) ? (const char*)sqlite3_column_text(st, i) : "NULL");
             // Numbers by value, so that 1 and 1.0 written by the two sides compare alike.
             const int type = sqlite3_column_type(st, i);
             if (type == SQLITE_NULL) {
