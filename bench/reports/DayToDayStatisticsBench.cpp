@@ -1,9 +1,9 @@
 // The day-to-day rental statistics (facility) of March 2024 over 100,000 and 400,000 bookings of
 // 500 items (QB_BENCH_DAY_BOOKINGS sets the smaller count), encrypted, every fourth booking with a
 // cost line: the month gathered and its page written; against the least reads of the same rows by
-// prepared statements straight on SQLite: the items once, the bookings out in the month once with
-// the amounts the ending ones give, the cost lines in one pass kept for the ending bookings, and
-// the days counted in memory; checked once: the same ending bookings on both sides.
+// prepared statements straight on SQLite: the items once, the bookings out in the month once, the
+// ending bookings' amounts and cost lines each in one statement that takes their numbers as one
+// list, and the days counted in memory; checked once: the same ending bookings on both sides.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of bookings.
@@ -34,7 +34,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 using namespace qb;
@@ -106,12 +105,17 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
     const QString last = SqlDate(DateTime::fromDate(QDate(2024, 3, 31)));
     sqlite3_stmt* items = prepare(bare, u"SELECT Code, Disposed, DateOfPurchase FROM Item WHERE SubhireItem = FALSE AND "_s
                                         u"DateOfPurchase <= "_s + last);
-    // The month's bookings once with the amounts an ending booking gives; every item is own, so
-    // none is left out. The cost lines in one pass, kept for the ending bookings.
+    // The month's bookings once, on the chart's narrow index; every item is own, so none is left
+    // out. Then the ending bookings' amounts and their cost lines, each table in one statement
+    // that takes the ending bookings' numbers as one list, on its key: a pass over either whole
+    // table would read every booking or cost line of the company.
     sqlite3_stmt* month = prepare(
-        bare, u"SELECT BookingNumber, ArrivalDate, DepartureDate, ItemCode, ItemPrice, TaxPerc, HourTotalAmount FROM "_s
-              u"Bookings WHERE "_s + statuses + u" AND DepartureDate >= "_s + first + u" AND ArrivalDate <= "_s + last);
-    sqlite3_stmt* costs = prepare(bare, u"SELECT ReservationNum, ExclCharge FROM ReservationAdditionalCosts"_s);
+        bare, u"SELECT BookingNumber, ArrivalDate, DepartureDate, ItemCode FROM Bookings WHERE "_s + statuses +
+              u" AND DepartureDate >= "_s + first + u" AND ArrivalDate <= "_s + last);
+    sqlite3_stmt* ending = prepareNative(bare, "SELECT ItemPrice, TaxPerc, HourTotalAmount FROM Bookings WHERE "
+                                               "BookingNumber IN (SELECT value FROM json_each(?1))");
+    sqlite3_stmt* costs = prepareNative(bare, "SELECT ExclCharge FROM ReservationAdditionalCosts WHERE ReservationNum IN "
+                                              "(SELECT value FROM json_each(?1))");
     std::int64_t bareEnding = 0;
     const auto bareRun = [&] {
         std::vector<double> days;
@@ -126,24 +130,23 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
         sqlite3_reset(items);
         bareEnding = 0;
         std::int64_t seen = 0;
-        std::unordered_set<std::int64_t> numbers;
+        std::string numbers = "[";
         while (sqlite3_step(month) == SQLITE_ROW) {
             const double arrival = sqlite3_column_double(month, 1);
             const double departure = sqlite3_column_double(month, 2);
             for (std::size_t d = 0; d < days.size(); ++d)
                 out[d] += arrival <= days[d] && departure >= days[d] ? 1 : 0;
             if (departure <= days.back()) {
-                numbers.insert(sqlite3_column_int64(month, 0));
-                seen += readRow(month, 4);
+                numbers += (bareEnding++ ? "," : "") + std::to_string(sqlite3_column_int64(month, 0));
             }
             seen += sqlite3_column_bytes(month, 3);
         }
         sqlite3_reset(month);
-        bareEnding = static_cast<std::int64_t>(numbers.size());
-        while (sqlite3_step(costs) == SQLITE_ROW)
-            if (numbers.count(sqlite3_column_int64(costs, 0)))
-                seen += columnMoney(costs, 1);
-        sqlite3_reset(costs);
+        numbers += "]";
+        for (sqlite3_stmt* st : {ending, costs}) {
+            sqlite3_bind_text(st, 1, numbers.c_str(), static_cast<int>(numbers.size()), SQLITE_STATIC);
+            seen += readAll(st);
+        }
         for (std::size_t d = 0; d < days.size(); ++d)
             seen += units[d] + out[d];
         return seen;
@@ -177,7 +180,7 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
     state.counters["ending"] = static_cast<double>(endingSeen);
     state.counters["bare_ending"] = static_cast<double>(bareEnding);
 
-    for (sqlite3_stmt* st : {items, month, costs})
+    for (sqlite3_stmt* st : {items, month, ending, costs})
         sqlite3_finalize(st);
     sqlite3_close(bare);
     Captions().reset();

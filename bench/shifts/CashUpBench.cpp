@@ -17,7 +17,9 @@
 // workstation's journal posters, a journal line through the library for each payment and reversal
 // and the shift's cash-sales and receipts journals, each document marked as the package answers;
 // against the same marks replayed by prepared statements and the same batch lines inserted through
-// the record manager, in the same run.
+// the record manager (its file opened before the clock, as the run's folder is linked before
+// its own), in the same run; after the first turn, untimed, both must leave the first run's rows
+// and batch lines.
 //
 // run_ms, bare_ms and ratio are the medians; growth and bare_growth the growth per doubling of
 // documents of each bench.

@@ -106,13 +106,16 @@ std::uint64_t digestRows(sqlite3_stmt* st)
             h = (h ^ p[i]) * 1099511628211ull;
         h = (h ^ 0xffu) * 1099511628211ull;
     };
+    // QB_BENCH_DUMP set: every row compared is printed, to tell where two sides differ.
     static const bool dump = std::getenv("QB_BENCH_DUMP") != nullptr;
     while (sqlite3_step(st) == SQLITE_ROW)
         for (int i = 0; i < sqlite3_column_count(st); ++i) {
-            if (dump)
-                std::fprintf(stderr, "%s%s", i ? "|" : "\nrow ", sqlite3_column_text(st, i) ? (const char*)sqlite3_column_text(st, i) : "NULL");
             // Numbers by value, so that 1 and 1.0 written by the two sides compare alike.
             const int type = sqlite3_column_type(st, i);
+            if (dump) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                std::fprintf(stderr, "%s%s", i ? "|" : "\nrow ", text ? text : "NULL");
+            }
             if (type == SQLITE_NULL) {
                 mix(nullptr, 0);
             } else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {

@@ -262,6 +262,7 @@ BareResult replay(const QString& path, std::vector<Write> writes, bool groupUpda
             if (sqlite3_step(st) != SQLITE_DONE)
                 bareFailure(db, w->sql);
             sqlite3_reset(st);
+            ++r.statements;
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         ++r.transactions;
@@ -320,6 +321,7 @@ void runBesideWrites(benchmark::State& state, const QString& base, const std::fu
     }
     state.counters["rows_written"] = static_cast<double>(writes.size());
     state.counters["bare_transactions"] = bare.transactions;
+    state.counters["bare_statements"] = bare.statements;
     state.counters["run_pages"] = timed.pages;
     state.counters["bare_pages"] = bare.pages;
     state.counters["run_ms"] = median(runs);

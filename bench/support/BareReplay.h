@@ -80,6 +80,7 @@ struct BareResult {
     double ms = 0;
     int pages = 0;
     int transactions = 0;
+    int statements = 0;   // the writes stepped
 };
 
 // The company connection on the file, with the write log's hooks while writeLog is set.
@@ -102,7 +103,8 @@ struct RunTurn {
 };
 // A writing run beside the replay of the rows it wrote: a first run on a fresh copy of the company
 // logs the rows, then each iteration runs and replays in turn, each on a fresh copy. Sets run_ms,
-// bare_ms and ratio (the medians), rows_written, bare_transactions, run_pages and bare_pages.
+// bare_ms and ratio (the medians), rows_written, bare_transactions, bare_statements, run_pages and
+// bare_pages.
 // After the first turn, untimed, the run's copy and the replayed copy must each differ from the
 // company by as many rows as the logged run wrote, else the bench fails.
 void runBesideWrites(benchmark::State& state, const QString& base, const std::function<RunTurn(const QString&)>& run,
