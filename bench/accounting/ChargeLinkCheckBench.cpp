@@ -5,10 +5,11 @@
 // reads them.
 //
 // BM_LinkCheckOverBareWrites: CheckChargeLinks against the least that reads and writes the same:
-// the two clearing updates, every charge read once, per charge one prepared look-up of its item by
-// key straight on the record manager's storage, per unlinked charge one prepared update by key,
-// and the same page written to the same file. Both sides leave the flags as they found them, so
-// every turn does the same work. run_ms, bare_ms and ratio are the medians; it runs at the count
+// the two clearing updates, the charges' code, name and package code read once, the package's
+// item keys read once straight on the record manager's storage, per unlinked charge one prepared
+// update by key, all in one commit, and the same page written to the same file; checked once: as
+// many charges marked as the page lists. Both sides leave the flags as they found them, so every
+// turn does the same work. run_ms, bare_ms and ratio are the medians; it runs at the count
 // and at four times it, with the growth per doubling of both sides.
 
 #include "accounting/ChargesToPackage.h"
@@ -44,6 +45,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 using namespace qb;
 using namespace qb::bench;
@@ -123,46 +125,42 @@ struct Bare {
         db = openBareWriter(path);
         clearFlags = prepare(db, u"UPDATE Rates SET NotLinkedToPastel = False WHERE NotLinkedToPastel = True"_s);
         ownCodes = prepare(db, u"UPDATE Rates SET PastelCode = Code WHERE PastelCode = ''"_s);
-        charges = prepare(db, u"SELECT * FROM Rates"_s);
+        charges = prepare(db, u"SELECT Code, Description, PastelCode FROM Rates"_s);
         mark = prepare(db, u"UPDATE Rates SET NotLinkedToPastel = True, PastelCode = ? WHERE Code = ?"_s);
         sqlite3_open_v2(QFile::encodeName(QDir(packageFolder()).filePath(u"accprd.dat"_s)).constData(), &items,
                         SQLITE_OPEN_READONLY, nullptr);
-        item = prepareNative(items, "SELECT data FROM btrieve_record WHERE k0 = ?1");
+        item = prepareNative(items, "SELECT k0 FROM btrieve_record");
     }
 
     std::int64_t run()
     {
+        std::unordered_set<std::string> keys;
+        while (sqlite3_step(item) == SQLITE_ROW)
+            keys.emplace(static_cast<const char*>(sqlite3_column_blob(item, 0)),
+                         static_cast<std::size_t>(sqlite3_column_bytes(item, 0)));
+        sqlite3_reset(item);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         stepDone(clearFlags);
         stepDone(ownCodes);
         QStringList lines{u"<html>"_s, u"<body>"_s, u"<table>"_s};
         std::int64_t marked = 0;
-        const int codeColumn = 0;
         while (sqlite3_step(charges) == SQLITE_ROW) {
-            int pastel = -1, description = -1;
-            for (int c = 0; c < sqlite3_column_count(charges); ++c) {
-                if (std::strcmp(sqlite3_column_name(charges, c), "PastelCode") == 0)
-                    pastel = c;
-                else if (std::strcmp(sqlite3_column_name(charges, c), "Description") == 0)
-                    description = c;
-            }
-            const QString code = text(charges, codeColumn);
+            const QString code = text(charges, 0);
             if (code.startsWith(u"ZGR"_s))
                 continue;
-            const QByteArray key = text(charges, pastel).toLatin1().leftJustified(15, ' ');
-            sqlite3_bind_blob(item, 1, key.constData(), 15, SQLITE_TRANSIENT);
-            const bool found = sqlite3_step(item) == SQLITE_ROW;
-            sqlite3_reset(item);
-            if (found)
+            const QString pastel = text(charges, 2);
+            if (keys.count(pastel.toLatin1().leftJustified(15, ' ').toStdString()))
                 continue;
-            lines << u"<tr>"_s << u"<td>"_s + code + u"</td>"_s << u"<td>"_s + text(charges, description) + u"</td>"_s
-                  << u"<td>"_s + text(charges, pastel) + u"</td>"_s << u"<td>New</td>"_s << u"</tr>"_s;
-            const QByteArray pastelCode = text(charges, pastel).toUtf8(), own = code.toUtf8();
+            lines << u"<tr>"_s << u"<td>"_s + code + u"</td>"_s << u"<td>"_s + text(charges, 1) + u"</td>"_s
+                  << u"<td>"_s + pastel + u"</td>"_s << u"<td>New</td>"_s << u"</tr>"_s;
+            const QByteArray pastelCode = pastel.toUtf8(), own = code.toUtf8();
             sqlite3_bind_text(mark, 1, pastelCode.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(mark, 2, own.constData(), -1, SQLITE_TRANSIENT);
             stepDone(mark);
             ++marked;
         }
         sqlite3_reset(charges);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         lines << u"</table>"_s << u"</body>"_s << u"</html>"_s;
         WriteTempReport(lines);
         return marked;
@@ -186,12 +184,29 @@ void BM_LinkCheckOverBareWrites(benchmark::State& state)
     Bare bare(c.path);
     LinkCheckResult result;
     std::int64_t marked = 0;
-    runBeside(
-        state, [&] { result = CheckChargeLinks(u"001 Main"_s); }, [&] { return marked = bare.run(); });
-    std::int64_t rows = 0;
-    for (const QString& line : result.Lines)
-        rows += line == u"<td>New</td>"_s ? 1 : 0;
-    reportGrowth(state, "link_check", Charges);
+    const auto listed = [&result] {
+        std::int64_t rows = 0;
+        for (const QString& line : result.Lines)
+            rows += line == u"<td>New</td>"_s ? 1 : 0;
+        return rows;
+    };
+    const auto marks = [&c] {
+        return digestFile(c.path, u"SELECT Code, NotLinkedToPastel <> 0, PastelCode FROM Rates ORDER BY Code"_s);
+    };
+    // Once, untimed: the same charges marked, the same page rows.
+    result = CheckChargeLinks(u"001 Main"_s);
+    const std::uint64_t byRun = marks();
+    marked = bare.run();
+    if (listed() != marked || marks() != byRun) {
+        const std::string why = "the page lists " + std::to_string(listed()) + " charges, the least marks " +
+                                std::to_string(marked) + " (or other marks)";
+        state.SkipWithError(why.c_str());
+    } else {
+        runBeside(
+            state, [&] { result = CheckChargeLinks(u"001 Main"_s); }, [&] { return marked = bare.run(); });
+        reportGrowth(state, "link_check", Charges);
+    }
+    const std::int64_t rows = listed();
     state.counters["charges"] = Charges;
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["bare_rows"] = static_cast<double>(marked);

@@ -7,7 +7,7 @@
 // CustomerMaster and written by one insert, 250 customers a commit) against the least that gives
 // the same rows: the customer and delivery records read once each straight from the record
 // manager's storage in key order, and per customer one prepared look-up and one prepared insert
-// of the same columns, in one transaction. Both sides start by emptying CustomerMaster with the
+// of the same columns, in one transaction; checked once: the same customers. Both sides start by emptying CustomerMaster with the
 // same statement. bare_each_ms is the least again with one
 // transaction per customer, as two workstations importing at once need; run_ms, bare_ms and
 // ratio are the medians; growth and bare_growth the growth per doubling of the customers.
@@ -181,10 +181,11 @@ struct Bare {
             const bool exists = sqlite3_step(find) == SQLITE_ROW;
             sqlite3_reset(find);
             if (!exists) {
+                // The records' inactive and open-item bytes are blanks, which the package reads as set.
                 sqlite3_bind_text(insert, 1, number.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int(insert, 2, 0);
+                sqlite3_bind_int(insert, 2, -1);
                 sqlite3_bind_text(insert, 3, description.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int(insert, 4, 0);
+                sqlite3_bind_int(insert, 4, -1);
                 sqlite3_bind_text(insert, 5, found == contacts.end() ? "" : found->second.first.c_str(), -1,
                                   SQLITE_TRANSIENT);
                 sqlite3_bind_text(insert, 6, found == contacts.end() ? "" : found->second.second.c_str(), -1,
@@ -231,6 +232,23 @@ void BM_CustomerImportOverBareWrites(benchmark::State& state)
     CompanyConnection() = db::openFileDatabase(c.path, Password);
     Bare bare(c.path);
     std::int64_t imported = 0;
+    {
+        // Once, untimed: the least writes the customers the import writes.
+        const QString written = u"SELECT Number, IsInactive, Description, OpenItem, CellPhone, Telephone, Fax, Email, "
+                                u"ToPastel <> 0, UpdatePastel <> 0 FROM CustomerMaster ORDER BY Number"_s;
+        ExecuteCompanySql(u"DELETE FROM CustomerMaster"_s);
+        CustomerImport().CopyCustomersFromPastel();
+        const std::uint64_t byRun = digestFile(c.path, written);
+        bare.import(false);
+        if (digestFile(c.path, written) != byRun) {
+            state.SkipWithError("the least did not write the customers the import wrote");
+            PastelPath().clear();
+            ledgerlink::setFactory({});
+            CompanyConnection()->close();
+            CompanyConnection().reset();
+            return;
+        }
+    }
     runBeside(
         state,
         [&] {

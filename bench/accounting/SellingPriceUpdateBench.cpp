@@ -5,11 +5,12 @@
 // the package's name, which the package reader reads when no package file is opened.
 //
 // BM_SellingPricesOverBareWrites: RunSellingPriceUpdate against the least reads and writes of the
-// same records and rows by prepared statements straight on SQLite: the store records read once,
-// one prepared read of the item's counter charges per record of the store, one prepared update by
-// key per changed charge, each charge saved on its own as the run saves it. The two sides run in turn, each taking the other
-// price set than the side before it, so that both change every charge. run_ms, bare_ms and ratio
-// are the medians; growth and bare_growth the growth per doubling.
+// same records and rows by prepared statements straight on SQLite: the counter charges read once
+// and the store records once, one prepared update by key per changed charge, one commit for them
+// all. The two sides run in turn, each taking the other price set than the side before it, so
+// that both change every charge; once, untimed, both must change as many charges and leave the
+// same prices. run_ms, bare_ms and ratio are the medians; growth and bare_growth the growth per
+// doubling.
 
 #include "accounting/PriceUpdateRules.h"
 #include "accounting/SellingPriceUpdate.h"
@@ -39,6 +40,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <algorithm>
 
 using namespace qb;
@@ -96,16 +99,36 @@ struct Bare {
         db = openBareWriter(path);
         records[0] = prepare(db, u"SELECT StoreCode, ItemCode, SellIncl01, SellExcl01 FROM MultiStoreTrn"_s);
         records[1] = prepare(db, u"SELECT StoreCode, ItemCode, SellIncl02, SellExcl02 FROM MultiStoreTrn"_s);
-        charges = prepare(db, u"SELECT Code, CostPrice, Rate FROM Rates WHERE PastelCode = ? AND "_s +
-                                   CounterChargeCondition());
+        charges = prepare(db, u"SELECT PastelCode, Code, CostPrice, Rate FROM Rates WHERE "_s + CounterChargeCondition());
         update = prepare(db, u"UPDATE Rates SET ChangeTimeStamp = ?, Rate = ?, Markup = ? WHERE Code = ?"_s);
     }
+    ~Bare()
+    {
+        for (sqlite3_stmt* st : {records[0], records[1], charges, update})
+            sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    Bare(const Bare&) = delete;
+    Bare& operator=(const Bare&) = delete;
 
+    // The counter charges read once, by their item; the store's records once; every changed
+    // charge updated by key, one commit for them all.
     std::int64_t run(int set)
     {
+        struct Charge {
+            std::string code;
+            double cost, rate;
+        };
+        std::unordered_multimap<std::string, Charge> byItem;
+        while (sqlite3_step(charges) == SQLITE_ROW)
+            byItem.emplace(columnKey(charges, 0),
+                           Charge{reinterpret_cast<const char*>(sqlite3_column_text(charges, 1)),
+                                  cents(sqlite3_column_double(charges, 2)), cents(sqlite3_column_double(charges, 3))});
+        sqlite3_reset(charges);
         const double stamp = clock::now().toOle();
         std::int64_t n = 0;
         sqlite3_stmt* walk = records[set];
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         while (sqlite3_step(walk) == SQLITE_ROW) {
             if (std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(walk, 0)), "001") != 0)
                 continue;
@@ -113,24 +136,21 @@ struct Bare {
             const double excl = cents(sqlite3_column_double(walk, 3));
             if (excl == 0)
                 continue;
-            sqlite3_bind_text(charges, 1, reinterpret_cast<const char*>(sqlite3_column_text(walk, 1)), -1,
-                              SQLITE_TRANSIENT);
-            while (sqlite3_step(charges) == SQLITE_ROW) {
-                const double cost = cents(sqlite3_column_double(charges, 1));
-                if (cents(sqlite3_column_double(charges, 2)) == incl)
+            const auto [first, last] = byItem.equal_range(columnKey(walk, 1));
+            for (auto it = first; it != last; ++it) {
+                const Charge& c = it->second;
+                if (c.rate == incl)
                     continue;
                 sqlite3_bind_double(update, 1, stamp);
                 sqlite3_bind_double(update, 2, incl);
-                sqlite3_bind_double(update, 3, cost == 0 ? 0 : cents((excl - cost) / cost * 100));
-                sqlite3_bind_text(update, 4, reinterpret_cast<const char*>(sqlite3_column_text(charges, 0)), -1,
-                                  SQLITE_TRANSIENT);
-                sqlite3_step(update);
-                sqlite3_reset(update);
+                sqlite3_bind_double(update, 3, c.cost == 0 ? 0 : cents((excl - c.cost) / c.cost * 100));
+                sqlite3_bind_text(update, 4, c.code.c_str(), -1, SQLITE_STATIC);
+                stepDone(update);
                 ++n;
             }
-            sqlite3_reset(charges);
         }
         sqlite3_reset(walk);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         return n;
     }
 };
@@ -146,17 +166,32 @@ void BM_SellingPricesOverBareWrites(benchmark::State& state)
     Bare bare(c.path);
     int set = 0;   // the set the side before took; each side takes the other
     int written = 0;
-    runBeside(
-        state,
-        [&] {
-            set = 1 - set;
-            written = RunSellingPriceUpdate({{StoreMode::NoStores, u"001"_s}, SellingPriceSets().at(set)}).Written;
-        },
-        [&] {
-            set = 1 - set;
-            return bare.run(set);
-        });
-    reportGrowth(state, "selling_prices", scale * BaseItems);
+    {
+        // Each side from the other's prices to the first set: the same charges changed, the same prices.
+        const QString prices = u"SELECT Code, Rate, Markup FROM Rates ORDER BY Code"_s;
+        bare.run(1);
+        written = RunSellingPriceUpdate({{StoreMode::NoStores, u"001"_s}, SellingPriceSets().at(0)}).Written;
+        const std::uint64_t byRun = digestFile(c.path, prices);
+        const std::int64_t byBare = (bare.run(1), bare.run(0));
+        if (byBare != written || digestFile(c.path, prices) != byRun) {
+            const std::string why = "the run changed " + std::to_string(written) + " charges, the least " +
+                                    std::to_string(byBare) + " (or other prices)";
+            state.SkipWithError(why.c_str());
+        }
+    }
+    if (!state.error_occurred()) {
+        runBeside(
+            state,
+            [&] {
+                set = 1 - set;
+                written = RunSellingPriceUpdate({{StoreMode::NoStores, u"001"_s}, SellingPriceSets().at(set)}).Written;
+            },
+            [&] {
+                set = 1 - set;
+                return bare.run(set);
+            });
+        reportGrowth(state, "selling_prices", scale * BaseItems);
+    }
     state.counters["store_records"] = scale * baseRecords();
     state.counters["charges"] = scale * BaseItems;
     state.counters["written"] = written;

@@ -6,7 +6,7 @@
 // BM_RunningBusinessOverBareWrites: TaxCodeReplacement::UpdateRunningBusiness against the least
 // reads and updates of the same rows by prepared statements straight on SQLite, in one
 // transaction: one update of the bookings, one read of the charges, one read of the costs and one
-// prepared update by key per cost. The two sides run in turn, each moving the rows from the code the
+// prepared update by key per cost; checked once, untimed: both leave the same rows. The two sides run in turn, each moving the rows from the code the
 // other left them on to the other code, so that both do the same work on the same
 // rows. run_ms, bare_ms and ratio are the medians; growth and bare_growth the growth per doubling
 // of the bookings.
@@ -155,21 +155,38 @@ void BM_RunningBusinessOverBareWrites(benchmark::State& state)
     // The code the rows carry now: each side moves them to the other one.
     int code = 1;
     const auto other = [&] { return code == 1 ? 2 : 1; };
-    runBeside(
-        state,
-        [&] {
-            TaxCodeReplacement replacement(static_cast<std::int16_t>(code), static_cast<std::int16_t>(other()));
-            replacement.UpdateRunningBusiness();
-            unpriced = replacement.UnpricedCosts().size();
-            code = other();
-        },
-        [&] {
-            const int to = other();
-            const std::int64_t n = bare.move(code, to, to == 1 ? 15 : 10);
-            code = to;
-            return n;
-        });
-    reportGrowth(state, "tax_running_business", bookings);
+    {
+        // Once, untimed: the run from code 1 to 2, then the least back and again to 2, leave the same rows.
+        const auto rows = [&c] {
+            return digestFile(c.path, u"SELECT BookingNumber, TaxPerc, TaxCode FROM Bookings ORDER BY BookingNumber"_s) ^
+                   digestFile(c.path, u"SELECT Id, InclCharge, TaxCode, TaxPerc, ExclCharge FROM "
+                                      u"ReservationAdditionalCosts ORDER BY Id"_s);
+        };
+        TaxCodeReplacement(1, 2).UpdateRunningBusiness();
+        const std::uint64_t byRun = rows();
+        bare.move(2, 1, 15);
+        bare.move(1, 2, 10);
+        if (rows() != byRun)
+            state.SkipWithError("the least did not leave the rows the replacement left");
+        code = 2;
+    }
+    if (!state.error_occurred()) {
+        runBeside(
+            state,
+            [&] {
+                TaxCodeReplacement replacement(static_cast<std::int16_t>(code), static_cast<std::int16_t>(other()));
+                replacement.UpdateRunningBusiness();
+                unpriced = replacement.UnpricedCosts().size();
+                code = other();
+            },
+            [&] {
+                const int to = other();
+                const std::int64_t n = bare.move(code, to, to == 1 ? 15 : 10);
+                code = to;
+                return n;
+            });
+        reportGrowth(state, "tax_running_business", bookings);
+    }
     state.counters["bookings"] = bookings;
     state.counters["costs"] = bookings * CostsPerBooking;
     state.counters["unpriced"] = static_cast<double>(unpriced);

@@ -1,7 +1,8 @@
 // The keyed copy of the synchronisation's pulls: 10,000 item rows from the central file into the
-// branch file, each row in a transaction of its own, beside the same rows upserted by prepared
-// statements straight on SQLite, also a transaction per row. The branch's items are emptied before
-// each side, so both add every row; at 10,000 items and four times that. run_ms, bare_ms and ratio
+// branch file, each row in a transaction of its own, beside the least that gives the same rows:
+// the central items read once and upserted by a prepared statement straight on SQLite, one commit
+// for them all. The branch's items are emptied before each side, so both add every row; after the
+// first turn, untimed, both must leave the same items. At 10,000 items and four times that. run_ms, bare_ms and ratio
 // are the medians; growth and bare_growth the growth per doubling of the items.
 
 #include "support/BareReads.h"
@@ -58,7 +59,7 @@ void BM_KeyedCopyOfItemsOverPreparedUpserts(benchmark::State& state)
         db::registerJetFunctions(*handle);
     }
     sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(bareCentral, "SELECT * FROM Item ORDER BY Code", -1, &select, nullptr);
+    sqlite3_prepare_v2(bareCentral, "SELECT * FROM Item", -1, &select, nullptr);
     const int columns = sqlite3_column_count(select);
     std::string insert = "INSERT OR REPLACE INTO Item VALUES (";
     for (int i = 0; i < columns; ++i)
@@ -72,6 +73,7 @@ void BM_KeyedCopyOfItemsOverPreparedUpserts(benchmark::State& state)
     copy.SourceClauses = u" ORDER BY Code"_s;
     copy.KeyClause = [](db::Recordset& source) { return KeyText(u"Code"_s, source.value(u"Code"_s)); };
 
+    sqlite3_stmt* branchItems = prepareNative(bareBranch, "SELECT * FROM Item ORDER BY Code");
     std::vector<double> runs, bares;
     int written = 0;
     for (auto _ : state) {
@@ -80,20 +82,26 @@ void BM_KeyedCopyOfItemsOverPreparedUpserts(benchmark::State& state)
         t.start();
         written = CopyKeyed(copy);
         runs.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        const std::uint64_t copied = runs.size() == 1 ? digestRows(branchItems) : 0;
 
         CompanyConnection()->execute(u"DELETE FROM Item"_s);
         t.restart();
+        sqlite3_exec(bareBranch, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         while (sqlite3_step(select) == SQLITE_ROW) {
-            sqlite3_exec(bareBranch, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             for (int i = 0; i < columns; ++i)
                 sqlite3_bind_value(upsert, i + 1, sqlite3_column_value(select, i));
             sqlite3_step(upsert);
             sqlite3_reset(upsert);
-            sqlite3_exec(bareBranch, "COMMIT", nullptr, nullptr, nullptr);
         }
+        sqlite3_exec(bareBranch, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_reset(select);
         bares.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        if (runs.size() == 1 && digestRows(branchItems) != copied) {
+            state.SkipWithError("the least did not copy the items the keyed copy wrote");
+            break;
+        }
     }
+    sqlite3_finalize(branchItems);
     const double run = median(runs), bare = median(bares);
     state.counters["items"] = written;
     state.counters["run_ms"] = run;

@@ -1,13 +1,13 @@
 // The items pull and push of the synchronisation: 10,000 items of one branch, each with its vehicle
 // details and two fixed costs, taken from the central file into an empty branch, and sent from the
-// branch (every item marked) to an empty central file. Beside each, the same rows read and written
-// by prepared statements straight on SQLite in the same transactions: per item the target's row
-// looked up and written, the details and each cost looked up on both sides and written, and on the
-// push the mark cleared. The targets are emptied (and the marks set again) before each side.
+// branch (every item marked) to an empty central file. Beside each, the least that gives the same
+// rows by prepared statements straight on SQLite: the selected items, their details and their
+// costs each read once and written to the emptied target in one commit, and on the push the marks
+// cleared by one statement; after the first turn, untimed, both must leave the same rows. The
+// targets are emptied (and the marks set again) before each side.
 // At 10,000 items and four times that. in_/out_run_ms, in_/out_bare_ms and their ratios are the
 // medians, run_ms and bare_ms their sums, growth and bare_growth the growth per doubling. The
-// second run gives both files an index of the fixed costs by item and charge (the schema has
-// none), which every cost's look-up on both sides uses.
+// run's own look-ups of the fixed costs by item and charge have no index (the schema has none).
 
 #include "support/BareReads.h"
 #include "support/BareReplay.h"
@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -78,31 +80,32 @@ void bindText(sqlite3_stmt* s, int i, sqlite3_stmt* from, int column)
     sqlite3_bind_value(s, i, sqlite3_column_value(from, column));
 }
 
-// The prepared statements of one side pair: from the source, to the target.
+// The least of one side pair, from the source to the emptied target: the selected items, their
+// details and their costs each read once and inserted by prepared statements, one commit for
+// them all; on the push the marks then cleared by one statement.
 struct Bare {
     sqlite3* from;
     sqlite3* to;
-    sqlite3_stmt* items;
-    sqlite3_stmt* targetItem = prepare(to, "SELECT * FROM Item WHERE Code = ?");
+    std::string where;
+    sqlite3_stmt* items = prepare(from, "SELECT * FROM Item WHERE " + where);
+    sqlite3_stmt* details = prepare(from, "SELECT * FROM ItemDetailsVehicle");
+    sqlite3_stmt* costs = prepare(from, "SELECT * FROM ItemFixedAdditionalCosts");
     sqlite3_stmt* insertItem = prepare(to, insertOf(to, "Item"));
-    sqlite3_stmt* sourceDetails = prepare(from, "SELECT * FROM ItemDetailsVehicle WHERE Code = ?");
-    sqlite3_stmt* targetDetails = prepare(to, "SELECT * FROM ItemDetailsVehicle WHERE Code = ?");
     sqlite3_stmt* insertDetails = prepare(to, insertOf(to, "ItemDetailsVehicle"));
-    sqlite3_stmt* sourceCosts = prepare(from, "SELECT * FROM ItemFixedAdditionalCosts WHERE ItemCode = ?");
-    sqlite3_stmt* targetCost = prepare(to, "SELECT * FROM ItemFixedAdditionalCosts WHERE ItemCode = ? AND RateCode = ?");
     sqlite3_stmt* insertCost = prepare(to, insertOf(to, "ItemFixedAdditionalCosts"));
-    sqlite3_stmt* clearMark = prepare(from, "UPDATE Item SET ToSyncMaster = 0 WHERE Code = ?");
+    sqlite3_stmt* clearMarks = prepare(from, "UPDATE Item SET ToSyncMaster = 0 WHERE " + where);
 
-    Bare(sqlite3* source, sqlite3* target, const char* selection)
-        : from(source), to(target), items(prepare(source, selection))
+    Bare(sqlite3* source, sqlite3* target, std::string selection)
+        : from(source), to(target), where(std::move(selection))
     {
     }
     ~Bare()
     {
-        for (sqlite3_stmt* s : {items, targetItem, insertItem, sourceDetails, targetDetails, insertDetails, sourceCosts,
-                                targetCost, insertCost, clearMark})
+        for (sqlite3_stmt* s : {items, details, costs, insertItem, insertDetails, insertCost, clearMarks})
             sqlite3_finalize(s);
     }
+    Bare(const Bare&) = delete;
+    Bare& operator=(const Bare&) = delete;
 
     static void run(sqlite3_stmt* s)
     {
@@ -111,15 +114,27 @@ struct Bare {
         sqlite3_reset(s);
     }
 
-    // Every selected item with its details and costs, each in a transaction of the target.
+    // The rows of `read` whose item (its first column) was selected, into the target.
+    static void copyOwned(sqlite3_stmt* read, sqlite3_stmt* insert, const std::unordered_set<std::string>& selected)
+    {
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            if (!selected.count(columnKey(read, 0)))
+                continue;
+            for (int i = 0; i < sqlite3_column_count(read); ++i)
+                bindText(insert, i + 1, read, i);
+            run(insert);
+        }
+        sqlite3_reset(read);
+    }
+
     void copy(bool push)
     {
         const int columns = sqlite3_column_count(items);
         const int stamp = 97, mark = 98;
+        std::unordered_set<std::string> selected;
+        sqlite3_exec(to, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         while (sqlite3_step(items) == SQLITE_ROW) {
-            sqlite3_exec(to, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            sqlite3_bind_value(targetItem, 1, sqlite3_column_value(items, 0));
-            run(targetItem);
+            selected.insert(columnKey(items, 0));
             for (int i = 0; i < columns; ++i) {
                 if (push && i == stamp)
                     sqlite3_bind_double(insertItem, i + 1, 45384.375);
@@ -129,34 +144,29 @@ struct Bare {
                     bindText(insertItem, i + 1, items, i);
             }
             run(insertItem);
-            sqlite3_bind_value(sourceDetails, 1, sqlite3_column_value(items, 0));
-            while (sqlite3_step(sourceDetails) == SQLITE_ROW) {
-                sqlite3_bind_value(targetDetails, 1, sqlite3_column_value(items, 0));
-                run(targetDetails);
-                for (int i = 0; i < sqlite3_column_count(sourceDetails); ++i)
-                    bindText(insertDetails, i + 1, sourceDetails, i);
-                run(insertDetails);
-            }
-            sqlite3_reset(sourceDetails);
-            sqlite3_bind_value(sourceCosts, 1, sqlite3_column_value(items, 0));
-            while (sqlite3_step(sourceCosts) == SQLITE_ROW) {
-                sqlite3_bind_value(targetCost, 1, sqlite3_column_value(sourceCosts, 0));
-                sqlite3_bind_value(targetCost, 2, sqlite3_column_value(sourceCosts, 1));
-                run(targetCost);
-                for (int i = 0; i < sqlite3_column_count(sourceCosts); ++i)
-                    bindText(insertCost, i + 1, sourceCosts, i);
-                run(insertCost);
-            }
-            sqlite3_reset(sourceCosts);
-            sqlite3_exec(to, "COMMIT", nullptr, nullptr, nullptr);
-            if (push) {
-                sqlite3_bind_value(clearMark, 1, sqlite3_column_value(items, 0));
-                run(clearMark);
-            }
         }
         sqlite3_reset(items);
+        copyOwned(details, insertDetails, selected);
+        copyOwned(costs, insertCost, selected);
+        sqlite3_exec(to, "COMMIT", nullptr, nullptr, nullptr);
+        if (push)
+            run(clearMarks);
     }
 };
+
+// What both sides must leave in a file: its items, details and costs, the change stamp apart.
+std::uint64_t itemsOf(sqlite3* db)
+{
+    std::uint64_t h = 0;
+    for (const char* sql : {"SELECT Code, Description, CostPrice, Branch, ToSyncMaster FROM Item ORDER BY Code",
+                            "SELECT Code, Tyre, CurrentKM FROM ItemDetailsVehicle ORDER BY Code",
+                            "SELECT ItemCode, RateCode, Qty FROM ItemFixedAdditionalCosts ORDER BY ItemCode, RateCode"}) {
+        sqlite3_stmt* st = prepare(db, sql);
+        h = h * 31 + digestRows(st);
+        sqlite3_finalize(st);
+    }
+    return h;
+}
 
 void empty(db::Connection& db)
 {
@@ -179,6 +189,7 @@ void BM_ItemsInAndOutOverPreparedStatements(benchmark::State& state)
     run.FirstSync = true;
     std::vector<double> inRuns, inBares, outRuns, outBares;
     int pulled = 0;
+    bool checked = false;   // the first turn's rows compared, untimed
     for (auto _ : state) {
         // Items in: the branch's items emptied, every central item added.
         QElapsedTimer t;
@@ -191,16 +202,21 @@ void BM_ItemsInAndOutOverPreparedStatements(benchmark::State& state)
         SyncItemsIn(run);
         inRuns.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         pulled = CompanyConnection()->openRecordset(u"SELECT COUNT(*) FROM ItemFixedAdditionalCosts"_s)->field(0).value().toInt32();
+        const std::uint64_t pulledRows = checked ? 0 : itemsOf(bareBranch);
         {
             db::TransactionGuard g(CompanyConnection());
             empty(*CompanyConnection());
             g.commit();
         }
         {
-            Bare bare(bareCentral, bareBranch, "SELECT * FROM Item WHERE Branch = 100 AND Code NOT LIKE 'ZGR%'");
+            Bare bare(bareCentral, bareBranch, "Branch = 100 AND Code NOT LIKE 'ZGR%'");
             t.restart();
             bare.copy(false);
             inBares.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+        if (!checked && itemsOf(bareBranch) != pulledRows) {
+            state.SkipWithError("the least did not pull the rows the items pull wrote");
+            break;
         }
 
         // Items out: the branch's items, marked, sent to an emptied central file.
@@ -217,14 +233,19 @@ void BM_ItemsInAndOutOverPreparedStatements(benchmark::State& state)
         t.restart();
         SyncItemsOut(run);
         outRuns.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        const std::uint64_t pushedRows = checked ? 0 : itemsOf(bareCentral) * 31 + itemsOf(bareBranch);
         markAll();
         {
-            Bare bare(bareBranch, bareCentral,
-                      "SELECT * FROM Item WHERE Branch = 100 AND Code NOT LIKE 'ZGR%' AND ToSyncMaster = -1");
+            Bare bare(bareBranch, bareCentral, "Branch = 100 AND Code NOT LIKE 'ZGR%' AND ToSyncMaster = -1");
             t.restart();
             bare.copy(true);
             outBares.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         }
+        if (!checked && itemsOf(bareCentral) * 31 + itemsOf(bareBranch) != pushedRows) {
+            state.SkipWithError("the least did not push the rows the items push wrote");
+            break;
+        }
+        checked = true;
         // The central file as it started, for the next pull.
         {
             db::TransactionGuard c(SyncConnection());

@@ -52,14 +52,21 @@ BENCHMARK(BM_OpenEncryptedFile)->Unit(benchmark::kMillisecond);
 void BM_ScanBookingsForwardOnly(benchmark::State& state)
 {
     auto db = openFileDatabase(bookingsDatabase(), kPassword);
+    Currency total;
     for (auto _ : state) {
-        Currency total;
+        total = Currency();
         auto rs = db->openRecordset(QStringLiteral("SELECT Price, Confirmed FROM Bookings"));
         for (; !rs->eof(); rs->moveNext())
             if (rs->value(QStringLiteral("Confirmed")).toBool())
                 total += rs->value(QStringLiteral("Price")).toCurrency();
         benchmark::DoNotOptimize(total);
     }
+    // Untimed: the loop's total is the one SQLite sums.
+    const Currency summed = db->openRecordset(QStringLiteral("SELECT SUM(Price) AS S FROM Bookings WHERE Confirmed = True"))
+                                ->value(QStringLiteral("S"))
+                                .toCurrency();
+    if (total != summed)
+        state.SkipWithError("the loop's total is not the sum of the confirmed bookings");
     state.SetItemsProcessed(state.iterations() * kBookings);
 }
 BENCHMARK(BM_ScanBookingsForwardOnly)->Unit(benchmark::kMillisecond);

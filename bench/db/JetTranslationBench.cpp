@@ -119,12 +119,31 @@ Data& data()
     return *d;
 }
 
+// A statement's rows, every column as text.
+QStringList rowsOf(Driver& driver, const QString& sql)
+{
+    QStringList out;
+    auto statement = driver.prepare(sql, {});
+    while (statement->next()) {
+        QString row;
+        for (int i = 0; i < statement->columnCount(); ++i)
+            row += statement->value(i).toString() + u'|';
+        out << row;
+    }
+    return out;
+}
+
 // Through the driver, so that the only difference between the two runs is the translation.
 void run(benchmark::State& state, const Case* c, bool translated)
 {
     Driver& driver = data().db->driver();
     const QString jetSql = QString::fromUtf8(c->jet);
     const QString native = QString::fromUtf8(c->sqlite);
+    // Once, untimed: the translated statement gives the rows of the one written by hand.
+    if (c->rows && rowsOf(driver, Connection::translate(jetSql)) != rowsOf(driver, native)) {
+        state.SkipWithError("the translated statement's rows differ from the native one's");
+        return;
+    }
     std::int64_t rows = 0;
     for (auto _ : state) {
         const QString sql = translated ? Connection::translate(jetSql) : native;

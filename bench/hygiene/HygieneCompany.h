@@ -42,8 +42,11 @@ void setUpHygieneGlobals();
 
 // A run and its least writes in turn, each on its own fresh copy of the company made outside the
 // clock; each gives the milliseconds it timed itself. run_ms, bare_ms and ratio are the medians.
+// After the first turn, untimed, the two copies' digests of the rows written must agree, else
+// the bench fails: a least that wrote less would look cheaper than it is.
 template <class Run, class Bare>
-void writesBeside(benchmark::State& state, const QString& base, const Run& run, const Bare& bare)
+void writesBeside(benchmark::State& state, const QString& base, const Run& run, const Bare& bare,
+                  const std::function<std::uint64_t(const QString&)>& digest)
 {
     QTemporaryDir dir;
     const auto fresh = [&](const QString& name) {
@@ -62,6 +65,15 @@ void writesBeside(benchmark::State& state, const QString& base, const Run& run, 
         const QString b = fresh(QStringLiteral("bare.mdb"));
         state.ResumeTiming();
         bares.push_back(bare(b));
+        if (bares.size() == 1) {
+            state.PauseTiming();
+            const bool same = digest(a) == digest(b);
+            state.ResumeTiming();
+            if (!same) {
+                state.SkipWithError("the least did not write the rows the run wrote");
+                break;
+            }
+        }
     }
     state.counters["run_ms"] = median(runs);
     state.counters["bare_ms"] = median(bares);

@@ -1,14 +1,15 @@
 // The hygiene reports on the hygiene company (HygieneCompany.h), its done visits marked invoiced:
 //
 // - BM_ServiceHistoryOverBareReads: the detailed service history report by driver over the year
-//   of the done visits (about 10,700 rows), beside the least reads it needs: the rows' query, then
-//   the sites the rows name, their customers and areas, and the rows' items;
+//   of the done visits (about 10,700 rows), beside the least reads it needs: the rows' columns the
+//   page shows, then the sites the rows name, their customers and areas, and the rows' items;
 // - BM_RouteSheetOverBareReads: the detailed route sheet of the 3,000 visits out on service,
-//   beside the rows' query, then the sites, their customers and areas, the items and their
+//   beside the rows' columns, then the sites, their customers and areas, the items and their
 //   standing notes.
 //
 // The least reads each table once, for the keys the rows gave (one statement prepared once that
-// takes them all, on the table's key where the schema has one), and keeps the rows by key. Both
+// takes them all, on the table's key where the schema has one), only the columns the page shows,
+// and keeps the rows by key; checked once: a row of the page for each row it read. Both
 // sides read the same rows in the same run, in turn, on a warm cache (writing the page is left out
 // of neither); run_ms, bare_ms and ratio are the medians. On the company and on four times it;
 // growth and bare_growth the growth per doubling.
@@ -118,10 +119,16 @@ public:
                                     key + " IN (SELECT value FROM json_each(?))";
             return prepareNative(db, sql.c_str());
         };
-        m_sites = forKeys("*", "CustDeliveryAddresses", "ID");
-        m_customers = forKeys("*", "CustomerMaster", "Number");
-        m_areas = forKeys("*", "Areas", "Code");
-        m_items = forKeys("*", "Item", "Code");
+        // Only the columns the report shows: the site's customer and area (on the route sheet also
+        // its address, contact and phone), their names, and the item's description (on the route
+        // sheet its plant number and standing note).
+        m_sites = forKeys(perRow ? "ClientCode, AreaCode, DelAddress1, DelAddress2, DelAddress3, DelAddress4, DelAddress5, "
+                                   "Contact, Cell"
+                                 : "ClientCode, AreaCode",
+                          "CustDeliveryAddresses", "ID");
+        m_customers = forKeys("Description", "CustomerMaster", "Number");
+        m_areas = forKeys("Description", "Areas", "Code");
+        m_items = forKeys(perRow ? "PlantNumber" : "Description", "Item", "Code");
         m_notes = forKeys("Notes", "HygieneItemMessage", "ItemCode");
         m_siteColumn = column(m_rows, "SiteNumber");
         m_itemColumn = column(m_rows, "ItemCode");
@@ -187,6 +194,7 @@ public:
 
         // The rows the report takes from the maps: per site its row, customer and area once, per
         // row (the route sheet) or per item its item, and on the route sheet its note.
+        listed = rows;
         bareRows = rows;
         for (const QByteArray& s : sites)
             if (const auto it = siteOf.constFind(s); it != siteOf.constEnd())
@@ -198,6 +206,8 @@ public:
 
     // The rows the reads give the report, as the run takes them.
     std::int64_t bareRows = 0;
+    // The report's rows the last pass read.
+    std::int64_t listed = 0;
 
 private:
     bool m_perRow;
@@ -215,8 +225,20 @@ void compare(benchmark::State& state, const char* key, Write write, const QStrin
     sqlite3* db = openBareReader(invoicedCompany(scale));
     {
         LeastReads least(db, rowsQuery, perRow);
-        runBeside(state, [&] { return write().size(); }, [&] { return least(); });
-        reportGrowth(state, key, scale * HistoryRows);
+        // Once, untimed: a row of the page (a row whose cells are values) for each row the least read.
+        const QStringList page = write();
+        std::int64_t pageRows = 0;
+        for (qsizetype i = 0; i + 1 < page.size(); ++i)
+            pageRows += page[i].startsWith(u"<tr"_s) && page[i + 1].startsWith(u"<td bgcolor = "_s) ? 1 : 0;
+        least();
+        if (pageRows != least.listed) {
+            const std::string why = "the page has " + std::to_string(pageRows) + " rows, the least reads " +
+                                    std::to_string(least.listed);
+            state.SkipWithError(why.c_str());
+        } else {
+            runBeside(state, [&] { return write().size(); }, [&] { return least(); });
+            reportGrowth(state, key, scale * HistoryRows);
+        }
         state.counters["bare_rows"] = static_cast<double>(least.bareRows);
     }
     sqlite3_close(db);
@@ -232,7 +254,8 @@ void BM_ServiceHistoryOverBareReads(benchmark::State& state)
     o.DateFrom = QDate(2023, 1, 1);
     o.DateTo = QDate(2023, 12, 31);
     const HygieneSelection w = o.BuildSelectionConditions(ServiceHistoryReportCondition());
-    QString query = u"SELECT h.* FROM HygieneServiceHistory h "_s + w.Text + u" ORDER BY h.ServiceAgent"_s;
+    QString query = u"SELECT h.SiteNumber, h.ItemCode, h.ServiceAgent, h.ServiceDate, h.ServiceAmount FROM "_s
+                    u"HygieneServiceHistory h "_s + w.Text + u" ORDER BY h.ServiceAgent"_s;
     query.replace(u"h.ServiceDate >= ?"_s, u"h.ServiceDate >= #1 January 2023#"_s)
         .replace(u"h.ServiceDate < ?"_s, u"h.ServiceDate < #1 January 2024#"_s);
     compare(state, "service_history", [&] { return ServiceHistoryReportLines(o); }, query, false);
@@ -244,7 +267,8 @@ void BM_RouteSheetOverBareReads(benchmark::State& state)
     HygieneReportOptions o;
     o.SetReportKind(1);
     compare(state, "route_sheet", [&] { return RouteSheetReportLines(o); },
-            u"SELECT h.* FROM HygieneServiceHistory h WHERE "_s + RouteSheetReportCondition() + u" ORDER BY h.SiteNumber"_s,
+            u"SELECT h.SiteNumber, h.ItemCode, h.ServiceAgent, h.ContractID, h.GroupNumber FROM HygieneServiceHistory h "_s
+            u"WHERE "_s + RouteSheetReportCondition() + u" ORDER BY h.SiteNumber"_s,
             true);
 }
 BENCHMARK(BM_RouteSheetOverBareReads)->Arg(1)->Arg(4)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -4,8 +4,8 @@
 // date after the billed day (each line: its next-service row re-dated, the line's next service
 // date and the item's schedule saved, one transaction per line), against the least writes of the
 // same rows by prepared statements straight on SQLite (the history row, the line's date, the
-// item's details; one transaction per line); in turn, each on a fresh copy of the company.
-// run_ms, bare_ms and ratio are the medians. On the company and on four times it; growth and
+// item's details; all in one transaction); in turn, each on a fresh copy of the company, the
+// rows both wrote compared once. run_ms, bare_ms and ratio are the medians. On the company and on four times it; growth and
 // bare_growth the growth per doubling.
 
 #include "HygieneCompany.h"
@@ -65,7 +65,7 @@ RunResult scheduleRun(const QString& path, int sites)
 }
 
 // The same rows by hand: per line its next-service row, its next service date and its item's
-// details, in one transaction.
+// details; one commit for them all.
 double leastWrites(const QString& path, int sites)
 {
     CompanyConnection() = db::openFileDatabase(path, Password);
@@ -74,14 +74,14 @@ double leastWrites(const QString& path, int sites)
     sqlite3_stmt* line = nullptr;
     sqlite3_stmt* details = nullptr;
     sqlite3_prepare_v2(db, "UPDATE HygieneServiceHistory SET ServiceDueDate = ? WHERE BookingNumber = ? AND "
-                           "IsNextService = 1", -1, &history, nullptr);
+                           "IsNextService <> 0", -1, &history, nullptr);
     sqlite3_prepare_v2(db, "UPDATE Bookings SET ETA = ? WHERE BookingNumber = ?", -1, &line, nullptr);
     sqlite3_prepare_v2(db, "UPDATE ItemDetailsVehicle SET Schedule = ?, FirstMaintenanceDate = ? WHERE Code = ?", -1,
                        &details, nullptr);
     const double date = 45313.0;  // 22 January 2024
     const auto start = std::chrono::steady_clock::now();
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (int i = 0; i < sites; ++i) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_bind_double(history, 1, date);
         sqlite3_bind_int(history, 2, i + 1);
         sqlite3_step(history);
@@ -96,8 +96,8 @@ double leastWrites(const QString& path, int sites)
         sqlite3_bind_text(details, 3, code.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_step(details);
         sqlite3_reset(details);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     for (sqlite3_stmt* st : {history, line, details})
         sqlite3_finalize(st);
@@ -117,7 +117,13 @@ void BM_RescheduleBySiteOverLeastWrites(benchmark::State& state)
             timed = scheduleRun(path, sites);
             return timed.ms;
         },
-        [&](const QString& path) { return leastWrites(path, sites); });
+        [&](const QString& path) { return leastWrites(path, sites); },
+        [](const QString& path) {
+            return digestFile(path, u"SELECT ID, ServiceDueDate FROM HygieneServiceHistory WHERE IsNextService = True "
+                                    u"ORDER BY ID"_s) ^
+                   digestFile(path, u"SELECT BookingNumber, ETA FROM Bookings ORDER BY BookingNumber"_s) ^
+                   digestFile(path, u"SELECT Code, Schedule, FirstMaintenanceDate FROM ItemDetailsVehicle ORDER BY Code"_s);
+        });
     reportGrowth(state, "reschedule_by_site", sites);
     state.counters["lines"] = sites;
     state.counters["failures"] = timed.failures;

@@ -6,8 +6,8 @@
 // the visit marked completed, its contract loaded and saved once with the fee, consumables and
 // slip remark, the item's maintenance mark cleared), against the least writes of the same rows by
 // prepared statements straight on SQLite (the visit, the contract's stamp, its four charge lines
-// added to or inserted, the remark inserted and the item, one transaction per visit); in turn,
-// each on a fresh copy of the company. run_ms, bare_ms and ratio are the medians.
+// added to or inserted, the remark inserted and the item, all in one transaction); in turn, each
+// on a fresh copy of the company, the rows both wrote compared once. run_ms, bare_ms and ratio are the medians.
 // On the company and on four times it; growth and bare_growth the growth per doubling.
 
 #include "HygieneCompany.h"
@@ -128,7 +128,7 @@ struct Statement {
 };
 
 // The same rows by hand: the visit, the contract's stamp, the fee and consumable lines added to
-// (inserted when missing), the remark and the item, one transaction per visit.
+// (inserted when missing), the remark and the item; one commit for every visit.
 double leastWrites(const QString& path, const std::vector<CompletionRow>& rows)
 {
     CompanyConnection() = db::openFileDatabase(path, Password);
@@ -172,9 +172,9 @@ double leastWrites(const QString& path, const std::vector<CompletionRow>& rows)
             line.run(contract, code, qty, amount, amount);
     };
     const auto start = std::chrono::steady_clock::now();
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CompletionRow& r = rows[i];
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         visit.run(std::int64_t{r.ID});
         stamp.run(now, visits[i].contract);
         charge(visits[i].contract, QByteArray("HYG"), 1.0, 45.0);
@@ -182,8 +182,8 @@ double leastWrites(const QString& path, const std::vector<CompletionRow>& rows)
             charge(visits[i].contract, code, qty, qty * 12.5);
         remark.run(visits[i].contract, (u"Slip # "_s + r.SlipNumber + u" Date: 10 January 2024"_s).toUtf8());
         item.run(r.ItemCode.toUtf8());
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     const double ms = msSince(start);
     CompanyConnection()->close();
     CompanyConnection().reset();
@@ -201,7 +201,13 @@ void BM_CompleteOverLeastWrites(benchmark::State& state)
             timed = completeRun(path, rows);
             return timed.ms;
         },
-        [&](const QString& path) { return leastWrites(path, rows); });
+        [&](const QString& path) { return leastWrites(path, rows); },
+        [](const QString& path) {
+            return digestFile(path, u"SELECT ID, OnService <> 0, ServiceAmount FROM HygieneServiceHistory ORDER BY ID"_s) ^
+                   digestFile(path, u"SELECT GroupNum, Type, Rate, Qty, Amount, Remarks FROM GroupAdditionalCosts "
+                                    u"ORDER BY GroupNum, Type, Rate, Remarks"_s) ^
+                   digestFile(path, u"SELECT Code, MaintenanceDue <> 0 FROM Item ORDER BY Code"_s);
+        });
     reportGrowth(state, "complete_visits", double(rows.size()));
     state.counters["visits"] = double(rows.size());
     state.counters["completed"] = double(timed.completed);

@@ -4,8 +4,8 @@
 // BM_IssueBySiteOverLeastWrites: IssueServiceInstructions in the site view over the 1,000 sites
 // (each slip: its numbers drawn, a driver row, its five visits put on service, one transaction per
 // slip), against the least writes of the same rows by prepared statements straight on SQLite (a
-// driver row and five updates by id, one transaction per site); in turn, each on a fresh copy of
-// the company. run_ms, bare_ms and ratio are the medians. On the company and on four times it;
+// driver row and five updates by id a site, all in one transaction); in turn, each on a fresh copy
+// of the company, the rows both wrote compared once. run_ms, bare_ms and ratio are the medians. On the company and on four times it;
 // growth and bare_growth the growth per doubling.
 
 #include "HygieneCompany.h"
@@ -88,7 +88,7 @@ RunResult issueRun(const QString& path, const std::vector<DueRowValues>& rows)
     return r;
 }
 
-// The same rows by hand: per site a driver row and its visits put on service by id.
+// The same rows by hand: per site a driver row and its visits put on service by id; one commit.
 double leastWrites(const QString& path, int sites)
 {
     CompanyConnection() = db::openFileDatabase(path, Password);
@@ -117,8 +117,8 @@ double leastWrites(const QString& path, int sites)
                            "= ?, OnService = 1, BatchNumber = 1, BatchDate = ? WHERE ID = ?", -1, &visit, nullptr);
     const double today = 45303.0;  // 12 January 2024
     const auto start = std::chrono::steady_clock::now();
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (int s = 0; s < sites; ++s) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         const QByteArray siteId = site(s).toUtf8();
         sqlite3_bind_double(driver, 1, today);
         sqlite3_bind_text(driver, 2, siteId.constData(), -1, SQLITE_TRANSIENT);
@@ -133,8 +133,8 @@ double leastWrites(const QString& path, int sites)
             sqlite3_step(visit);
             sqlite3_reset(visit);
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     sqlite3_finalize(driver);
     sqlite3_finalize(visit);
@@ -155,7 +155,13 @@ void BM_IssueBySiteOverLeastWrites(benchmark::State& state)
             timed = issueRun(path, rows);
             return timed.ms;
         },
-        [&](const QString& path) { return leastWrites(path, sites); });
+        [&](const QString& path) { return leastWrites(path, sites); },
+        [](const QString& path) {
+            // The slips' numbers are drawn by the run; the visits' state and the drivers' sites are compared.
+            return digestFile(path, u"SELECT ID, ServiceAgent, OnService <> 0, BatchNumber FROM HygieneServiceHistory "
+                                    u"ORDER BY ID"_s) ^
+                   digestFile(path, u"SELECT Driver, Site FROM HygieneDriverHistory ORDER BY Site, Driver"_s);
+        });
     reportGrowth(state, "issue_by_site", sites);
     state.counters["sites"] = sites;
     state.counters["slips"] = double(timed.slips);

@@ -1,7 +1,8 @@
 // Cashbook lines posted to the second package as the program posts a shift: one EvoCashbook a
 // line, its batch searched, the line checked and written with its batch in one transaction;
 // against the least a writer by hand needs for the same rows: the batch and line inserts
-// prepared once, each line in its own transaction, on the same keyed tables. Both in the same run
+// prepared once, one commit for every line, on the same keyed tables; once, untimed, both
+// companies must hold the same batch lines. Both in the same run
 // at 1,000 and 4,000 lines, their ratio, and the growth per doubling of lines (growth, bare_growth).
 
 #include "core/modGeneral/RegistryAndFiles.h"
@@ -81,8 +82,9 @@ void postThroughCashbook(int lines)
     }
 }
 
-// The same rows by hand: the batch with the first line, then each line, every one committed.
-void writeByHand(sqlite3* db, int lines)
+// The same rows by hand: the batch, then each line, one commit for them all; the milliseconds
+// the writes took, the statements prepared before.
+double writeByHand(sqlite3* db, int lines)
 {
     sqlite3_stmt* batch = nullptr;
     sqlite3_stmt* line = nullptr;
@@ -96,26 +98,40 @@ void writeByHand(sqlite3* db, int lines)
                        "iAccountID, fDebit, fCredit, fTaxAmount, iTaxTypeID, iTaxAccountID, iProjectID, iModule) "
                        "VALUES (?, 1, 46083, 'Shift 14', ?, ?, ?, 0, ?, ?, 0, 0, ?)",
                        -1, &line, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_step(batch);
     for (int i = 0; i < lines; ++i) {
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        if (i == 0) {
-            sqlite3_step(batch);
-            sqlite3_reset(batch);
-        }
         const QByteArray ref = u"DEP%1"_s.arg(i).toUtf8();
         sqlite3_bind_int(line, 1, i + 1);
         sqlite3_bind_text(line, 2, ref.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(line, 3, i % 2 ? 1 : 9);
-        sqlite3_bind_double(line, 4, 100 + i);
-        sqlite3_bind_double(line, 5, i % 2 ? 0 : 13.04);
+        // A ledger line's debit leaves its tax out; the customer's is the whole amount.
+        const double tax = i % 2 ? 0 : std::round((100 + i) * 15.0 / 115.0 * 100.0) / 100.0;
+        sqlite3_bind_double(line, 4, 100 + i - tax);
+        sqlite3_bind_double(line, 5, tax);
         sqlite3_bind_int(line, 6, i % 2 ? 0 : 3);
         sqlite3_bind_int(line, 7, i % 2);
         sqlite3_step(line);
         sqlite3_reset(line);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const double ms = msSince(start);
     sqlite3_finalize(batch);
     sqlite3_finalize(line);
+    return ms;
+}
+
+// The batch lines as both sides must leave them.
+QString linesOf(db::Connection& company)
+{
+    QString all;
+    const auto rs = company.openRecordset(u"SELECT idBatchLines, iBatchesID, cReference, iAccountID, fDebit, fCredit, "
+                                          u"fTaxAmount, iTaxTypeID, iModule FROM _btblCbBatchLines ORDER BY idBatchLines"_s);
+    for (; !rs->eof(); rs->moveNext())
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            all += rs->field(i).value().toString() + u'|';
+    return all;
 }
 
 // Both in turn in every iteration, each on a fresh company; `ratio` is the cashbook's time over
@@ -136,14 +152,18 @@ void BM_CashbookOverByHand(benchmark::State& state)
         auto t = std::chrono::steady_clock::now();
         postThroughCashbook(lines);
         runs.push_back(msSince(t));
+        const QString posted = runs.size() == 1 ? linesOf(*company) : QString();
 
         lib::evo::ComHelper::reset();
         company.reset();
         auto bareDir = freshCompany(company);
         sqlite3* db = dynamic_cast<db::SqliteDriver&>(company->driver()).handle();
-        t = std::chrono::steady_clock::now();
-        writeByHand(db, lines);
-        bares.push_back(msSince(t));
+        bares.push_back(writeByHand(db, lines));
+        if (runs.size() == 1 && linesOf(*company) != posted) {
+            state.SkipWithError("the least did not write the batch lines the cashbook wrote");
+            lib::evo::ComHelper::reset();
+            break;
+        }
         lib::evo::ComHelper::reset();
     }
     state.counters["run_ms"] = median(runs);

@@ -2,7 +2,7 @@
 // (extended gets of whole records, a Customer each, the default delivery addresses merged),
 // against the least a reader by hand needs for the same records: one prepared statement over the
 // customers and one over the addresses on the same storage, in key order, each record's bytes
-// copied out. Both in the same run, and their ratio, at 10,000 customers and four times that with
+// copied out; checked once: as many customers as records. Both in the same run, and their ratio, at 10,000 customers and four times that with
 // the growth per doubling (run_ms and bare_ms the two sides' means).
 
 #include "core/modGeneral/RegistryAndFiles.h"
@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <map>
 #include <memory>
 
@@ -146,6 +147,13 @@ void BM_LoadAllCustomersOverByHand(benchmark::State& state)
     double run = 0;
     double byHand = 0;
     int loaded = 0;
+    // Once, untimed: the collection holds a customer for every record the reader by hand reads.
+    if (const int read = hand.read(sink); (loaded = loadCollection()) != read) {
+        const std::string why = "the collection holds " + std::to_string(loaded) + " customers, the file " +
+                                std::to_string(read);
+        state.SkipWithError(why.c_str());
+        return;
+    }
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(loaded = loadCollection());

@@ -1,6 +1,7 @@
 // A year's statement of one customer with 5,000 transactions among 100,000 of the company, as
 // the program asks for it, against the least reads of the same rows by hand: one prepared range
-// statement over the transaction file's key on the same storage, the fields of a line copied out.
+// statement over the transaction file's key on the same storage, the fields of a line copied out;
+// checked once: a line for each transaction.
 // Both in the same run, and their ratio; at that size and four times it (20,000 of 400,000), with
 // the growth per doubling (run_ms and bare_ms the two sides' means).
 
@@ -18,6 +19,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <chrono>
+#include <string>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -152,6 +154,13 @@ void BM_CustomerStatementOverByHand(benchmark::State& state)
     double byHand = 0;
     std::size_t lines = 0;
     int rows = 0;
+    // Once, untimed: a statement line for each of the customer's transactions read by hand.
+    if ((lines = statement()) != static_cast<std::size_t>(rows = hand.read(sink))) {
+        const std::string why = "the statement has " + std::to_string(lines) + " lines, the file " +
+                                std::to_string(rows) + " transactions of the customer";
+        state.SkipWithError(why.c_str());
+        return;
+    }
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(lines = statement());

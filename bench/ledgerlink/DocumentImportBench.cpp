@@ -2,7 +2,7 @@
 // imports it (the checks of the header and of every line, the number drawn, the lines and the
 // header written in one transaction), against the least a writer by hand needs for the same
 // records: the rows the import wrote, inserted by prepared statements on the same storage in one
-// transaction. Both in the same run, their ratio, and the growth per doubling of lines (growth,
+// transaction; checked each turn: a line for each invoice line, the same on both sides. Both in the same run, their ratio, and the growth per doubling of lines (growth,
 // bare_growth).
 
 #include "ledgerlink/support/CompanyFolder.h"
@@ -246,9 +246,16 @@ void BM_DocumentImportOverByHand(benchmark::State& state)
         importInvoice(run, lineCount);
         runs.push_back(msSince(t));
         const Rows lines = readRows(run + u"/acchistl.dat"_s, 1);
-        if (lines.rows.size() != static_cast<std::size_t>(lineCount))
-            std::abort();
-        bares.push_back(writeByHand(bare, lines, readRows(run + u"/acchisth.dat"_s, 5), readRows(run + u"/accuser.dat"_s, 2)));
+        const Rows headers = readRows(run + u"/acchisth.dat"_s, 5);
+        bares.push_back(writeByHand(bare, lines, headers, readRows(run + u"/accuser.dat"_s, 2)));
+        // Untimed: the import wrote a line for each line of the invoice, and the writes by hand
+        // left the same lines and header.
+        if (lines.rows.size() != static_cast<std::size_t>(lineCount) ||
+            readRows(bare + u"/acchistl.dat"_s, 1).rows != lines.rows ||
+            readRows(bare + u"/acchisth.dat"_s, 5).rows != headers.rows) {
+            state.SkipWithError("the import's lines and the lines written by hand differ");
+            break;
+        }
     }
     state.counters["run_ms"] = median(runs);
     state.counters["bare_ms"] = median(bares);

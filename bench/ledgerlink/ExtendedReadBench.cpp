@@ -1,6 +1,6 @@
 // A company file read whole by extended gets, as the collections read the customers, against the
 // least a reader by hand needs: one prepared statement on the same storage, in key order, each
-// record's bytes copied out. Both in the same run, their ratio, and (at 20,000 and 80,000
+// record's bytes copied out; checked once: as many records on both sides. Both in the same run, their ratio, and (at 20,000 and 80,000
 // records) the growth per doubling of records.
 
 #include "ledgerlink/pastel/records/AnsiText.h"
@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <map>
 
 using namespace qb::ledgerlink;
@@ -168,6 +169,13 @@ void BM_ExtendedOverByHand(benchmark::State& state)
     ByHand hand(file);
     double extended = 0;
     double byHand = 0;
+    // Once, untimed: the extended gets give every record the reader by hand reads.
+    if (const int gets = readByExtendedGets(sink, file), read = hand.read(sink); gets != read || read != records) {
+        const std::string why = "the extended gets give " + std::to_string(gets) + " records, the reader by hand " +
+                                std::to_string(read) + ", of " + std::to_string(records);
+        state.SkipWithError(why.c_str());
+        return;
+    }
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(readByExtendedGets(sink, file));

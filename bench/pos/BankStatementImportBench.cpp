@@ -3,12 +3,13 @@
 // flat in its description; and the same at four times both counts.
 //
 // BM_StatementImportOverBareReads: the statement's lines read and each line's candidates collected
-// (the candidate query once, the matching lettings loaded with their totals), against the least
-// reads of the same rows by prepared statements straight on SQLite: the candidate query once, then
-// the lettings the lines pay, each once, as one list to one read of each table: their booking rows
-// on the booking number, their charge lines on their owner, the sum of their receipts on the
-// booking, kept by letting. run_ms, bare_ms and ratio are the medians; growth and bare_growth the
-// growth per doubling.
+// (the candidate query once, the matching lettings loaded with their totals), against a bare side
+// of the same rows by prepared statements straight on SQLite: the candidate query once, then the
+// lettings the lines pay, each once, as one list to one read of each table: their whole booking
+// rows on the booking number and their whole charge lines on their owner (every column, as the
+// run loads them as records: more than a line's candidates are made of, so this is not the least
+// work), the sum of their receipts on the booking, kept by letting. run_ms, bare_ms and ratio are
+// the medians; growth and bare_growth the growth per doubling.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -33,6 +34,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 using namespace qb;
 using namespace qb::bench;
@@ -113,7 +115,7 @@ void importRun(const QStringList& lines)
         candidates += l.CandidateCount;
 }
 
-// The least reads, prepared once; the paid lettings are bound as one JSON list.
+// The bare side's reads, prepared once; the paid lettings are bound as one JSON list.
 struct BareStatements {
     explicit BareStatements(sqlite3* db)
         : candidates(prepare(db, u"SELECT Bookings.BookingNumber, Bookings.ItemCode, Bookings.ClientCode, "
@@ -145,10 +147,11 @@ struct BareStatements {
 };
 
 std::int64_t bareRows = 0;
+std::int64_t bareLettings = 0;   // the paid lettings whose booking row was read
 
 std::int64_t bareReads(const BareStatements& bare)
 {
-    bareRows = 0;
+    bareRows = bareLettings = 0;
     std::int64_t seen = 0;
     while (sqlite3_step(bare.candidates) == SQLITE_ROW) {
         seen += readRow(bare.candidates);
@@ -167,6 +170,7 @@ std::int64_t bareReads(const BareStatements& bare)
         while (sqlite3_step(st) == SQLITE_ROW) {
             byLetting[sqlite3_column_int64(st, 0)] += readRow(st, 1);
             ++bareRows;
+            bareLettings += st == bare.bookings ? 1 : 0;
         }
         sqlite3_reset(st);
     }
@@ -189,9 +193,23 @@ void BM_StatementImportOverBareReads(benchmark::State& state)
     const QStringList lines = statementLines();
     {
         const BareStatements statements(bare);
-        runBeside(state, [&] { importRun(lines); }, [&] { return bareReads(statements); });
+        // Once, untimed: the run finds each line's letting, and the bare side reads every paid letting.
+        importRun(lines);
+        bareReads(statements);
+        std::unordered_set<int> paid;
+        for (int k = 0; k < lineCount(); ++k)
+            paid.insert(lettingOfLine(k));
+        if (candidates != lineCount() || bareLettings != static_cast<std::int64_t>(paid.size())) {
+            const std::string why = "the run finds " + std::to_string(candidates) + " candidates for " +
+                                    std::to_string(lineCount()) + " lines; the bare side reads " +
+                                    std::to_string(bareLettings) + " of " + std::to_string(paid.size()) + " lettings";
+            state.SkipWithError(why.c_str());
+        } else {
+            runBeside(state, [&] { importRun(lines); }, [&] { return bareReads(statements); });
+        }
     }
-    reportGrowth(state, "bank_statement_import", lineCount());
+    if (!state.error_occurred())
+        reportGrowth(state, "bank_statement_import", lineCount());
     sqlite3_close(bare);
     CompanyConnection()->close();
     CompanyConnection().reset();

@@ -26,6 +26,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 using namespace qb;
@@ -96,20 +98,49 @@ void BM_AvailabilityListOverBareReads(benchmark::State& state)
         u"SELECT Code, Description, PlantNumber, Type, ItemCategoryCode, ItemSubCategoryCode FROM Item WHERE Branch = 10 "_s
         u"AND SubhireItem = False AND ShowOnGrid = True AND IsLinkCode = False AND Type <> 'Non-Serial' AND Code NOT "_s
         u"LIKE 'ZGR%' ORDER BY Code"_s};
-    // Prepared once, outside the timing.
+    // Prepared once, outside the timing: the booked items put aside, the rest counted free.
     auto least = std::make_unique<PreparedReads>(bare, sql);
-    const auto bareRun = [&] { return (*least)(); };
+    std::int64_t free = 0;
+    const auto bareRun = [&] {
+        std::unordered_set<std::string> booked;
+        sqlite3_stmt* bookedRows = (*least)[0];
+        while (sqlite3_step(bookedRows) == SQLITE_ROW)
+            booked.insert(columnKey(bookedRows, 0));
+        sqlite3_reset(bookedRows);
+        sqlite3_stmt* items = (*least)[1];
+        std::int64_t seen = 0;
+        free = 0;
+        while (sqlite3_step(items) == SQLITE_ROW)
+            if (!booked.count(columnKey(items, 0))) {
+                ++free;
+                seen += readRow(items);
+            }
+        sqlite3_reset(items);
+        return seen;
+    };
     std::size_t lines = 0;
+    std::int64_t listed = 0;   // the page's item rows
     const auto run = [&] {
         try {
-            lines = static_cast<std::size_t>(AvailabilityListPage(o).lines().size());
+            const QStringList page = AvailabilityListPage(o).lines();
+            lines = static_cast<std::size_t>(page.size());
+            listed = page.count(u"<tr>"_s);
         } catch (const Error& err) {
             const std::string why = (err.description() + u" in "_s + err.source()).toStdString();
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "availability_list", bookings);
+    // Once, untimed: a row of the page for each item the least finds free.
+    run();
+    bareRun();
+    if (!state.error_occurred() && listed != free) {
+        const std::string why = "the page lists " + std::to_string(listed) + " items, the least finds " +
+                                std::to_string(free) + " free";
+        state.SkipWithError(why.c_str());
+    } else if (!state.error_occurred()) {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "availability_list", bookings);
+    }
     state.counters["bookings"] = bookings;
     state.counters["lines"] = static_cast<double>(lines);
 

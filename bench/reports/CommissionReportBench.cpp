@@ -6,8 +6,7 @@
 // one pass per table, each with the columns the page is made of: the month's selection with the
 // booking and sub-hire columns the page's amounts and names come from; the customers, items and
 // bank details once, and the suppliers and charges once into memory by code; the booking and
-// sub-hire cost lines narrowed to the selection on their owner index, kept by owner with each
-// line's charge; and the sub-hires' maintenance costs in one read, each with its damage's booking
+// sub-hire cost lines each in one pass, kept for the selection's owners with each line's charge; and the sub-hires' maintenance costs in one read, each with its damage's booking
 // and the work order that billed it; then the page's rows put together per booking from memory.
 // Checked once, untimed, against the page: the same bookings, cost lines and maintenance rows.
 //
@@ -186,14 +185,13 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         once.push_back(prepare(bare, sql));
     sqlite3_stmt* suppliers = prepare(bare, u"SELECT Number, Description FROM SupplierMaster"_s);
     sqlite3_stmt* rates = prepare(bare, u"SELECT Code, Description FROM Rates"_s);
-    // The selection is read once; the cost lines and the sub-hires' costs are each read by the keys
-    // it gave, on their owners' indexes, and the maintenance costs (no index serves their sub-hire)
-    // in one pass, kept by sub-hire; a subquery of the selection for each would run it again.
-    // A line's kind, charge, amount and remark (a remark line's text).
+    // The selection is read once; the bookings' and the sub-hires' cost lines and the maintenance
+    // costs each in one pass, kept for the owners the selection gave (a subquery of the selection
+    // for each would run it again). A line's owner, kind, charge, amount and remark.
     sqlite3_stmt* bookingCosts =
-        prepare(bare, u"SELECT Type, RateCode, InclCharge, Remarks FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
+        prepare(bare, u"SELECT ReservationNum, Type, RateCode, InclCharge, Remarks FROM ReservationAdditionalCosts"_s);
     sqlite3_stmt* subhireCosts =
-        prepare(bare, u"SELECT Type, RateCode, InclCharge, Remarks FROM SubhireAdditionalCosts WHERE SubhireNum = ?"_s);
+        prepare(bare, u"SELECT SubhireNum, Type, RateCode, InclCharge, Remarks FROM SubhireAdditionalCosts"_s);
     // Each maintenance cost with the work order that billed it, if one did.
     sqlite3_stmt* maintenance = prepare(
         bare, u"SELECT MaintenanceCosts.rowid, MaintenanceCosts.SubhireNum, MaintenanceCosts.Amount, Damaged.ItemCode, "
@@ -235,15 +233,20 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
     struct Lines {
         std::int64_t rows = 0, seen = 0, lines = 0;
     };
-    // One owner's cost lines (the statement bound to it), each with its charge, whose description
-    // the page shows.
-    const auto costLines = [&](sqlite3_stmt* st, const std::unordered_map<std::string, std::int64_t>& charges) {
-        Lines l;
+    // The cost lines of the owners asked for, each with its charge, whose description the page
+    // shows, kept by owner.
+    const auto costLines = [&](sqlite3_stmt* st, const std::unordered_set<int>& owners,
+                               const std::unordered_map<std::string, std::int64_t>& charges) {
+        std::unordered_map<int, Lines> out;
         const int code = columnOf(st, "RateCode"), columns = sqlite3_column_count(st);
         while (sqlite3_step(st) == SQLITE_ROW) {
+            const int owner = sqlite3_column_int(st, 0);
+            if (!owners.count(owner))
+                continue;
+            Lines& l = out[owner];
             ++l.rows;
             ++l.lines;
-            for (int k = 0; k < columns; ++k)
+            for (int k = 1; k < columns; ++k)
                 l.seen += sqlite3_column_bytes(st, k) > 0 ? 1 : 0;
             if (const auto charge = charges.find(folded(text(st, code))); charge != charges.end()) {
                 ++l.rows;
@@ -251,7 +254,7 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
             }
         }
         sqlite3_reset(st);
-        return l;
+        return out;
     };
     struct Maintenance {
         std::int64_t seen = 0;   // its amount, item, damage and work order's invoice
@@ -285,15 +288,13 @@ void BM_CommissionReportOverBareReads(benchmark::State& state)
         }
         sqlite3_reset(select);
 
-        std::unordered_map<int, Lines> ours, theirs;
+        std::unordered_set<int> bookings, numbers;
         for (const auto& [booking, number] : rows) {
-            sqlite3_bind_int(bookingCosts, 1, booking);
-            ours[booking] = costLines(bookingCosts, charges);
-            if (theirs.count(number))
-                continue;   // a sub-hire's rows once
-            sqlite3_bind_int(subhireCosts, 1, number);
-            theirs[number] = costLines(subhireCosts, charges);
+            bookings.insert(booking);
+            numbers.insert(number);
         }
+        const std::unordered_map<int, Lines> ours = costLines(bookingCosts, bookings, charges);
+        const std::unordered_map<int, Lines> theirs = costLines(subhireCosts, numbers, charges);
         std::unordered_map<int, std::vector<Maintenance>> maintained;
         {
             // The first work order of a cost only, as a look-up for it would read.

@@ -2,7 +2,8 @@
 // 500 items (QB_BENCH_DAY_BOOKINGS sets the smaller count), encrypted, every fourth booking with a
 // cost line: the month gathered and its page written; against the least reads of the same rows by
 // prepared statements straight on SQLite: the items once, the bookings out in the month once, the
-// ending bookings' amounts and cost lines in one read, and the days counted in memory.
+// ending bookings' amounts and cost lines each in one statement that takes their numbers as one
+// list, and the days counted in memory; checked once: the same ending bookings on both sides.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of bookings.
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace qb;
@@ -103,15 +105,17 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
     const QString last = SqlDate(DateTime::fromDate(QDate(2024, 3, 31)));
     sqlite3_stmt* items = prepare(bare, u"SELECT Code, Disposed, DateOfPurchase FROM Item WHERE SubhireItem = FALSE AND "_s
                                         u"DateOfPurchase <= "_s + last);
-    // The bookings alone, on the chart's narrow index; every item is own, so none is left out.
+    // The month's bookings once, on the chart's narrow index; every item is own, so none is left
+    // out. Then the ending bookings' amounts and their cost lines, each table in one statement
+    // that takes the ending bookings' numbers as one list, on its key: a pass over either whole
+    // table would read every booking or cost line of the company.
     sqlite3_stmt* month = prepare(
         bare, u"SELECT BookingNumber, ArrivalDate, DepartureDate, ItemCode FROM Bookings WHERE "_s + statuses +
               u" AND DepartureDate >= "_s + first + u" AND ArrivalDate <= "_s + last);
-    // The ending bookings' amounts and cost lines by their keys: a scan of the wide table for them
-    // would read every booking of the company.
-    sqlite3_stmt* ending =
-        prepare(bare, u"SELECT ItemPrice, TaxPerc, HourTotalAmount FROM Bookings WHERE BookingNumber = ?"_s);
-    sqlite3_stmt* costs = prepare(bare, u"SELECT ExclCharge FROM ReservationAdditionalCosts WHERE ReservationNum = ?"_s);
+    sqlite3_stmt* ending = prepareNative(bare, "SELECT ItemPrice, TaxPerc, HourTotalAmount FROM Bookings WHERE "
+                                               "BookingNumber IN (SELECT value FROM json_each(?1))");
+    sqlite3_stmt* costs = prepareNative(bare, "SELECT ExclCharge FROM ReservationAdditionalCosts WHERE ReservationNum IN "
+                                              "(SELECT value FROM json_each(?1))");
     std::int64_t bareEnding = 0;
     const auto bareRun = [&] {
         std::vector<double> days;
@@ -126,23 +130,22 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
         sqlite3_reset(items);
         bareEnding = 0;
         std::int64_t seen = 0;
-        std::vector<std::int64_t> numbers;
+        std::string numbers = "[";
         while (sqlite3_step(month) == SQLITE_ROW) {
             const double arrival = sqlite3_column_double(month, 1);
             const double departure = sqlite3_column_double(month, 2);
             for (std::size_t d = 0; d < days.size(); ++d)
                 out[d] += arrival <= days[d] && departure >= days[d] ? 1 : 0;
-            if (departure <= days.back())
-                numbers.push_back(sqlite3_column_int64(month, 0));
+            if (departure <= days.back()) {
+                numbers += (bareEnding++ ? "," : "") + std::to_string(sqlite3_column_int64(month, 0));
+            }
             seen += sqlite3_column_bytes(month, 3);
         }
         sqlite3_reset(month);
-        bareEnding = static_cast<std::int64_t>(numbers.size());
-        for (const std::int64_t number : numbers) {
-            sqlite3_bind_int64(ending, 1, number);
-            seen += readAll(ending);
-            sqlite3_bind_int64(costs, 1, number);
-            seen += readAll(costs);
+        numbers += "]";
+        for (sqlite3_stmt* st : {ending, costs}) {
+            sqlite3_bind_text(st, 1, numbers.c_str(), static_cast<int>(numbers.size()), SQLITE_STATIC);
+            seen += readAll(st);
         }
         for (std::size_t d = 0; d < days.size(); ++d)
             seen += units[d] + out[d];
@@ -162,10 +165,18 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "day_to_day", bookings);
+    // Both sides must see the same ending bookings: once, untimed.
+    run();
+    bareRun();
+    if (!state.error_occurred() && endingSeen != bareEnding) {
+        const std::string why = "the run ends " + std::to_string(endingSeen) + " bookings, the least " +
+                                std::to_string(bareEnding);
+        state.SkipWithError(why.c_str());
+    } else if (!state.error_occurred()) {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "day_to_day", bookings);
+    }
     state.counters["lines"] = static_cast<double>(lines);
-    // Both sides must see the same ending bookings.
     state.counters["ending"] = static_cast<double>(endingSeen);
     state.counters["bare_ending"] = static_cast<double>(bareEnding);
 

@@ -1,10 +1,10 @@
 // The deposit liability and depleted-deposit pages over 10,000 contracts (QB_BENCH_DEPOSIT_CONTRACTS
 // sets another count), each with two booking lines, an additional cost, its deposit and a deposit
 // payment, half confirmed and half on hire, encrypted. Against the least reads of the same rows by
-// a prepared statement straight on SQLite, one pass per table: the contracts of both pages read
-// once with their booking lines' sums, and on their owner and booking indexes their additional
-// costs, deposits and first deposit payment; the depleted page's contracts on hire are the same
-// rows again from memory.
+// prepared statements straight on SQLite, one pass per table: the contracts of both pages read
+// once with their booking lines' sums, and the additional costs, deposits and deposit payments
+// each in one pass, summed or the first payment kept by key in memory; the depleted page's
+// contracts on hire are the same rows again from memory.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 using namespace qb;
 using namespace qb::bench;
@@ -75,57 +76,119 @@ void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
     const CompanyFile& company = depositCompany(contracts);
     CompanyConnection() = db::openFileDatabase(company.path, Password);
     sqlite3* bare = openBareReader(company.path);
-    // Both pages' contracts in one read: the depleted-deposit page lists contracts on hire, which
-    // the liability page's selection holds too. Each contract's first deposit payment is found on
-    // the payments' booking index in the same statement.
+    // Both pages' contracts in one read with their booking lines' sums: the depleted-deposit page
+    // lists contracts on hire, which the liability page's selection holds too. The additional
+    // costs, the deposits and the deposit payments each in one pass of their own, summed or the
+    // first payment kept by key in memory (a correlated subquery would read them per contract).
     sqlite3_stmt* contractsRead = prepare(
         bare,
-        u"SELECT G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.Status, G.DateStart, "
-        u"Sum(B.ItemPrice), Sum(B.HourTotalAmount), Sum(B.ReceiptTotal), Sum(B.RefundTotal), Sum(B.ForfeitTotal), "
-        u"(SELECT Sum(A.Amount) FROM GroupAdditionalCosts AS A WHERE A.GroupNum = G.[Number]), "
-        u"(SELECT Sum(D.AmountPaid) FROM Deposits AS D WHERE D.ResNum = G.BookingContainer), "
-        u"(SELECT TOP 1 T.PaymentDate FROM TransactionHeader AS T WHERE T.BookingNum = G.BookingContainer AND "
-        u"T.TransactionType = 3 ORDER BY T.DocumentNum) "
+        u"SELECT G.[Number], G.BookingContainer, G.Status, G.ClientDescription, G.CNAmount, G.DateStart, "
+        u"Sum(B.ItemPrice), Sum(B.HourTotalAmount), Sum(B.ReceiptTotal), Sum(B.RefundTotal), Sum(B.ForfeitTotal) "
         u"FROM Groups AS G LEFT JOIN Bookings AS B ON B.GroupNumber = G.[Number] WHERE G.Status IN ('P', 'D', 'L', 'A') "
         u"GROUP BY G.[Number], G.ClientDescription, G.CNAmount, G.BookingContainer, G.Status, G.DateStart"_s);
+    sqlite3_stmt* costs = prepare(bare, u"SELECT GroupNum, Amount FROM GroupAdditionalCosts"_s);
+    sqlite3_stmt* deposits = prepare(bare, u"SELECT ResNum, AmountPaid FROM Deposits"_s);
+    sqlite3_stmt* payments =
+        prepare(bare, u"SELECT BookingNum, DocumentNum, PaymentDate FROM TransactionHeader WHERE TransactionType = 3"_s);
     // bare_rows counts the rows the pages are made of: a contract once for each page that lists it,
     // and its first payment where it has one.
     std::int64_t bareRows = 0;
+    std::int64_t liabilityRows = 0, depletedRows = 0;   // the rows each page lists
     const auto bareRun = [&] {
-        bareRows = 0;
+        bareRows = liabilityRows = depletedRows = 0;
         std::int64_t seen = 0;
-        const int columns = sqlite3_column_count(contractsRead);
-        const int status = 4, firstPayment = columns - 1;
+        std::unordered_map<std::int64_t, std::int64_t> costOf, depositOf;
+        while (sqlite3_step(costs) == SQLITE_ROW)
+            costOf[sqlite3_column_int64(costs, 0)] += columnMoney(costs, 1);
+        sqlite3_reset(costs);
+        while (sqlite3_step(deposits) == SQLITE_ROW)
+            depositOf[sqlite3_column_int64(deposits, 0)] += columnMoney(deposits, 1);
+        sqlite3_reset(deposits);
+        struct First {
+            std::string document;
+            double date;
+        };
+        std::unordered_map<std::int64_t, First> firstOf;
+        while (sqlite3_step(payments) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(payments, 1));
+            std::string document = text ? text : "";
+            const auto [it, added] = firstOf.try_emplace(sqlite3_column_int64(payments, 0), First{document, 0});
+            if (added || document < it->second.document)
+                it->second = {std::move(document), sqlite3_column_double(payments, 2)};
+        }
+        sqlite3_reset(payments);
+        const int status = 2;
         while (sqlite3_step(contractsRead) == SQLITE_ROW) {
-            const std::int64_t row = readRow(contractsRead);
+            const std::int64_t number = sqlite3_column_int64(contractsRead, 0);
+            const std::int64_t container = sqlite3_column_int64(contractsRead, 1);
+            std::int64_t row = readRow(contractsRead, 2);
+            if (const auto c = costOf.find(number); c != costOf.end())
+                row += c->second;
+            if (const auto d = depositOf.find(container); d != depositOf.end())
+                row += d->second;
+            const auto first = firstOf.find(container);
+            if (first != firstOf.end())
+                row += static_cast<std::int64_t>(first->second.date);
             const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(contractsRead, status));
-            const int pages = s && sqlite3_stricmp(s, "L") == 0 ? 2 : 1;
-            bareRows += pages + (sqlite3_column_type(contractsRead, firstPayment) != SQLITE_NULL ? 1 : 0);
+            const bool onHire = s && sqlite3_stricmp(s, "L") == 0;
+            const bool confirmed = s && (sqlite3_stricmp(s, "P") == 0 || sqlite3_stricmp(s, "D") == 0);
+            const int pages = onHire ? 2 : 1;
+            bareRows += pages + (first != firstOf.end() ? 1 : 0);
             seen += pages * row;
+            // The pages' rows: a paid deposit the charges leave in credit; on hire, charges over it.
+            const auto d = depositOf.find(container);
+            const std::int64_t paid = d == depositOf.end() ? 0 : d->second;
+            const auto c = costOf.find(number);
+            const std::int64_t charges = columnMoney(contractsRead, 6) + columnMoney(contractsRead, 7) +
+                                         (c == costOf.end() ? 0 : c->second);
+            const std::int64_t rest = columnMoney(contractsRead, 4) - columnMoney(contractsRead, 8) +
+                                      columnMoney(contractsRead, 9) - columnMoney(contractsRead, 10);
+            liabilityRows += paid > 0 && (confirmed ? 0 : charges) + rest < 0 ? 1 : 0;
+            depletedRows += onHire && paid >= 0 && charges + rest > 0 ? 1 : 0;
         }
         sqlite3_reset(contractsRead);
         return seen;
     };
     DepositReportChoices c;
     c.BranchText = u"All Branches"_s;
-    std::int64_t listed = 0;
+    std::int64_t listed = 0, liabilityListed = 0, depletedListed = 0;
+    // A page's rows: each a row of value cells.
+    const auto rowsOf = [](const QStringList& lines) {
+        std::int64_t n = 0;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            n += lines[i] == u"<tr>"_s && lines[i + 1].startsWith(u"<td align='"_s) ? 1 : 0;
+        return n;
+    };
     const auto run = [&] {
         try {
             ReportPage a, b;
             WriteDepositLiabilityReport(c, a);
             WriteDepletedDepositsReport(c, b);
             listed = a.lines().size() + b.lines().size();
+            liabilityListed = rowsOf(a.lines());
+            depletedListed = rowsOf(b.lines());
         } catch (const Error& e) {
             const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "deposit_pages", contracts);
+    // Once, untimed: each page lists the contracts the least finds for it.
+    run();
+    bareRun();
+    if (!state.error_occurred() && (liabilityListed != liabilityRows || depletedListed != depletedRows)) {
+        const std::string why = "the pages list " + std::to_string(liabilityListed) + " and " +
+                                std::to_string(depletedListed) + " contracts, the least finds " +
+                                std::to_string(liabilityRows) + " and " + std::to_string(depletedRows);
+        state.SkipWithError(why.c_str());
+    } else if (!state.error_occurred()) {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "deposit_pages", contracts);
+    }
     state.counters["contracts"] = contracts;
     state.counters["page_lines"] = static_cast<double>(listed);
     state.counters["bare_rows"] = static_cast<double>(bareRows);
-    sqlite3_finalize(contractsRead);
+    for (sqlite3_stmt* st : {contractsRead, costs, deposits, payments})
+        sqlite3_finalize(st);
     sqlite3_close(bare);
     CompanyConnection().reset();
 }

@@ -3,8 +3,9 @@
 // invoice, every fifth with a credit note, every fourth line with an off-hire day and every eighth
 // with a day entered and removed again, encrypted. Against the least reads of the same rows by
 // prepared statements straight on SQLite: the selected lines once with the columns the rows print,
-// each of their items and their contracts' document lines once by key, and the off-hire days in
-// one pass, each line's found by key.
+// and the items, the contracts' document lines and the off-hire days each in one pass, kept for
+// what the selection names; checked once: a row of the report for each document line and shown
+// off-hire day the least finds.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -28,6 +29,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -111,20 +114,22 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
                                            u"DepartureDate, Saturday, Sunday, Holiday, NumberOfRainDay, DurationCharged, "_s
                                            u"SupplierPrice FROM Bookings WHERE "_s +
                                                selection + u" ORDER BY BookingNumber"_s);
-    // The selection is read once; its items and its contracts' invoice lines are read by the keys
-    // it gave (each item and contract once), the off-hire days in one pass of their own (a
-    // subquery of the selection for each would run it again).
-    sqlite3_stmt* itemRows = prepare(bare, u"SELECT Code, Type, LinkCode, Description, Manufacturer FROM Item WHERE Code = ?"_s);
-    sqlite3_stmt* lines = prepare(bare, u"SELECT TransactionLines.Rate, "_s
+    // The selection is read once; the items, the contracts' invoice lines and the off-hire days
+    // each in one pass of their own, kept for what the selection names (a subquery of the
+    // selection for each would run it again).
+    sqlite3_stmt* itemRows = prepare(bare, u"SELECT Code, Type, LinkCode, Description, Manufacturer FROM Item"_s);
+    sqlite3_stmt* lines = prepare(bare, u"SELECT TransactionHeader.GroupNum, TransactionLines.Rate, "_s
                                         u"TransactionHeader.TransactionType, TransactionHeader.InvoiceNum, "_s
                                         u"TransactionLines.Qty, TransactionLines.InclAmount FROM TransactionLines INNER JOIN "_s
                                         u"TransactionHeader ON TransactionLines.TransID = TransactionHeader.ID WHERE "_s
-                                        u"TransactionHeader.TransactionType IN (14, 15) AND TransactionHeader.GroupNum = ? "_s
-                                        u"ORDER BY TransactionLines.Id"_s);
+                                        u"TransactionHeader.TransactionType IN (14, 15) ORDER BY TransactionLines.Id"_s);
     sqlite3_stmt* days = prepare(bare, u"SELECT BookingNumber, ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE "_s
                                        u"OHDStatus <> 1 ORDER BY ID"_s);
     std::int64_t bareRows = 0;
+    // The report's rows: each selected line's invoice and credit-note lines, and its shown days.
+    double docRows = 0, shown = 0;
     const auto bareRun = [&] {
+        docRows = shown = 0;
         struct Selected {
             int number, group;
             std::string code;
@@ -141,41 +146,59 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
             std::string linkCode;
         };
         std::unordered_map<std::string, Item> items;
+        std::unordered_set<std::string> codes;
+        std::unordered_set<int> groups;
+        for (const Selected& b : bookings) {
+            codes.insert(b.code);
+            groups.insert(b.group);
+        }
+        while (sqlite3_step(itemRows) == SQLITE_ROW) {
+            std::string code = textAt(itemRows, 0);
+            if (!codes.count(code))
+                continue;
+            items[std::move(code)] = {textAt(itemRows, 1) == "Non-Serial", textAt(itemRows, 2)};
+            benchmark::DoNotOptimize(readRow(itemRows, 3));
+        }
+        sqlite3_reset(itemRows);
         // A contract's document lines by rate code, in line order.
         std::unordered_map<int, std::map<std::string, std::vector<std::int64_t>>> linesOf;
-        for (const Selected& b : bookings) {
-            if (!items.count(b.code)) {
-                sqlite3_bind_text(itemRows, 1, b.code.c_str(), static_cast<int>(b.code.size()), SQLITE_TRANSIENT);
-                Item& item = items[b.code];
-                if (sqlite3_step(itemRows) == SQLITE_ROW) {
-                    item = {textAt(itemRows, 1) == "Non-Serial", textAt(itemRows, 2)};
-                    benchmark::DoNotOptimize(readRow(itemRows, 3));
-                }
-                sqlite3_reset(itemRows);
-            }
-            if (!linesOf.count(b.group)) {
-                auto& of = linesOf[b.group];
-                sqlite3_bind_int(lines, 1, b.group);
-                while (sqlite3_step(lines) == SQLITE_ROW)
-                    of[textAt(lines, 0)].push_back(readRow(lines, 1));
-                sqlite3_reset(lines);
-            }
+        while (sqlite3_step(lines) == SQLITE_ROW) {
+            const int group = sqlite3_column_int(lines, 0);
+            if (groups.count(group))
+                linesOf[group][textAt(lines, 1)].push_back(readRow(lines, 2));
         }
-        std::unordered_map<int, std::vector<std::int64_t>> daysOf;
+        sqlite3_reset(lines);
+        // A line's off-hire days; a day entered and removed again (its quantities summing to
+        // nothing on its date) is not shown.
+        struct Day {
+            double date, qty;
+            std::int64_t seen;
+        };
+        std::unordered_map<int, std::vector<Day>> daysOf;
         while (sqlite3_step(days) == SQLITE_ROW)
-            daysOf[sqlite3_column_int(days, 0)].push_back(readRow(days, 1));
+            daysOf[sqlite3_column_int(days, 0)].push_back(
+                {sqlite3_column_double(days, 2), sqlite3_column_double(days, 3), readRow(days, 1)});
         sqlite3_reset(days);
         std::int64_t rows = 0;
         for (const Selected& b : bookings) {
             const Item& item = items[b.code];
             const std::string rate = item.nonSerial ? item.linkCode : b.code;
             const auto& of = linesOf[b.group];
-            if (const auto l = of.find(rate); l != of.end())
+            if (const auto l = of.find(rate); l != of.end()) {
+                docRows += static_cast<double>(l->second.size());
                 for (const std::int64_t seen : l->second)
                     rows += seen;
-            if (const auto d = daysOf.find(b.number); d != daysOf.end())
-                for (const std::int64_t seen : d->second)
-                    rows += seen;
+            }
+            if (const auto d = daysOf.find(b.number); d != daysOf.end()) {
+                std::map<double, double> net;
+                for (const Day& day : d->second)
+                    net[day.date] += day.qty;
+                for (const Day& day : d->second)
+                    if (net[day.date] != 0) {
+                        ++shown;
+                        rows += day.seen;
+                    }
+            }
         }
         bareRows = rows;
         return rows;
@@ -194,8 +217,17 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "price_history", benchSize);
+    // The least's rows against the report's, once, untimed.
+    run();
+    bareRun();
+    if (!state.error_occurred() && rows != docRows + shown) {
+        const std::string why = "the report has " + std::to_string(rows) + " rows, the least reads " +
+                                std::to_string(docRows) + " document lines and " + std::to_string(shown) + " days";
+        state.SkipWithError(why.c_str());
+    } else if (!state.error_occurred()) {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "price_history", benchSize);
+    }
     state.counters["bookings"] = benchSize;
     state.counters["rows"] = rows;
     state.counters["bare_rows"] = static_cast<double>(bareRows);

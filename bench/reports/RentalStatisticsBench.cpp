@@ -102,7 +102,23 @@ void BM_RentalStatisticsOverBareReads(benchmark::State& state)
               u"LEFT JOIN CustomerMaster As c ON b.ClientCode = c.Number WHERE b.DepartureDate <= #31 December 2024# "
               u"AND b.Status IN('L', 'A', 'R') AND b.ItemCode NOT LIKE 'ZGR%' AND b.ArrivalDate >= #1 January 2024# "
               u"AND b.ClientCode >= 'C00000' AND b.ClientCode <= 'zzz' ORDER BY b.ClientCode, b.GroupNumber"_s);
-    const auto bareRun = [&] { return readAll(select); };
+    // The rows come by customer: each change of customer starts one of the page's customers.
+    double bareCustomers = 0;
+    const auto bareRun = [&] {
+        std::int64_t seen = 0;
+        std::string customer;
+        bareCustomers = 0;
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            seen += readRow(select);
+            std::string code = columnKey(select, 2);
+            if (bareCustomers == 0 || code != customer) {
+                ++bareCustomers;
+                customer = std::move(code);
+            }
+        }
+        sqlite3_reset(select);
+        return seen;
+    };
 
     double customers = 0, lines = 0;
     const auto run = [&] {
@@ -117,8 +133,17 @@ void BM_RentalStatisticsOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "rental_statistics", benchSize);
+    // Once, untimed: the page's customers are those the least's rows name.
+    run();
+    bareRun();
+    if (!state.error_occurred() && customers != bareCustomers) {
+        const std::string why = "the page gives " + std::to_string(customers) + " customers, the least's rows " +
+                                std::to_string(bareCustomers);
+        state.SkipWithError(why.c_str());
+    } else if (!state.error_occurred()) {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "rental_statistics", benchSize);
+    }
     state.counters["bookings"] = benchSize;
     state.counters["customers"] = customers;
     state.counters["page_lines"] = lines;

@@ -1,7 +1,8 @@
 // The point-of-sale sales history of 2023, daily detailed and daily summary, over 200,000
 // transactions of the year (QB_BENCH_POS_TRANSACTIONS sets another count), and four times that, on 40 shifts of five
 // cashiers, encrypted; against the least reads of the same rows by prepared statements straight
-// on SQLite: one statement per report, bound per day, and the five cashiers' rights.
+// on SQLite: the year's sales in one statement, read once for both reports and put to their days
+// in memory, and the five cashiers' rights; checked once: a detailed row for each sale.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of the transactions.
@@ -26,6 +27,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -79,23 +81,29 @@ void BM_PosSalesHistoryOverBareReads(benchmark::State& state)
     CurrentUser() = std::make_shared<clsUser>();
 
     sqlite3* bare = openBareReader(company.path);
-    const QString from = u" FROM TransactionHeader INNER JOIN TransactionShift ON TransactionHeader.ShiftNumber = "_s
-                         u"TransactionShift.ShiftNumber WHERE PaymentDate >= ? AND PaymentDate < ? AND SuppCode = '' AND "_s
-                         u"TransactionType NOT IN (1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 18, 19, 20, 21, 22, 23) "_s
-                         u"ORDER BY PaymentDate"_s;
-    sqlite3_stmt* detailed = prepare(bare, u"SELECT Price1, TaxAmount, UserId, TransactionHeader.InvoiceNum, "_s
-                                           u"TransactionShift.InvoiceNum, TransactionShift.ShiftNumber"_s + from);
-    sqlite3_stmt* summary = prepare(bare, u"SELECT Price1, TaxAmount, UserId"_s + from);
+    // The year's sales in one statement, read once for both reports (the summary's columns are
+    // the detailed report's first three), put to their days in memory; and the cashiers' rights.
+    sqlite3_stmt* year = prepare(
+        bare, u"SELECT PaymentDate, Price1, TaxAmount, UserId, TransactionHeader.InvoiceNum, TransactionShift.InvoiceNum, "_s
+              u"TransactionShift.ShiftNumber FROM TransactionHeader INNER JOIN TransactionShift ON "_s
+              u"TransactionHeader.ShiftNumber = TransactionShift.ShiftNumber WHERE PaymentDate >= #1 January 2023# AND "_s
+              u"PaymentDate < #1 January 2024# AND SuppCode = '' AND "_s
+              u"TransactionType NOT IN (1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 18, 19, 20, 21, 22, 23)"_s);
     sqlite3_stmt* users = prepare(bare, u"SELECT * FROM Users WHERE UserID >= 100"_s);
+    const double firstDay = DateTime::fromDate(QDate(2023, 1, 1)).toOle();
+    std::int64_t bareDetailed = 0;   // the detailed report's rows: one per sale
     const auto bareRun = [&] {
         std::int64_t seen = readAll(users);
-        for (sqlite3_stmt* st : {detailed, summary})
-            for (int d = 0; d < 365; ++d) {
-                const double day = DateTime::fromDate(QDate(2023, 1, 1).addDays(d)).toOle();
-                sqlite3_bind_double(st, 1, day);
-                sqlite3_bind_double(st, 2, day + 1);
-                seen += readAll(st);
-            }
+        std::vector<std::int64_t> days(365);
+        bareDetailed = 0;
+        while (sqlite3_step(year) == SQLITE_ROW) {
+            const auto day = static_cast<std::size_t>(std::clamp(sqlite3_column_double(year, 0) - firstDay, 0.0, 364.0));
+            days[day] += readRow(year, 1);
+            ++bareDetailed;
+        }
+        sqlite3_reset(year);
+        for (const std::int64_t d : days)
+            seen += d;
         return seen;
     };
     std::int32_t detailRows = 0, summaryRows = 0;
@@ -115,13 +123,22 @@ void BM_PosSalesHistoryOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "pos_sales_history", count);
+    // Once, untimed: a detailed row for each sale the least reads.
+    run();
+    bareRun();
+    if (!state.error_occurred() && detailRows != bareDetailed) {
+        const std::string why = "the detailed report has " + std::to_string(detailRows) + " rows, the least reads " +
+                                std::to_string(bareDetailed) + " sales";
+        state.SkipWithError(why.c_str());
+    } else if (!state.error_occurred()) {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "pos_sales_history", count);
+    }
     state.counters["transactions"] = count;
     state.counters["detailed_rows"] = detailRows;
     state.counters["summary_rows"] = summaryRows;
 
-    for (sqlite3_stmt* st : {detailed, summary, users})
+    for (sqlite3_stmt* st : {year, users})
         sqlite3_finalize(st);
     sqlite3_close(bare);
     CurrentUser().reset();

@@ -102,8 +102,20 @@ void BM_StockTakeRecountOverBareWrites(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    runBeside(state, run, bareRun);
-    reportGrowth(state, "stock_take", benchSize);
+    // Once, untimed: from the counts the company holds, both sides leave the same counts.
+    const QString counts = u"SELECT Code, OnRent, Available FROM Item ORDER BY Code"_s;
+    const auto reset = [&] { sqlite3_exec(bare, "UPDATE Item SET OnRent = 0, Available = 0", nullptr, nullptr, nullptr); };
+    reset();
+    run();
+    const std::uint64_t byRun = digestFile(company.path, counts);
+    reset();
+    bareRun();
+    if (!state.error_occurred() && digestFile(company.path, counts) != byRun) {
+        state.SkipWithError("the least did not leave the counts the recount left");
+    } else if (!state.error_occurred()) {
+        runBeside(state, run, bareRun);
+        reportGrowth(state, "stock_take", benchSize);
+    }
     state.counters["items"] = benchSize;
     state.counters["bare_rows"] = static_cast<double>(bareRows);
 

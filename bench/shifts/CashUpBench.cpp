@@ -4,18 +4,22 @@
 //
 // BM_CashUpWithoutPackageOverBareWrites: the cash-up without a package (every shift read again,
 // its documents marked and the shift marked, one transaction per shift), against the rows it
-// wrote (taken once from a first run) replayed by prepared statements straight on SQLite, each row
-// in the transaction of its shift; in turn, each on a fresh copy of the company.
+// wrote (taken once from a first run) replayed by prepared statements straight on SQLite in the
+// transaction of its shift, the rows one statement sets alike (a shift's documents) updated by it
+// once, as the run updates them; in turn, each on a fresh copy of the company.
 // BM_CostCodeAndBlockedChargeChecksOverBareReads: the cost-code check and the blocked-charge check
-// over the 50 shifts (no fault, so both walk every line), against their bare reads: each check's
-// read of the lines per shift, and the cost codes; at both counts of documents.
+// over the 50 shifts (no fault, so both walk every line), against the least that gives the same
+// answer: the cost codes once, and each shift's lines once with their charges, in no order, each
+// line's cost code and charge looked at (checked once: no fault on either side).
 //
 // BM_PackageCashUpOverBareWrites: 50 closed shifts of 100 (and of 400) documents (account
 // payments, payment reversals and cash sales) posted to a Pastel Partner company folder by the
 // workstation's journal posters, a journal line through the library for each payment and reversal
 // and the shift's cash-sales and receipts journals, each document marked as the package answers;
 // against the same marks replayed by prepared statements and the same batch lines inserted through
-// the record manager, in the same run.
+// the record manager (its file opened before the clock, as the run's folder is linked before
+// its own), in the same run; after the first turn, untimed, both must leave the first run's rows
+// and batch lines.
 //
 // run_ms, bare_ms and ratio are the medians; growth and bare_growth the growth per doubling of
 // documents of each bench.
@@ -64,6 +68,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 using namespace qb;
@@ -164,7 +170,7 @@ RunTurn cashUpRun(const QString& path)
 void BM_CashUpWithoutPackageOverBareWrites(benchmark::State& state)
 {
     const int documents = static_cast<int>(state.range(0));
-    runBesideWrites(state, company(documents).path, cashUpRun);
+    runBesideWrites(state, company(documents).path, cashUpRun, true);
     reportGrowth(state, "cash_up", documents);
     state.counters["documents"] = documents;
     state.counters["shifts_cashed_up"] = passed;
@@ -203,27 +209,47 @@ void BM_CostCodeAndBlockedChargeChecksOverBareReads(benchmark::State& state)
         fault = costCodes.HasMissingCostCodes(shifts) || charges.HasBlockedChargeItems(shifts);
     };
     sqlite3* bare = openBareReader(company(documents).path);
-    // The least: the cost codes, and each shift's lines once with their charges joined, in the
-    // checks' order (both checks walk the same lines; each reads them apart).
+    // The least: the cost codes, and each shift's lines once with their charges joined; a yes/no
+    // answer needs no order. A line with a cost code the company lacks, or with no charge, would
+    // be a fault.
     sqlite3_stmt* costCodes = prepare(bare, u"SELECT Code, Description FROM CostCodes"_s);
     sqlite3_stmt* lines = prepare(bare, u"SELECT TL.ID, TL.TransID, TL.Rate, TL.LineCostCode, R.PastelCode, R.Description "
                                         u"FROM (TransactionLines AS TL INNER JOIN TransactionHeader AS TH ON TL.TransID "
                                         u"= TH.ID) LEFT JOIN Rates AS R ON TL.Rate = R.Code WHERE TH.ShiftNumber "
                                         u"= ? AND TH.SupervisorDelete = False AND TH.SupervisorCashupStatus = "
-                                        u"False ORDER BY TH.CustCode, TH.ID, TL.ID"_s);
+                                        u"False"_s);
     std::vector<QByteArray> numbers;
     for (int s = 1; s <= Shifts; ++s)
         numbers.push_back(shiftNumber(s).toUtf8());
+    bool bareFault = false;
     const auto bareReads = [&] {
-        std::int64_t n = readAll(costCodes);
+        std::unordered_set<std::string> codes;
+        while (sqlite3_step(costCodes) == SQLITE_ROW)
+            codes.insert(columnKey(costCodes, 0));
+        sqlite3_reset(costCodes);
+        std::int64_t n = 0;
+        bareFault = false;
         for (const QByteArray& number : numbers) {
             sqlite3_bind_text(lines, 1, number.constData(), static_cast<int>(number.size()), SQLITE_STATIC);
-            n += readAll(lines);
+            while (sqlite3_step(lines) == SQLITE_ROW) {
+                n += readRow(lines);
+                const std::string code = columnKey(lines, 3);
+                bareFault = bareFault || (!code.empty() && !codes.count(code)) ||
+                            sqlite3_column_type(lines, 4) == SQLITE_NULL;
+            }
+            sqlite3_reset(lines);
         }
         return n;
     };
-    runBeside(state, run, bareReads);
-    reportGrowth(state, "cost_checks", documents);
+    run();
+    bareReads();
+    if (fault || bareFault) {
+        state.SkipWithError(fault ? "the checks found a fault the company does not hold"
+                                  : "the least found a fault the checks did not");
+    } else {
+        runBeside(state, run, bareReads);
+        reportGrowth(state, "cost_checks", documents);
+    }
     sqlite3_finalize(costCodes);
     sqlite3_finalize(lines);
     sqlite3_close(bare);
@@ -460,16 +486,30 @@ void BM_PackageCashUpOverBareWrites(benchmark::State& state)
         const QString b = fresh(u"bare"_s);
         const QString bareFolder = QDir(dir.path()).filePath(u"bare"_s);
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        const BareResult replayed = replay(b, writes);
+        // The batch file opened before the clock, as the run's folder is linked before its own.
         ledgerlink::lib::EnsureBatchFile(batchFile(bareFolder), 14);
         ledgerlink::lib::clsBtrvAPI file;
         file.OpenConnection(batchFile(bareFolder), QString());
+        const auto start = std::chrono::steady_clock::now();
+        const BareResult replayed = replay(b, writes);
         for (const ByteArray& line : lines)
             file.Insert(line);
         file.CloseConnection();
         static_cast<void>(replayed);
         bares.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (bares.size() == 1) {
+            // Untimed: the timed run and the bare side left the rows and batch lines of the first run.
+            state.PauseTiming();
+            const bool same = writtenRowsAgainst(a, base, log).size() == writes.size() &&
+                              writtenRowsAgainst(b, base, log).size() == writes.size() &&
+                              batchRecords(QDir(dir.path()).filePath(u"run"_s)) == lines &&
+                              batchRecords(bareFolder) == lines;
+            state.ResumeTiming();
+            if (!same) {
+                state.SkipWithError("the run and the bare side did not leave the first run's rows and batch lines");
+                break;
+            }
+        }
     }
     state.counters["shifts"] = Shifts;
     state.counters["documents"] = Shifts * ShiftDocuments;

@@ -7,9 +7,10 @@
 // a contract per customer of February with 12 lines, so that the month's reads pick their rows
 // out of 78,000 lines. The run is the window's over every customer ("zzz"): the codes of the
 // range, then each customer's page (the workbooks' saving not included), against the least of
-// the same rows by statements prepared once straight on SQLite: the customers and their tax
-// references, the month's invoiced lines once with their items, each of their contracts by key
-// (discount, whole total, costs) and the default persons.
+// the same rows by statements prepared once straight on SQLite, each table read once: the
+// customers and their tax references, the lines (the month's invoiced ones, and every line for
+// its contract's whole total), the items, the contracts' discounts and costs, and the default
+// persons; checked once: a page for each customer with an invoiced line of the month.
 //
 // BM_CreditLimitOverBareReads: 5,000 customers (QB_BENCH_CREDIT_CUSTOMERS), each with a contract
 // on rent of 4 lines and a cost, an invoiced contract of 4 lines, and four money documents. The
@@ -44,8 +45,10 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 using namespace qb;
@@ -207,39 +210,57 @@ void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
     setUp(invoiceCompany(customers).path);
     sqlite3* db = openBareReader(invoiceCompany(customers).path);
     const ReportMonth month{3, 2024};
-    // The least, statements prepared once: the range's customers with their tax references, the
-    // month's invoiced lines once with their items joined, then each of their contracts once by
-    // key (its discount, all its lines for the whole total, its costs on the owner index), and the
-    // default persons.
+    // The least, statements prepared once, each table read once: the range's customers with their
+    // tax references; the lines once, the month's invoiced ones picked out and every line summed
+    // into its contract's whole total; the items, the contracts' discounts and their costs once,
+    // kept for the month's contracts; and the default persons.
     sqlite3_stmt* customerRows = prepare(
         db, u"SELECT c.[Number], c.Description, c.Address1, c.Address2, c.Address3, c.Address4, c.Address5, c.Telephone, "
             u"c.CellPhone, c.BillingInterval, t.RefNum FROM CustomerMaster AS c LEFT JOIN CustomerTaxRef AS t ON "
             u"t.[Number] = c.[Number] WHERE c.[Number] >= 'C' AND c.[Number] <= 'zzz' ORDER BY c.[Number]"_s);
-    sqlite3_stmt* monthLines = prepare(
-        db, u"SELECT b.GroupNumber, b.ClientCode, b.ItemCode, b.TaxPerc, b.QTYTotal, b.ItemPrice, b.PricePerItem, "
-            u"b.HourTotalAmount, i.Description, i.AllowTax FROM Bookings AS b LEFT JOIN Item AS i ON i.Code = b.ItemCode "
-            u"WHERE b.DepartureDate BETWEEN #1 March 2024# AND #31 March 2024# AND b.Invoiced = True"_s);
-    sqlite3_stmt* discount = prepare(db, u"SELECT Discount FROM Groups WHERE [Number] = ?"_s);
-    sqlite3_stmt* contractLines = prepare(db, u"SELECT Status, ItemPrice, HourTotalAmount FROM Bookings WHERE GroupNumber = ?"_s);
-    sqlite3_stmt* contractCosts =
-        prepare(db, u"SELECT Type, Rate, Remarks, Qty, Amount, ExclCharge FROM GroupAdditionalCosts WHERE GroupNum = ?"_s);
+    sqlite3_stmt* allLines = prepare(
+        db, u"SELECT GroupNumber, ClientCode, DepartureDate, Invoiced, Status, ItemCode, TaxPerc, QTYTotal, ItemPrice, "
+            u"PricePerItem, HourTotalAmount FROM Bookings"_s);
+    sqlite3_stmt* items = prepare(db, u"SELECT Code, Description, AllowTax FROM Item"_s);
+    sqlite3_stmt* discounts = prepare(db, u"SELECT [Number], Discount FROM Groups"_s);
+    sqlite3_stmt* costs =
+        prepare(db, u"SELECT GroupNum, Type, Rate, Remarks, Qty, Amount, ExclCharge FROM GroupAdditionalCosts"_s);
     sqlite3_stmt* persons = prepare(db, u"SELECT CustCode, IdNumber FROM Persons WHERE IsDefaultPerson = True"_s);
+    const double from = DateTime::fromDate(QDate(2024, 3, 1)).toOle(), to = DateTime::fromDate(QDate(2024, 3, 31)).toOle();
     std::set<std::string> billed;   // the customers with a line of the month
     const auto least = [&] {
         std::int64_t seen = readAll(customerRows);
-        std::set<std::int64_t> contracts;
+        std::unordered_map<std::string, std::int64_t> itemRows;
+        while (sqlite3_step(items) == SQLITE_ROW)
+            itemRows.emplace(columnKey(items, 0), readRow(items, 1));
+        sqlite3_reset(items);
+        std::unordered_map<std::int64_t, std::int64_t> wholeTotal;   // every contract's lines
+        std::unordered_set<std::int64_t> contracts;                   // those with a line of the month
         billed.clear();
-        while (sqlite3_step(monthLines) == SQLITE_ROW) {
-            contracts.insert(sqlite3_column_int64(monthLines, 0));
-            billed.emplace(reinterpret_cast<const char*>(sqlite3_column_text(monthLines, 1)));
-            seen += readRow(monthLines, 1);
+        while (sqlite3_step(allLines) == SQLITE_ROW) {
+            const std::int64_t contract = sqlite3_column_int64(allLines, 0);
+            wholeTotal[contract] += columnMoney(allLines, 8) + columnMoney(allLines, 10) + sqlite3_column_bytes(allLines, 4);
+            const double departs = sqlite3_column_double(allLines, 2);
+            if (departs < from || departs > to || sqlite3_column_int(allLines, 3) == 0)
+                continue;
+            contracts.insert(contract);
+            billed.emplace(reinterpret_cast<const char*>(sqlite3_column_text(allLines, 1)));
+            seen += readRow(allLines, 5);
+            if (const auto item = itemRows.find(columnKey(allLines, 5)); item != itemRows.end())
+                seen += item->second;
         }
-        sqlite3_reset(monthLines);
-        for (const std::int64_t contract : contracts)
-            for (sqlite3_stmt* st : {discount, contractLines, contractCosts}) {
-                sqlite3_bind_int64(st, 1, contract);
-                seen += readAll(st);
-            }
+        sqlite3_reset(allLines);
+        for (const auto& [contract, total] : wholeTotal)
+            if (contracts.count(contract))
+                seen += total;
+        while (sqlite3_step(discounts) == SQLITE_ROW)
+            if (contracts.count(sqlite3_column_int64(discounts, 0)))
+                seen += readRow(discounts, 1);
+        sqlite3_reset(discounts);
+        while (sqlite3_step(costs) == SQLITE_ROW)
+            if (contracts.count(sqlite3_column_int64(costs, 0)))
+                seen += readRow(costs, 1);
+        sqlite3_reset(costs);
         return seen + readAll(persons);
     };
     std::int64_t pages = 0, rows = 0;
@@ -265,7 +286,7 @@ void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
         runBeside(state, run, least);
         reportGrowth(state, "consolidated_invoice", customers);
     }
-    for (sqlite3_stmt* st : {customerRows, monthLines, discount, contractLines, contractCosts, persons})
+    for (sqlite3_stmt* st : {customerRows, allLines, items, discounts, costs, persons})
         sqlite3_finalize(st);
     sqlite3_close(db);
     state.counters["pages"] = static_cast<double>(pages);

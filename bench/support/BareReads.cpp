@@ -98,6 +98,48 @@ std::int64_t readAll(sqlite3_stmt* st)
     return seen;
 }
 
+std::uint64_t digestRows(sqlite3_stmt* st)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](const unsigned char* p, int n) {
+        for (int i = 0; i < n; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
+        h = (h ^ 0xffu) * 1099511628211ull;
+    };
+    // QB_BENCH_DUMP set: every row compared is printed, to tell where two sides differ.
+    static const bool dump = std::getenv("QB_BENCH_DUMP") != nullptr;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(st); ++i) {
+            // Numbers by value, so that 1 and 1.0 written by the two sides compare alike.
+            const int type = sqlite3_column_type(st, i);
+            if (dump) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                std::fprintf(stderr, "%s%s", i ? "|" : "\nrow ", text ? text : "NULL");
+            }
+            if (type == SQLITE_NULL) {
+                mix(nullptr, 0);
+            } else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+                const double v = sqlite3_column_double(st, i);
+                const std::string t = std::to_string(std::llround(v * 10000.0));
+                mix(reinterpret_cast<const unsigned char*>(t.data()), static_cast<int>(t.size()));
+            } else {
+                mix(sqlite3_column_text(st, i), sqlite3_column_bytes(st, i));
+            }
+        }
+    sqlite3_reset(st);
+    return h;
+}
+
+std::uint64_t digestFile(const QString& path, const QString& jet)
+{
+    sqlite3* db = openBareReader(path);
+    sqlite3_stmt* st = prepare(db, jet);
+    const std::uint64_t h = digestRows(st);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return h;
+}
+
 PreparedReads::PreparedReads(sqlite3* db, const QStringList& queries)
 {
     for (const QString& q : queries)

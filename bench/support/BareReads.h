@@ -33,6 +33,11 @@ void stepDone(sqlite3_stmt* st);
 std::int64_t readRow(sqlite3_stmt* st, int from = 0);
 // Every column of every row, touched as readRow touches them; the statement reset.
 std::int64_t readAll(sqlite3_stmt* st);
+// A hash of every row's values in the statement's order (the statement reset): two sides that
+// wrote the same rows give the same digest of a read ordered by key.
+std::uint64_t digestRows(sqlite3_stmt* st);
+// The digest of a Jet read on the file, opened read-only for it.
+std::uint64_t digestFile(const QString& path, const QString& jet);
 
 // A money column in ten-thousandths, as the program's currency holds it.
 std::int64_t columnMoney(sqlite3_stmt* st, int col);

@@ -203,7 +203,41 @@ void bind(sqlite3_stmt* st, const Write& w)
 
 // The rows replayed, the statements prepared once each, each row in the transaction of the run
 // that wrote it (in the run's order).
-BareResult replay(const QString& path, std::vector<Write> writes)
+// A transaction's writes with the updates that set the same columns to the same values made one
+// update of all their rows: its statement names them by their row ids.
+std::vector<Write> groupedUpdates(std::vector<Write>::const_iterator first, std::vector<Write>::const_iterator last)
+{
+    static const std::string byRow = " WHERE rowid = ?";
+    std::vector<Write> out;
+    std::map<std::string, std::size_t> groups;   // statement and values, rowid apart: its write in out
+    std::map<std::size_t, std::vector<std::string>> rowids;
+    for (auto w = first; w != last; ++w) {
+        if (w->sql.rfind("UPDATE ", 0) != 0) {
+            out.push_back(*w);
+            continue;
+        }
+        std::string key = w->sql;
+        for (std::size_t i = 0; i + 1 < w->text.size(); ++i)
+            key += '\x1f' + std::to_string(w->types[i]) + ':' + w->text[i];
+        const auto [it, added] = groups.emplace(key, out.size());
+        if (added) {
+            out.push_back(*w);
+            out.back().types.pop_back();
+            out.back().text.pop_back();
+        }
+        rowids[it->second].push_back(w->text.back());
+    }
+    for (auto& [at, ids] : rowids) {
+        std::string list;
+        for (const std::string& id : ids)
+            list += (list.empty() ? "" : ",") + id;
+        std::string& sql = out[at].sql;
+        sql.replace(sql.size() - byRow.size(), byRow.size(), " WHERE rowid IN (" + list + ")");
+    }
+    return out;
+}
+
+BareResult replay(const QString& path, std::vector<Write> writes, bool groupUpdates)
 {
     std::stable_sort(writes.begin(), writes.end(),
                      [](const Write& a, const Write& b) { return a.transaction < b.transaction; });
@@ -216,15 +250,19 @@ BareResult replay(const QString& path, std::vector<Write> writes)
         std::size_t end = i;
         while (end < writes.size() && writes[end].transaction == writes[i].transaction)
             ++end;
+        const auto first = writes.cbegin() + static_cast<std::ptrdiff_t>(i);
+        const auto last = writes.cbegin() + static_cast<std::ptrdiff_t>(end);
+        const std::vector<Write> grouped = groupUpdates ? groupedUpdates(first, last) : std::vector<Write>();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (std::size_t j = i; j < end; ++j) {
-            sqlite3_stmt*& st = prepared[writes[j].sql];
-            if (!st && sqlite3_prepare_v2(db, writes[j].sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-                bareFailure(db, writes[j].sql);
-            bind(st, writes[j]);
+        for (auto w = groupUpdates ? grouped.begin() : first; w != (groupUpdates ? grouped.end() : last); ++w) {
+            sqlite3_stmt*& st = prepared[w->sql];
+            if (!st && sqlite3_prepare_v2(db, w->sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+                bareFailure(db, w->sql);
+            bind(st, *w);
             if (sqlite3_step(st) != SQLITE_DONE)
-                bareFailure(db, writes[j].sql);
+                bareFailure(db, w->sql);
             sqlite3_reset(st);
+            ++r.statements;
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         ++r.transactions;
@@ -238,7 +276,8 @@ BareResult replay(const QString& path, std::vector<Write> writes)
     return r;
 }
 
-void runBesideWrites(benchmark::State& state, const QString& base, const std::function<RunTurn(const QString&)>& run)
+void runBesideWrites(benchmark::State& state, const QString& base, const std::function<RunTurn(const QString&)>& run,
+                     bool groupUpdates)
 {
     QTemporaryDir dir;
     const auto fresh = [&](const QString& name) {
@@ -265,11 +304,24 @@ void runBesideWrites(benchmark::State& state, const QString& base, const std::fu
         state.PauseTiming();
         const QString b = fresh(QStringLiteral("bare.mdb"));
         state.ResumeTiming();
-        bare = replay(b, writes);
+        bare = replay(b, writes, groupUpdates);
         bares.push_back(bare.ms);
+        if (bares.size() == 1) {
+            state.PauseTiming();
+            const std::size_t byRun = writtenRowsAgainst(a, base, log).size();
+            const std::size_t replayed = writtenRowsAgainst(b, base, log).size();
+            state.ResumeTiming();
+            if (byRun != writes.size() || replayed != writes.size()) {
+                const std::string why = "the first run wrote " + std::to_string(writes.size()) + " rows, the timed run " +
+                                        std::to_string(byRun) + ", the replay " + std::to_string(replayed);
+                state.SkipWithError(why.c_str());
+                break;
+            }
+        }
     }
     state.counters["rows_written"] = static_cast<double>(writes.size());
     state.counters["bare_transactions"] = bare.transactions;
+    state.counters["bare_statements"] = bare.statements;
     state.counters["run_pages"] = timed.pages;
     state.counters["bare_pages"] = bare.pages;
     state.counters["run_ms"] = median(runs);

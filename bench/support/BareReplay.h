@@ -80,6 +80,7 @@ struct BareResult {
     double ms = 0;
     int pages = 0;
     int transactions = 0;
+    int statements = 0;   // the writes stepped
 };
 
 // The company connection on the file, with the write log's hooks while writeLog is set.
@@ -90,8 +91,10 @@ int pagesWritten(sqlite3* db);
 // The rows a run wrote: those of the worked copy that the company lacks or holds otherwise.
 std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base, const WriteLog& log);
 // The rows replayed, the statements prepared once each, each row in the transaction of the run
-// that wrote it (in the run's order).
-BareResult replay(const QString& path, std::vector<Write> writes);
+// that wrote it (in the run's order). With groupUpdates, the rows of a transaction that one
+// statement sets to the same values are updated by that statement once, by their row ids, as a
+// run that updates a set of rows (a shift's documents) by one statement does.
+BareResult replay(const QString& path, std::vector<Write> writes, bool groupUpdates = false);
 
 // What a writing run reports of one turn on a company file.
 struct RunTurn {
@@ -100,7 +103,11 @@ struct RunTurn {
 };
 // A writing run beside the replay of the rows it wrote: a first run on a fresh copy of the company
 // logs the rows, then each iteration runs and replays in turn, each on a fresh copy. Sets run_ms,
-// bare_ms and ratio (the medians), rows_written, bare_transactions, run_pages and bare_pages.
-void runBesideWrites(benchmark::State& state, const QString& base, const std::function<RunTurn(const QString&)>& run);
+// bare_ms and ratio (the medians), rows_written, bare_transactions, bare_statements, run_pages and
+// bare_pages.
+// After the first turn, untimed, the run's copy and the replayed copy must each differ from the
+// company by as many rows as the logged run wrote, else the bench fails.
+void runBesideWrites(benchmark::State& state, const QString& base, const std::function<RunTurn(const QString&)>& run,
+                     bool groupUpdates = false);
 
 } // namespace qb::bench

@@ -6,8 +6,8 @@
 // BM_ListingOverBareReads: the listing by hire item as the options window runs it by default
 // (every item of the company and the external-items pass; GenerateReport, the layout pass not
 // included; the window's item list made before), against the same rows read by prepared statements
-// straight on SQLite, with the columns the listing's rows are made of: the period's work orders,
-// their documents and the name of each customer and supplier they name, once.
+// straight on SQLite, with the columns the listing's rows are made of, each table once: the
+// period's work orders, their documents and the names of the customers and suppliers they name.
 //
 // BM_PageOverBareReads: the page of every invoiced work order sorted by date (its lines, not
 // written to disk), against the headers' columns the page shows and the active agents read by
@@ -49,6 +49,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 using namespace qb;
@@ -134,9 +135,9 @@ void setUp(int workOrders)
 const QString Period = u" FROM WorkOrderHeader WHERE [Date] >= #1 March 2024# AND [Date] < #1 April 2024# AND Status = "
                        u"'Invoiced'"_s;
 
-// The listing's least, its statements prepared once: the month's work orders once, each one's
-// documents on the work-order index of the documents (a subquery of the month for them would read
-// the work orders again), and the customers and suppliers they name by key, each once.
+// The listing's least, its statements prepared once, each table read once: the month's work
+// orders, the work-order documents kept for them (a subquery of the month for them would read the
+// work orders again), and the customers and suppliers kept for the names the work orders give.
 class ListingLeast {
 public:
     explicit ListingLeast(sqlite3* db)
@@ -144,10 +145,9 @@ public:
                                    u"DueDate, LastJobNumber, ItemCodeTo"_s +
                                        Period + u" ORDER BY ItemID, [Number]"_s)),
           m_documents(prepare(db, u"SELECT PaymentDate, Price1, InvoiceNum, TableNum, BarSaleNum, TransactionType, "
-                                  u"SuppCode FROM TransactionHeader WHERE TableNum = ? AND TransactionType IN (21, 0, 7) "
-                                  u"ORDER BY ID"_s)),
-          m_customer(prepare(db, u"SELECT Description FROM CustomerMaster WHERE [Number] = ?"_s)),
-          m_supplier(prepare(db, u"SELECT Description FROM SupplierMaster WHERE [Number] = ?"_s))
+                                  u"SuppCode FROM TransactionHeader WHERE TransactionType IN (21, 0, 7)"_s)),
+          m_customer(prepare(db, u"SELECT [Number], Description FROM CustomerMaster"_s)),
+          m_supplier(prepare(db, u"SELECT [Number], Description FROM SupplierMaster"_s))
     {
     }
     ~ListingLeast()
@@ -162,33 +162,32 @@ public:
     {
         std::int64_t seen = 0;
         m_rows = 0;
-        std::vector<std::int64_t> numbers;
-        // A work order names a customer or, without one, a supplier; each name is read once.
-        std::set<std::string> customers, suppliers;
+        std::unordered_set<std::int64_t> numbers;
+        // A work order names a customer or, without one, a supplier.
+        std::unordered_set<std::string> customers, suppliers;
         while (sqlite3_step(m_workOrders) == SQLITE_ROW) {
             seen += readRow(m_workOrders);
-            numbers.push_back(sqlite3_column_int64(m_workOrders, 0));
-            const auto* customer = reinterpret_cast<const char*>(sqlite3_column_text(m_workOrders, 1));
-            const auto* supplier = reinterpret_cast<const char*>(sqlite3_column_text(m_workOrders, 2));
-            if (customer && *customer)
-                customers.emplace(customer);
+            numbers.insert(sqlite3_column_int64(m_workOrders, 0));
+            const std::string customer = columnKey(m_workOrders, 1);
+            if (!customer.empty())
+                customers.insert(customer);
             else
-                suppliers.emplace(supplier ? supplier : "");
+                suppliers.insert(columnKey(m_workOrders, 2));
         }
         sqlite3_reset(m_workOrders);
-        for (const std::int64_t number : numbers) {
-            sqlite3_bind_int64(m_documents, 1, number);
-            while (sqlite3_step(m_documents) == SQLITE_ROW) {
-                seen += readRow(m_documents);
-                ++m_rows;
-            }
-            sqlite3_reset(m_documents);
+        while (sqlite3_step(m_documents) == SQLITE_ROW) {
+            if (!numbers.count(sqlite3_column_int64(m_documents, 3)))
+                continue;
+            seen += readRow(m_documents);
+            ++m_rows;
         }
-        for (const auto& [names, st] : {std::pair{&customers, m_customer}, std::pair{&suppliers, m_supplier}})
-            for (const std::string& code : *names) {
-                sqlite3_bind_text(st, 1, code.c_str(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-                seen += readAll(st);
-            }
+        sqlite3_reset(m_documents);
+        for (const auto& [names, st] : {std::pair{&customers, m_customer}, std::pair{&suppliers, m_supplier}}) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                if (names->count(columnKey(st, 0)))
+                    seen += readRow(st, 1);
+            sqlite3_reset(st);
+        }
         return seen;
     }
     // The listing's rows the last pass gave: a row per document (every work order here has some).
