@@ -426,6 +426,8 @@ TEST_F(EvolutionCashUpKillTest, EachDocumentIsInTheCompanyOnceHoweverTheCashUpEn
     hireDocument(13, 0, "-15", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RC1'");
     hireDocument(14, 5, "60", "GroupNum, CustCode, DocumentNum, InvoiceNum", "21, 'C2', 'CI1', 'IN0001'");
     hireDocument(15, 0, "-20", "GroupNum, CustCode, DocumentNum, InvoiceNum", "21, 'C2', 'CC1', 'CN0001'");
+    // A second credit note of the contract, which Evolution numbers.
+    hireDocument(15, 0, "-10", "GroupNum, CustCode, DocumentNum", "21, 'C2', 'CC2'");
     // The booking's deposit forfeited by invoice, and internal maintenance invoiced.
     hireDocument(17, 0, "25", "BookingNum, CustCode, DocumentNum, InvoiceNum", "31, 'C1', 'DF1', 'IN0002'");
     hireDocument(21, 0, "30", "CustCode, DocumentNum, InvoiceNum", "'C3', 'IM1', 'IN0003'");
