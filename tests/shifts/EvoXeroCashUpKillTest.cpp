@@ -522,8 +522,8 @@ TEST_F(EvolutionCashUpKillTest, AReversalCutShortIsFoundByItsCashBookLineOnce)
 void EvolutionCashUpKillTest::twoAlikeCutShort(int type, std::int32_t first, std::int32_t second)
 {
     const auto documentsHeld = [&] {
-        return rows(company, u"SELECT i.InvNumber, i.ExtOrderNum, l.fUnitPrice FROM InvNum i INNER JOIN "_s
-                             u"_btblInvoiceLines l ON l.iInvoiceID = i.AutoIndex ORDER BY i.AutoIndex"_s);
+        return rows(company, u"SELECT i.InvNumber, i.ExtOrderNum, i.InvoiceNumber, l.fUnitPrice FROM InvNum i "_s
+                             u"INNER JOIN _btblInvoiceLines l ON l.iInvoiceID = i.AutoIndex ORDER BY i.AutoIndex"_s);
     };
     for (const bool remarks : {true, false}) {
         SCOPED_TRACE(remarks ? "notes kept" : "notes left out");
@@ -571,8 +571,8 @@ TEST_F(EvolutionCashUpKillTest, TwoContractCreditNotesWithoutNumbersAlikeCutShor
 
 // A deposit refund files the deposit control account's line, the refund-due account's and the
 // forfeited part on the customer's account, one after the other. Cut short after one or two of
-// them, also with a refund alike of the contract posted before it, the next posting files only
-// those that are missing.
+// them, with a refund alike of the contract posted before it or not posted yet, the next posting
+// files only those that are missing.
 TEST_F(EvolutionCashUpKillTest, ADepositRefundCutShortBetweenItsLinesGetsOnlyTheMissingOnes)
 {
     const auto refund = [&](const char* number) {
