@@ -560,12 +560,17 @@ TEST_F(EvolutionCashUpKillTest, TwoInvoicesAlikeCutShortAreEachInTheCompanyOnce)
 }
 
 // A contract's credit notes given no numbers of their own: Evolution numbers them, and they are
-// found by the contract, the day and the credit notes of ours marked before them.
+// found by the contract (a corporate customer's named with the invoices' adjective), the day and
+// the credit notes of ours marked before them.
 TEST_F(EvolutionCashUpKillTest, TwoContractCreditNotesWithoutNumbersAlikeCutShortAreEachInTheCompanyOnce)
 {
     hires();
     const std::int32_t first = hireDocument(15, 0, "-20", "GroupNum, CustCode, DocumentNum", "21, 'C2', 'CC1'");
     const std::int32_t second = hireDocument(15, 0, "-20", "GroupNum, CustCode, DocumentNum", "21, 'C2', 'CC2'");
+    twoAlikeCutShort(15, first, second);
+    SCOPED_TRACE("a corporate customer");
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET IsCorporateCustomer = True WHERE Number = 'C2'"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET InvoiceAdjective = 'CV'"_s);
     twoAlikeCutShort(15, first, second);
 }
 
