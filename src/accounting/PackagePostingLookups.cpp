@@ -6,6 +6,7 @@
 #include "core/AccountingLink/XeroModels.h"
 #include "core/AccountingWorkstation.h"
 #include "core/RecordFields.h"
+#include "core/clsParameters.h"
 #include "core/clsPastelParameter.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
@@ -464,14 +465,49 @@ RefundOwner refundOwner(const ShiftDocument& d)
     return owner;
 }
 
-// A deposit refunded: a line of the deposit control account and one of the refund-due account
-// under the booking group's deposit reference, described by the customer, then the forfeited
-// part on the customer's account, one after the other. The last of them tells the whole refund;
-// the control line without it is part of one, which cannot be mended here.
-Held evolutionDepositRefund(std::int32_t id, const ShiftDocument& d)
+// The lines of a deposit refund, in the order it files them: the deposit control account's
+// (unless the whole deposit was forfeited), the refund-due account's, then the forfeited part on
+// the customer's account.
+enum class RefundLine { Control, Due, Forfeit };
+
+struct RefundPart {
+    RefundLine line;
+    Currency amount;
+};
+
+std::vector<RefundPart> refundParts(const ShiftDocument& d)
 {
     const Currency refund = -d.price;
     const Currency forfeit = d.price2;
+    std::vector<RefundPart> parts;
+    if (!(refund == Currency() && forfeit > Currency())) {
+        Currency control = refund;
+        // A refund with nothing forfeited gives back no more than was paid.
+        if (refund > Currency() && forfeit == Currency()) {
+            const Currency paid =
+                d.booking != 0
+                    ? firstMoney(u"SELECT AmountPaid FROM Deposits WHERE ResNum = ?"_s, {Variant(d.booking)})
+                    : Currency();
+            control = std::min(refund + forfeit, paid);
+        }
+        parts.push_back({RefundLine::Control, control});
+    }
+    if (refund > Currency())
+        parts.push_back({RefundLine::Due, refund});
+    if (forfeit > Currency())
+        parts.push_back({RefundLine::Forfeit, forfeit});
+    return parts;
+}
+
+struct RefundFiled {
+    bool known = false;
+    int filed = 0;   // how many of its lines, from the first, the company holds
+    int lines = 0;
+};
+
+RefundFiled depositRefundFiled(std::int32_t id, const ShiftDocument& d)
+{
+    RefundFiled result;
     const RefundOwner owner = refundOwner(d);
     const db::RecordsetPtr parameters = OpenCompanyRecordset(u"SELECT ControlAcc, DueAcc FROM DepositParameterEvo"_s,
                                                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
@@ -483,39 +519,61 @@ Held evolutionDepositRefund(std::int32_t id, const ShiftDocument& d)
     }
     parameters->close();
     if (owner.customer.isEmpty() || control.isEmpty())
-        return Held::Unknown;
+        return result;
     const QString description =
         companyText(u"SELECT Description FROM CustomerMaster WHERE Number = ?"_s, {Variant(owner.customer)}) +
         u" ("_s + owner.customer + u")"_s;
-    int last = 0;
-    if (forfeit > Currency())
-        last = evolutionReceiptLines(owner.customer, owner.reference, forfeit);
-    else if (refund > Currency())
-        last = due.isEmpty() ? 0 : evolutionJournalLines(due, owner.reference, refund, description);
-    else
-        last = evolutionJournalLines(control, owner.reference, refund, description);
-    // Refunds alike of one customer and reference share the lines: those an earlier refund of
-    // ours was marked for are its own.
+    // Refunds of one customer and reference share lines alike: those an earlier refund of ours
+    // was marked for are its own.
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType = 6 AND Price1 = ? AND Price2 = ? AND "_s
-        u"SupervisorCashupStatus = True"_s,
-        {Variant(id), Variant(d.price), Variant(d.price2)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType = 6 AND SupervisorCashupStatus = True"_s,
+        {Variant(id)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     std::vector<std::int32_t> others;
     for (; !rs->eof(); rs->moveNext())
         others.push_back(fields::readInt32(rs->field(0).value()));
     rs->close();
-    int claimed = 0;
+    std::vector<RefundPart> claimedParts;
     for (const std::int32_t other : others) {
-        const RefundOwner o = refundOwner(shiftDocument(other));
-        if (o.customer.compare(owner.customer, Qt::CaseInsensitive) == 0 && o.reference == owner.reference)
-            ++claimed;
+        const ShiftDocument o = shiftDocument(other);
+        const RefundOwner oo = refundOwner(o);
+        if (oo.customer.compare(owner.customer, Qt::CaseInsensitive) == 0 && oo.reference == owner.reference)
+            for (const RefundPart& part : refundParts(o))
+                claimedParts.push_back(part);
     }
-    if (last > claimed)
-        return Held::Yes;
-    // The control line, filed first unless the whole deposit was forfeited, alone.
-    if (refund > Currency() && evolutionJournalLines(control, owner.reference, refund, description) > claimed)
+    const std::vector<RefundPart> parts = refundParts(d);
+    result.known = true;
+    result.lines = static_cast<int>(parts.size());
+    for (const RefundPart& part : parts) {
+        int held = 0;
+        switch (part.line) {
+        case RefundLine::Control:
+            held = evolutionJournalLines(control, owner.reference, part.amount, description);
+            break;
+        case RefundLine::Due:
+            held = due.isEmpty() ? 0 : evolutionJournalLines(due, owner.reference, part.amount, description);
+            break;
+        case RefundLine::Forfeit:
+            held = evolutionReceiptLines(owner.customer, owner.reference, part.amount);
+            break;
+        }
+        const auto claimed = std::count_if(claimedParts.begin(), claimedParts.end(), [&](const RefundPart& c) {
+            return c.line == part.line && magnitude(c.amount) == magnitude(part.amount);
+        });
+        if (held <= claimed)
+            break;
+        ++result.filed;
+    }
+    return result;
+}
+
+// A deposit refunded: whole when its last line is there; a part of it is mended by its poster,
+// which files only the lines that are not.
+Held evolutionDepositRefund(std::int32_t id, const ShiftDocument& d)
+{
+    const RefundFiled filed = depositRefundFiled(id, d);
+    if (!filed.known)
         return Held::Unknown;
-    return Held::No;
+    return filed.lines > 0 && filed.filed == filed.lines ? Held::Yes : Held::No;
 }
 
 // What the Evolution document of one of the shift's invoices or credit notes carries: the
@@ -573,11 +631,20 @@ DocumentKey documentKey(std::int32_t id, const ShiftDocument& d)
                                 : QString::number(d.group);
         k.day = d.paid;
         break;
-    case 15:
+    case 15: {
         k.account = evolutionAccount(d.customer);
         k.offered = d.invoice;
+        // A corporate customer's credit note names the contract as its invoices do.
+        const db::RecordsetPtr rs =
+            OpenCompanyRecordset(u"SELECT IsCorporateCustomer FROM CustomerMaster WHERE Number = ?"_s,
+                                 {Variant(d.customer)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        const bool corporate = !rs->eof() && fields::readBool(rs->field(0).value());
+        rs->close();
+        const QString adjective = corporate && Parameters() ? Parameters()->InvoiceAdjective() : QString();
+        k.order = corporate ? adjective + u"%1"_s.arg(d.group, 6, 10, QChar(u'0')) : QString::number(d.group);
         k.day = d.paid;
         break;
+    }
     case 17:
         k.account = evolutionAccount(d.customer);
         k.offered = d.invoice;
@@ -770,6 +837,12 @@ Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
     default:
         return Held::No;
     }
+}
+
+int EvolutionDepositRefundLinesFiled(std::int32_t transactionId)
+{
+    const ShiftDocument d = shiftDocument(transactionId);
+    return d.found && d.type == 6 ? depositRefundFiled(transactionId, d).filed : 0;
 }
 
 Held XeroShiftDocument(std::int32_t transactionId)

@@ -25,6 +25,10 @@ enum class Held {
 Held EvolutionShiftDocument(std::int32_t transactionId, QString* number = nullptr);
 Held XeroShiftDocument(std::int32_t transactionId);
 
+// Of a deposit refund cut short, how many of its lines, from the first it files, the Evolution
+// company holds.
+int EvolutionDepositRefundLinesFiled(std::int32_t transactionId);
+
 // A customer line of the Evolution company: account, reference and description start.
 bool EvolutionCustomerLine(const QString& account, const QString& reference, const QString& descriptionStart);
 

@@ -346,7 +346,7 @@ void clsDepositUpdate::Apply(Currency amount, std::int32_t packageUserId, bool c
     m_errorMessage = j.ErrorMessage();
 }
 
-void clsDepositUpdate::Refund(Currency refund, Currency forfeit, std::int32_t packageUserId)
+void clsDepositUpdate::Refund(Currency refund, Currency forfeit, std::int32_t packageUserId, int filedLines)
 {
     if (XeroInterface())
         return;
@@ -368,15 +368,21 @@ void clsDepositUpdate::Refund(Currency refund, Currency forfeit, std::int32_t pa
     j.PastelUserId = packageUser(packageUserId);
     j.ContraAccount = QString();
     const Currency cap = std::min(refund + forfeit, m_amountPaid);
+    // The lines the company holds from a posting cut short are not filed again.
+    int line = 0;
+    const auto file = [&] {
+        if (line++ >= filedLines)
+            j.MakeJournalEntry(false);
+    };
     if (!(refund == zero && forfeit > zero)) {
         j.Amount = (refund > zero && forfeit == zero) ? cap : refund;
-        j.MakeJournalEntry(false);
+        file();
     }
     if (j.ErrorMessage().isEmpty() && refund > zero) {
         j.GDC = u"G"_s;
         j.AccountNo = deposit->DueAcc();
         j.Amount = -refund;
-        j.MakeJournalEntry(false);
+        file();
     }
     if (forfeit > zero && j.ErrorMessage().isEmpty()) {
         const std::unique_ptr<clsPastelParameter> pastel = pastelParameters();
@@ -399,7 +405,7 @@ void clsDepositUpdate::Refund(Currency refund, Currency forfeit, std::int32_t pa
         j.SDGeneralTranType = pastel->POSTranType();
         j.SDKestraTranCode = clsEvoTransactionTypes().CodeForTransaction(24);
         j.setSDKestraTranType(24);
-        j.MakeJournalEntry(false);
+        file();
     }
     m_errorMessage = j.ErrorMessage();
 }

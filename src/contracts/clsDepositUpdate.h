@@ -54,7 +54,8 @@ public:
     // With the control account's line filed already (a posting cut short between the two lines),
     // only the customer's line is sent.
     void Apply(Currency amount, std::int32_t packageUserId, bool controlLineFiled = false);
-    void Refund(Currency refund, Currency forfeit, std::int32_t packageUserId);
+    // On Evolution, filedLines of its lines, from the first, are in the company already.
+    void Refund(Currency refund, Currency forfeit, std::int32_t packageUserId, int filedLines = 0);
 
     void PaidXero(Currency amount);
     void ApplyXero(Currency amount);

@@ -1,5 +1,6 @@
 #include "shifts/PackageShiftPosting.h"
 
+#include "accounting/PackagePostingLookups.h"
 #include "bookings/clsDeposits.h"
 #include "contracts/clsDepositUpdate.h"
 #include "contracts/clsGroupReservation.h"
@@ -185,7 +186,19 @@ Flow depositApplied(Import& in, clsTransaction& t)
 Flow depositRefunded(Import& in, clsTransaction& t)
 {
     if (!in.pastelPartner()) {
-        if (!in.Judged([&] { in.Posters().PostDepositRefund(in.State(), t); }))
+        // Cut short between its lines, Evolution holds the first of them already.
+        in.State().RefundLinesFiled = 0;
+        if (in.CutShort() && in.evolution()) {
+            try {
+                in.State().RefundLinesFiled = postinglookups::EvolutionDepositRefundLinesFiled(t.Id());
+            } catch (const Error& e) {
+                in.State().JournalError = e.description();
+                return Flow::Stop;
+            }
+        }
+        const bool posted = in.Judged([&] { in.Posters().PostDepositRefund(in.State(), t); });
+        in.State().RefundLinesFiled = 0;
+        if (!posted)
             return Flow::Stop;
         in.Step();
         return Flow::Next;

@@ -46,6 +46,8 @@ public:
     std::int16_t CurrentPaymentType = 0;
     Currency CurrentAmount;
     Currency CashSalesTotal;   // what the Xero receipt of the cash sales carries
+    // Of a deposit refund cut short between its lines, how many of them the package holds.
+    int RefundLinesFiled = 0;
 
     // "0" while nothing of the shift failed; any other text, also an empty one, is the fault.
     QString DocumentError = QStringLiteral("0");

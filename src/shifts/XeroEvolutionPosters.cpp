@@ -218,7 +218,7 @@ void PostDepositRefund(ShiftPostingState& state, clsTransaction& t)
             xeroSource(update, state, t);
             update.RefundXero(-t.Price1(), t.Price2());
         } else
-            update.Refund(-t.Price1(), t.Price2(), state.PackageUserId);
+            update.Refund(-t.Price1(), t.Price2(), state.PackageUserId, state.RefundLinesFiled);
         if (!update.ErrorMessage().isEmpty()) {
             state.JournalError = update.ErrorMessage();
             return;

@@ -386,6 +386,8 @@ protected:
         ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode) VALUES (21, 'C2')"_s);
     }
 
+    void twoAlikeCutShort(int type, std::int32_t first, std::int32_t second);
+
     // An invoice or credit note of the shift with one line of the drill for its price.
     std::int32_t hireDocument(int type, int payment, const char* price, const char* columns, const char* values)
     {
@@ -426,6 +428,8 @@ TEST_F(EvolutionCashUpKillTest, EachDocumentIsInTheCompanyOnceHoweverTheCashUpEn
     hireDocument(13, 0, "-15", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RC1'");
     hireDocument(14, 5, "60", "GroupNum, CustCode, DocumentNum, InvoiceNum", "21, 'C2', 'CI1', 'IN0001'");
     hireDocument(15, 0, "-20", "GroupNum, CustCode, DocumentNum, InvoiceNum", "21, 'C2', 'CC1', 'CN0001'");
+    // A second credit note of the contract, which Evolution numbers.
+    hireDocument(15, 0, "-10", "GroupNum, CustCode, DocumentNum", "21, 'C2', 'CC2'");
     // The booking's deposit forfeited by invoice, and internal maintenance invoiced.
     hireDocument(17, 0, "25", "BookingNum, CustCode, DocumentNum, InvoiceNum", "31, 'C1', 'DF1', 'IN0002'");
     hireDocument(21, 0, "30", "CustCode, DocumentNum, InvoiceNum", "'C3', 'IM1', 'IN0003'");
@@ -514,17 +518,14 @@ TEST_F(EvolutionCashUpKillTest, AReversalCutShortIsFoundByItsCashBookLineOnce)
               "EVO3|SFT00007|Payment Reversal : EVO3|15|0|8400");
 }
 
-// Two invoices of one booking alike in all Evolution keeps but their notes, both cut short with
+// Two documents of one type alike in all Evolution keeps but their notes, both cut short with
 // one of them in the company: the next posting finds that one and files the other once, whether
 // the notes name the transaction or the company leaves them out.
-TEST_F(EvolutionCashUpKillTest, TwoInvoicesAlikeCutShortAreEachInTheCompanyOnce)
+void EvolutionCashUpKillTest::twoAlikeCutShort(int type, std::int32_t first, std::int32_t second)
 {
-    hires();
-    const std::int32_t first = hireDocument(12, 4, "40", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RI1'");
-    const std::int32_t second = hireDocument(12, 4, "40", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RI2'");
-    const auto invoices = [&] {
-        return rows(company, u"SELECT i.InvNumber, i.ExtOrderNum, l.fUnitPrice FROM InvNum i INNER JOIN "_s
-                             u"_btblInvoiceLines l ON l.iInvoiceID = i.AutoIndex ORDER BY i.AutoIndex"_s);
+    const auto documentsHeld = [&] {
+        return rows(company, u"SELECT i.InvNumber, i.ExtOrderNum, i.InvoiceNumber, l.fUnitPrice FROM InvNum i "_s
+                             u"INNER JOIN _btblInvoiceLines l ON l.iInvoiceID = i.AutoIndex ORDER BY i.AutoIndex"_s);
     };
     for (const bool remarks : {true, false}) {
         SCOPED_TRACE(remarks ? "notes kept" : "notes left out");
@@ -532,9 +533,9 @@ TEST_F(EvolutionCashUpKillTest, TwoInvoicesAlikeCutShortAreEachInTheCompanyOnce)
         Parameters()->Refresh();
         cashUp(Link::Evolution);
         cashedUpWhole();
-        const QStringList once = invoices();
+        const QStringList once = documentsHeld();
         ASSERT_EQ(once.size(), 2);
-        // What a cut after the first invoice was filed leaves.
+        // What a cut after the first document was filed leaves.
         company->execute(u"DELETE FROM _btblInvoiceLines WHERE iInvoiceID = (SELECT MAX(AutoIndex) FROM InvNum)"_s);
         company->execute(u"DELETE FROM InvNum WHERE AutoIndex = (SELECT MAX(AutoIndex) FROM InvNum)"_s);
         backToNotPosted();
@@ -542,10 +543,91 @@ TEST_F(EvolutionCashUpKillTest, TwoInvoicesAlikeCutShortAreEachInTheCompanyOnce)
             ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
                               u"('ShiftDocument', "_s +
                               QString::number(id) + u", 1, #20 March 2026 09:00:00#)"_s);
-        ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE TransactionType <> 12"_s);
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE TransactionType <> "_s +
+                          QString::number(type));
         cashUp(Link::Evolution);
         cashedUpWhole();
-        EXPECT_EQ(str(invoices()), str(once));
+        EXPECT_EQ(str(documentsHeld()), str(once));
+        backToNotPosted();
+        clear();
+    }
+}
+
+TEST_F(EvolutionCashUpKillTest, TwoInvoicesAlikeCutShortAreEachInTheCompanyOnce)
+{
+    hires();
+    const std::int32_t first = hireDocument(12, 4, "40", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RI1'");
+    const std::int32_t second = hireDocument(12, 4, "40", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RI2'");
+    twoAlikeCutShort(12, first, second);
+}
+
+// A contract's credit notes given no numbers of their own: Evolution numbers them, and they are
+// found by the contract (a corporate customer's named with the invoices' adjective), the day and
+// the credit notes of ours marked before them.
+TEST_F(EvolutionCashUpKillTest, TwoContractCreditNotesWithoutNumbersAlikeCutShortAreEachInTheCompanyOnce)
+{
+    hires();
+    const std::int32_t first = hireDocument(15, 0, "-20", "GroupNum, CustCode, DocumentNum", "21, 'C2', 'CC1'");
+    const std::int32_t second = hireDocument(15, 0, "-20", "GroupNum, CustCode, DocumentNum", "21, 'C2', 'CC2'");
+    twoAlikeCutShort(15, first, second);
+    SCOPED_TRACE("a corporate customer");
+    ExecuteCompanySql(u"UPDATE CustomerMaster SET IsCorporateCustomer = True WHERE Number = 'C2'"_s);
+    ExecuteCompanySql(u"UPDATE Parameter SET InvoiceAdjective = 'CV'"_s);
+    twoAlikeCutShort(15, first, second);
+}
+
+// A deposit refund files the deposit control account's line, the refund-due account's and the
+// forfeited part on the customer's account, one after the other. Cut short after one or two of
+// them, with a refund alike of the contract posted before it or not posted yet, the next posting
+// files only those that are missing.
+TEST_F(EvolutionCashUpKillTest, ADepositRefundCutShortBetweenItsLinesGetsOnlyTheMissingOnes)
+{
+    const auto refund = [&](const char* number) {
+        const std::int32_t id = document(Shift, 6, 0, "-20", "0", u", Price2, ContractNum, CustCode, DocumentNum, "_s
+                                         u"PaymentDate"_s,
+                                         u", 5, 9, 'C1', '%1', #14 March 2026 15:30:00#"_s.arg(QLatin1String(number)));
+        documents.push_back(id);
+        return id;
+    };
+    const std::int32_t alike = refund("DR1");
+    const std::int32_t cut = refund("DR2");
+    // One of the refunds' control, due and forfeit lines, the latest of them; they are alike.
+    const auto drop = [&](int line) {
+        static const char* const latest[] = {
+            "SELECT MAX(l.idBatchLines) FROM _btblJrBatchLines l INNER JOIN Accounts a ON a.AccountLink = "
+            "l.iAccountID WHERE a.Account = '2100'",
+            "SELECT MAX(l.idBatchLines) FROM _btblJrBatchLines l INNER JOIN Accounts a ON a.AccountLink = "
+            "l.iAccountID WHERE a.Account = '2200'",
+            "SELECT MAX(AutoIdx) FROM PostAR WHERE Reference = 'ND000000' AND Amount + Tax = 5"};
+        company->execute(line < 2 ? u"DELETE FROM _btblJrBatchLines WHERE idBatchLines = ("_s +
+                                        QString::fromLatin1(latest[line]) + u")"_s
+                                  : u"DELETE FROM PostAR WHERE AutoIdx = ("_s + QString::fromLatin1(latest[line]) +
+                                        u")"_s);
+    };
+    struct Case {
+        const char* name;
+        int kept;         // of its three lines
+        bool alikeOpen;   // the refund alike not posted yet, nothing of it in the company
+    };
+    for (const Case& c : {Case{"after the control line", 1, false}, Case{"after the due line", 2, false},
+                          Case{"after the control line, the refund alike not posted", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        cashUp(Link::Evolution);
+        cashedUpWhole();
+        const QStringList once = lines();
+        for (int line = c.kept; line < 3; ++line)
+            drop(line);
+        for (int line = 0; c.alikeOpen && line < 3; ++line)
+            drop(line);
+        backToNotPosted();
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE ID <> ? AND ID <> ?"_s,
+                          {Variant(cut), Variant(c.alikeOpen ? alike : cut)});
+        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
+                          u"('ShiftDocument', "_s +
+                          QString::number(cut) + u", 1, #20 March 2026 09:00:00#)"_s);
+        cashUp(Link::Evolution);
+        cashedUpWhole();
+        EXPECT_EQ(str(lines()), str(once));
         backToNotPosted();
         clear();
     }
