@@ -326,13 +326,10 @@ void ShiftJournals::receipt(clsJournalHelper& entry, const QString& account, Cur
         }
         return;
     }
-    const bool openItem = entry.IsOpenItemEntryRequired();
     if (cashBook)
-        entry.MakeCashbookEntry(openItem);
+        entry.MakeCashbookEntryWithOpenItem(invoice, -net);
     else
-        entry.MakeJournalEntry(openItem);
-    if (openItem)
-        entry.MakeOpenItemEntry(invoice, -net);
+        entry.MakeJournalEntryWithOpenItem(invoice, -net);
     if (cashBook)
         m_state.ShiftReceiptsBalance = m_state.ShiftReceiptsBalance - posted;
 }
@@ -358,12 +355,8 @@ void ShiftJournals::cashSales(clsJournalHelper& entry, bool cashBook, std::int16
         entry.EntryType = entryType;
     if (cashBook)
         entry.MakeCashbookEntry(false);
-    else {
-        const bool openItem = entry.IsOpenItemEntryRequired();
-        entry.MakeJournalEntry(openItem);
-        if (openItem)
-            entry.MakeOpenItemEntry(m_state.LastDocumentNumber(), -m_state.CashSalesBalance);
-    }
+    else
+        entry.MakeJournalEntryWithOpenItem(m_state.LastDocumentNumber(), -m_state.CashSalesBalance);
     if (evo)
         ClearEvoPostingOverrides();
 }
@@ -385,13 +378,10 @@ void ShiftJournals::refund(clsJournalHelper& entry, Currency splitTotal, bool is
     const Currency amount = isSplit ? splitTotal : m_state.CurrentAmount;
     entry.Amount = -amount;
     const auto withOpenItem = [&](bool viaCashBook) {
-        const bool openItem = entry.IsOpenItemEntryRequired();
         if (viaCashBook)
-            entry.MakeCashbookEntry(openItem);
+            entry.MakeCashbookEntryWithOpenItem(QString(), -amount);
         else
-            entry.MakeJournalEntry(openItem);
-        if (openItem)
-            entry.MakeOpenItemEntry(QString(), -amount);
+            entry.MakeJournalEntryWithOpenItem(QString(), -amount);
     };
     if (!cashBook) {
         if (evo) {
@@ -744,11 +734,7 @@ void ShiftJournals::PostMaintenanceJournal(const QString& customer, const DateTi
         entry.EntryType = m_state.Settings.ETCommissionTransfer;
         entry.GetNextBatchId();
         entry.Amount = -m_state.CurrentAmount;
-        if (entry.IsOpenItemEntryRequired()) {
-            entry.MakeJournalEntry(true);
-            entry.MakeOpenItemEntry(TransactionInvoiceNum(m_state.CurrentTransactionId), -m_state.CurrentAmount);
-        } else
-            entry.MakeJournalEntry(false);
+        entry.MakeJournalEntryWithOpenItem(TransactionInvoiceNum(m_state.CurrentTransactionId), -m_state.CurrentAmount);
         if (!entry.ErrorMessage().isEmpty())
             m_state.JournalError = entry.ErrorMessage();
     });
