@@ -680,9 +680,6 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::JournalLineOf
         break;
     case 2:
     case 8:
-        // A further part of a split receipt has no line of its own, only its open item.
-        if (t.IsSplitPayment() && t.SplitReceiptTotal() <= Currency())
-            return std::nullopt;
         // A receipt posted whole; the parts of a split one are not told apart here.
         if (!t.IsSplitPayment())
             line.amount = -t.Price1();

@@ -302,7 +302,7 @@ protected:
                          values.arg(u"C001"_s) + (i % 8 == 0 ? u", 6"_s : u", 0"_s));
                 if (i % 8 == 0)
                     cashBookPayments = cashBookPayments + amount;
-                payments.push_back(u"openitem C001|D%1||%2|%3|C001 Receipt: 0"_s.arg(i, 3, 10, QLatin1Char('0'))
+                payments.push_back(u"openitem C001|D%1||%2|0|%3|C001 Receipt: 0"_s.arg(i, 3, 10, QLatin1Char('0'))
                                        .arg((-amount).toString(), i % 8 == 0 ? u"6"_s : u"5"_s));
                 break;
             case 1:   // a payment reversal of a customer of its own
@@ -395,7 +395,7 @@ protected:
     void postedOnce(const QStringList& openItemsBefore) const
     {
         QStringList expected = payments;
-        expected << u"openitem CASH|%1|CS1|%2|5|Shift Cash Sales"_s.arg(PackageShift, (-cashSales).toString());
+        expected << u"openitem CASH|%1|CS1|%2|0|5|Shift Cash Sales"_s.arg(PackageShift, (-cashSales).toString());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(openItemsSince(openItemsBefore), expected);
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True"_s),

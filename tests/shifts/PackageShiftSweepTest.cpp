@@ -267,6 +267,10 @@ protected:
         drillLine(add(14, 5, u"114"_s, u", DocumentNum, InvoiceNum, CustCode, GroupNum"_s,
                         u", 'CI0000001', 'CI0000001', 'C001', 3"_s),
                   1, "114");
+        // An account payment split over two invoices: one line, an open item for each part.
+        const QString split = u", DocumentNum, CustCode, CBEntryType, IsSplitPayment, SplitReceiptTotal, InvoiceNum"_s;
+        add(2, 0, u"30"_s, split, u", 'RC000003', 'C001', 0, True, 50, 'IN000001'"_s);
+        add(2, 0, u"20"_s, split, u", 'RC000003', 'C001', 0, True, 0, 'IN000002'"_s);
     }
 
     void prepareRounds(int first, int count) const
@@ -415,23 +419,27 @@ TEST_F(PackageShiftSweepTest, EveryEndOfThePostingLeavesTheCompanyAsOneUninterru
     // The cash sales the document took less those the cash book did; the receipts less what the
     // cash book, the reversals and the contract invoice took.
     EXPECT_EQ(has(u"line ACCBTN5.001|CASH|SFT00005|Shift Cash Sales|-297"_s), 1);
-    EXPECT_EQ(has(u"line ACCBTN5.001|8400000|SFT00005|Shift Receipts Total|752"_s), 1);
+    EXPECT_EQ(has(u"line ACCBTN5.001|8400000|SFT00005|Shift Receipts Total|802"_s), 1);
     // The documents without tax.
     EXPECT_EQ(has(u"document CI000000|C001|3|100"_s), 1);
     EXPECT_EQ(has(u"document CS000001|CASH|SFT00005|300"_s), 1);
     EXPECT_EQ(has(u"document lines 2"_s), 1);
     // The open items of the open-item customers: each receipt's and the applied deposit's, and
     // the shift's closing one naming its cash-sales document.
-    EXPECT_EQ(has(u"openitem C001|RC1000001||-70|5|C001 Receipt: 0"_s), 1);
-    EXPECT_EQ(has(u"openitem C001|RC000002||-60|6|C001 Receipt: 0"_s), 1);
-    EXPECT_EQ(has(u"openitem CASH|SFT00005|CS000001|-297|5|Shift Cash Sales"_s), 1);
+    EXPECT_EQ(has(u"openitem C001|RC1000001||-70|0|5|C001 Receipt: 0"_s), 1);
+    EXPECT_EQ(has(u"openitem C001|RC000002||-60|0|6|C001 Receipt: 0"_s), 1);
+    EXPECT_EQ(has(u"openitem CASH|SFT00005|CS000001|-297|0|5|Shift Cash Sales"_s), 1);
+    // The parts of the split payment on the batch line of its first part.
+    EXPECT_EQ(has(u"line ACCBTN5.001|C001|RC000003|C001 Receipt: 0|-50"_s), 1);
+    EXPECT_EQ(has(u"openitem C001|RC000003|IN000001|-30|10500001|5|C001 Receipt: 0"_s), 1);
+    EXPECT_EQ(has(u"openitem C001|RC000003|IN000002|-20|10500001|5|C001 Receipt: 0"_s), 1);
     EXPECT_EQ(std::count_if(expected.begin(), expected.end(),
                             [](const QString& l) { return l.startsWith(u"openitem "_s); }),
-              6);
+              8);
     EXPECT_EQ(has(u"mark 18|True|CI0000001"_s), 1);
     EXPECT_EQ(std::count_if(expected.begin(), expected.end(),
                             [](const QString& l) { return l.startsWith(u"mark "_s) && l.contains(u"|True|"_s); }),
-              18);
+              20);
     EXPECT_EQ(has(u"shift SFT00005|True|CS000001|False|False"_s), 1);
     for (const QString& line : expected)
         EXPECT_FALSE(line.startsWith(u"record "_s)) << line.toStdString();

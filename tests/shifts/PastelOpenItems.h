@@ -25,7 +25,8 @@ inline void keepAsOpenItemCustomer(const QString& folder, const QString& code)
     customer->Save();
 }
 
-// "openitem <customer>|<reference>|<match reference>|<amount>|<entry type>|<description>", sorted.
+// "openitem <customer>|<reference>|<match reference>|<amount>|<batch>|<entry type>|<description>",
+// sorted.
 inline QStringList openItems(const ledgerlink::test::DocumentCompany& company)
 {
     using ledgerlink::lib::PastelInvoiceImport;
@@ -38,9 +39,10 @@ inline QStringList openItems(const ledgerlink::test::DocumentCompany& company)
         ledgerlink::lib::RecordStructure r(table.size());
         ledgerlink::lib::RecordAlignment::RowToStruct(row, table, r);
         const auto text = [&](int f) { return PastelInvoiceImport::textOf(r, f).trimmed(); };
-        items << QStringLiteral("openitem %1|%2|%3|%4|%5|%6")
+        items << QStringLiteral("openitem %1|%2|%3|%4|%5|%6|%7")
                      .arg(text(oi::CSCode), text(oi::Reference), text(oi::MatchReference),
                           Currency::fromDouble(PastelInvoiceImport::numberOf<double>(r, oi::Amount)).toString(),
+                          QString::number(PastelInvoiceImport::numberOf<std::int32_t>(r, oi::BatchId)),
                           QString::number(PastelInvoiceImport::numberOf<std::int16_t>(r, oi::EntryType)),
                           text(oi::Description));
     }
