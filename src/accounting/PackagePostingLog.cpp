@@ -9,6 +9,7 @@
 #include "core/CompanyConnection.h"
 #include "core/LoadLedgerlink.h"
 #include "core/modDataAccess.h"
+#include "core/modDatabase.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -104,6 +105,27 @@ QString whereOf(PackagePostingLog::Source source, std::int32_t id)
            SqlNumber(id);
 }
 
+// The open items a source owes are recorded beside it: the first under its name and "Item", a
+// further one with its number after that.
+QString itemKind(PackagePostingLog::Source source, std::int32_t ordinal)
+{
+    return PackagePostingLog::SourceName(source) + u"Item"_s + (ordinal > 1 ? QString::number(ordinal) : QString());
+}
+
+QString itemKinds(PackagePostingLog::Source source)
+{
+    return u"SourceKind LIKE "_s + SqlString(PackagePostingLog::SourceName(source) + u"Item%"_s);
+}
+
+// The source's record and the open items it owes.
+QString wholeWhereOf(PackagePostingLog::Source source, std::int32_t id)
+{
+    return u" WHERE (SourceKind = "_s + SqlString(PackagePostingLog::SourceName(source)) + u" OR "_s +
+           itemKinds(source) + u") AND SourceId = "_s + SqlNumber(id);
+}
+
+thread_local PackagePostingLog::OpenItemScope* currentScope = nullptr;
+
 } // namespace
 
 std::optional<QString> PackagePostingLog::Begin()
@@ -138,6 +160,7 @@ std::optional<QString> PackagePostingLog::Begin()
         // Cut short during or just after the import: the package may hold the document.
         if (const std::optional<QString> found = findInPackage()) {
             m_foundInPackage = true;
+            makeOwedOpenItems();
             Taken(*found);
             return *found;
         }
@@ -181,7 +204,10 @@ void PackagePostingLog::Taken(const QString& number)
                       (kept.isEmpty() ? u"NULL"_s : SqlString(kept)) + whereOf(m_source, m_sourceId));
 }
 
-void PackagePostingLog::Refused() { ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + whereOf(m_source, m_sourceId)); }
+void PackagePostingLog::Refused()
+{
+    ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + wholeWhereOf(m_source, m_sourceId));
+}
 
 void PackagePostingLog::Finish() { Refused(); }
 
@@ -434,6 +460,77 @@ QString PackagePostingLog::FindJournalLine(const JournalLine& journal)
     return QString();
 }
 
+PackagePostingLog::OpenItemScope::OpenItemScope(Source source, std::int32_t sourceId)
+    : m_source(source), m_sourceId(sourceId), m_outer(currentScope)
+{
+    currentScope = this;
+}
+
+PackagePostingLog::OpenItemScope::~OpenItemScope() { currentScope = m_outer; }
+
+namespace {
+
+struct OwedItem {
+    std::int32_t alikeBefore = 0;
+    std::optional<PackageOpenItem> item;
+};
+
+std::vector<OwedItem> owedItems(const QString& where)
+{
+    std::vector<OwedItem> owed;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT State, AccountCode, OrderNumber, DocumentNumber, DocumentType, DataPath FROM PackagePostings"_s +
+            where + u" ORDER BY SourceKind"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const auto text = [&](int i) { return rs->field(i).value().isNull() ? QString() : rs->field(i).value().toString(); };
+    for (; !rs->eof(); rs->moveNext())
+        owed.push_back({rs->field(0).value().isNull() ? 0 : rs->field(0).value().toInt32(),
+                        PackageOpenItem::unpack(PastelPath(), text(1), text(2), text(3),
+                                                static_cast<std::int16_t>(rs->field(4).value().isNull()
+                                                                              ? 0
+                                                                              : rs->field(4).value().toInt32()),
+                                                text(5))});
+    rs->close();
+    return owed;
+}
+
+} // namespace
+
+bool PackagePostingLog::OweOpenItem(const PackageOpenItem& item)
+{
+    OpenItemScope* scope = currentScope;
+    if (!scope)
+        return true;
+    const QString kind = itemKind(scope->m_source, ++scope->m_made);
+    const QString where = u" WHERE SourceKind = "_s + SqlString(kind) + u" AND SourceId = "_s +
+                          SqlNumber(scope->m_sourceId);
+    const std::vector<OwedItem> earlier = owedItems(where);
+    if (!earlier.empty() && earlier.front().item == item)
+        // Owed since a posting cut short: made then when the package holds more of its like.
+        return item.CountInPackage() <= earlier.front().alikeBefore;
+    const std::int32_t alike = item.CountInPackage();
+    const QString values = SqlNumber(alike) + u", "_s + SqlString(item.account) + u", "_s +
+                           SqlString(item.matchReference) + u", "_s + SqlString(item.reference) + u", "_s +
+                           SqlNumber(std::int32_t{item.entryType}) + u", "_s + SqlString(item.packedRest());
+    if (!earlier.empty())
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + where);
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, AccountCode, OrderNumber, "_s
+                      u"DocumentNumber, DocumentType, DataPath, StartedAt) VALUES ("_s +
+                      SqlString(kind) + u", "_s + SqlNumber(scope->m_sourceId) + u", "_s + values + u", "_s +
+                      SqlDateTime(clock::now()) + u")"_s);
+    return true;
+}
+
+void PackagePostingLog::makeOwedOpenItems() const
+{
+    if (XeroInterface() || EvolutionInterface())
+        return;
+    for (const OwedItem& owed :
+         owedItems(u" WHERE "_s + itemKinds(m_source) + u" AND SourceId = "_s + SqlNumber(m_sourceId)))
+        if (owed.item && owed.item->CountInPackage() <= owed.alikeBefore)
+            owed.item->Save();
+}
+
 std::int32_t PackagePostingLog::ShiftKey(const QString& shiftNumber)
 {
     // FNV-1a over the code's bytes, kept positive.
@@ -585,14 +682,17 @@ void PackagePostingLog::KeepShiftBalances(const QString& shiftNumber, Currency r
 void PackagePostingLog::FinishShift(const QString& shiftNumber)
 {
     QStringList kinds{SqlString(BalancesKind)};
+    QStringList items;
     for (const Source source : {Source::ShiftCashSalesJournal, Source::ShiftReceiptsJournal, Source::ShiftShortJournal,
-                                Source::ShiftOverJournal, Source::ShiftDiscountJournal})
+                                Source::ShiftOverJournal, Source::ShiftDiscountJournal}) {
         kinds << SqlString(SourceName(source));
-    ExecuteCompanySql(u"DELETE FROM PackagePostings WHERE SourceKind IN ("_s + kinds.join(u", "_s) +
-                      u") AND SourceId = "_s + SqlNumber(ShiftKey(shiftNumber)));
-    ExecuteCompanySql(u"DELETE FROM PackagePostings WHERE SourceKind = "_s +
-                      SqlString(SourceName(Source::ShiftDocument)) +
-                      u" AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s +
+        items << itemKinds(source);
+    }
+    ExecuteCompanySql(u"DELETE FROM PackagePostings WHERE (SourceKind IN ("_s + kinds.join(u", "_s) + u") OR "_s +
+                      items.join(u" OR "_s) + u") AND SourceId = "_s + SqlNumber(ShiftKey(shiftNumber)));
+    ExecuteCompanySql(u"DELETE FROM PackagePostings WHERE (SourceKind = "_s +
+                      SqlString(SourceName(Source::ShiftDocument)) + u" OR "_s + itemKinds(Source::ShiftDocument) +
+                      u") AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s +
                       SqlString(shiftNumber) + u")"_s);
 }
 

@@ -4,6 +4,7 @@
 // that the next update of the same source asks the package for the document instead of importing
 // a second one.
 
+#include "accounting/PackageOpenItem.h"
 #include "core/AccountingLink.h"
 #include "platform/types/Currency.h"
 
@@ -120,7 +121,32 @@ public:
     // The batch line holding the journal, as "<entry type>:<line>"; empty when none does.
     static QString FindJournalLine(const JournalLine& journal);
 
+    // While the posting of a source runs (Pastel Partner): the open items its journal lines carry
+    // are recorded as owed by it, from before their line until the source is finished, so that a
+    // posting cut short between a line and its open item makes the open item after all.
+    class OpenItemScope {
+    public:
+        OpenItemScope(Source source, std::int32_t sourceId);
+        ~OpenItemScope();
+        OpenItemScope(const OpenItemScope&) = delete;
+        OpenItemScope& operator=(const OpenItemScope&) = delete;
+
+    private:
+        friend class PackagePostingLog;
+        Source m_source;
+        std::int32_t m_sourceId;
+        std::int32_t m_made = 0;
+        OpenItemScope* m_outer;
+    };
+    // Before the journal line of the open item (or the open item alone): recorded as owed by the
+    // posting under way, with how many alike the package held before; nothing is recorded outside
+    // a posting. False when an earlier posting of the source, cut short, left the open item in the
+    // package already: it is not made again.
+    static bool OweOpenItem(const PackageOpenItem& item);
+
 private:
+    // The source was found in the package: the open items it owed that the package lacks are made.
+    void makeOwedOpenItems() const;
     // A number the package holds of this document that our history does not; empty when there is
     // none or the package cannot be asked.
     // The number the package holds of this document that our history does not, empty when it

@@ -1,5 +1,6 @@
 #include "accounting/clsJournalHelper.h"
 
+#include "accounting/PackagePostingLog.h"
 #include "accounting/PostingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/modDatabase.h"
@@ -31,7 +32,8 @@ DateTime clsJournalHelper::day() const
 
 void clsJournalHelper::takeResult(const QString& result)
 {
-    if (!result.isEmpty() && result != u"0"_s)
+    m_lastRefused = !result.isEmpty() && result != u"0"_s;
+    if (m_lastRefused)
         m_errorMessage = result;
 }
 
@@ -173,24 +175,50 @@ bool clsJournalHelper::IsOpenItemEntryRequired()
     }
 }
 
-void clsJournalHelper::MakeOpenItemEntry(const QString& matchReference, Currency amount)
+PackageOpenItem clsJournalHelper::openItemOf(const QString& matchReference, Currency amount) const
 {
     if (!m_openItemCustomer)
         throw Error(91, u"Object variable or With block variable not set"_s, u"clsJournalHelper"_s);
-    const std::unique_ptr<ledgerlink::_OpenItem> item = NewOpenItem();
-    item->SetDataPath(PastelPath());
-    item->DC(u"D"_s);
-    item->CSCode(AccountNo);
-    item->BatchId(JournalBatchId);
-    item->DDate(day());
-    item->EntryType(EntryType);
-    item->MatchReference(matchReference);
-    item->Reference(Reference);
-    item->Amount(amount);
-    item->CurrAmount(amount);
-    item->TaxType(static_cast<std::int16_t>(m_openItemCustomer->TaxCode()));
-    item->Description(Description);
-    item->Save();
+    return PackageOpenItem{PastelPath(), AccountNo,  JournalBatchId, day(),
+                           EntryType,    matchReference, Reference, amount,
+                           static_cast<std::int16_t>(m_openItemCustomer->TaxCode()), Description};
+}
+
+void clsJournalHelper::MakeOpenItemEntry(const QString& matchReference, Currency amount)
+{
+    const PackageOpenItem item = openItemOf(matchReference, amount);
+    if (PackagePostingLog::OweOpenItem(item))
+        item.Save();
+}
+
+void clsJournalHelper::postWithOpenItem(bool cashbook, const QString& matchReference, Currency amount)
+{
+    const bool openItem = IsOpenItemEntryRequired();
+    // Owed before the line goes in, with the batch number the line keeps.
+    std::optional<PackageOpenItem> item;
+    if (openItem)
+        item = openItemOf(matchReference, amount);
+    const bool owed = item && PackagePostingLog::OweOpenItem(*item);
+    // An earlier posting cut short made the open item, and so the line before it.
+    if (item && !owed)
+        return;
+    if (cashbook)
+        MakeCashbookEntry(openItem);
+    else
+        MakeJournalEntry(openItem);
+    // Without its line there is nothing in the package to match it against.
+    if (owed && !m_lastRefused)
+        item->Save();
+}
+
+void clsJournalHelper::MakeJournalEntryWithOpenItem(const QString& matchReference, Currency amount)
+{
+    postWithOpenItem(false, matchReference, amount);
+}
+
+void clsJournalHelper::MakeCashbookEntryWithOpenItem(const QString& matchReference, Currency amount)
+{
+    postWithOpenItem(true, matchReference, amount);
 }
 
 } // namespace qb

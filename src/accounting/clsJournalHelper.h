@@ -3,6 +3,7 @@
 // open-item customer the matching open item. Set the properties, post, read ErrorMessage; for
 // the other side of a double entry change the account and the sign and post again.
 
+#include "accounting/PackageOpenItem.h"
 #include "core/AccountingLink.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -63,6 +64,12 @@ public:
     void GetNextBatchId();
     // Needs a customer kept by IsOpenItemEntryRequired; the amount is written as given.
     void MakeOpenItemEntry(const QString& matchReference, Currency amount);
+    // The line, and for an open-item customer its open item with it: the line keeps its batch
+    // number then, and the open item follows only a line the package took. Within a shift's
+    // posting the open item is owed from before the line, so that a posting cut short between
+    // the two makes it after all, and never twice.
+    void MakeJournalEntryWithOpenItem(const QString& matchReference, Currency amount);
+    void MakeCashbookEntryWithOpenItem(const QString& matchReference, Currency amount);
 
 private:
     static std::int16_t MapKestraTranType(std::int16_t value);
@@ -72,10 +79,13 @@ private:
     void postEvolution();
     void postLegacy(bool passBatchId, bool cashbook);
     void takeResult(const QString& result);
+    void postWithOpenItem(bool cashbook, const QString& matchReference, Currency amount);
+    PackageOpenItem openItemOf(const QString& matchReference, Currency amount) const;
     DateTime day() const;
 
     std::int16_t m_sdKestraTranType = 0;
     QString m_errorMessage;
+    bool m_lastRefused = false;
     std::shared_ptr<ledgerlink::Customer> m_openItemCustomer;
 };
 

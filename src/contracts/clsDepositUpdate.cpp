@@ -213,22 +213,11 @@ bool clsDepositUpdate::PostDepositLine(const PastelLine& l, std::int16_t entryTy
     j.Amount = l.amount;
     if (m_cbEntryType >= 1)
         j.EntryType = m_cbEntryType;
-    const auto post = [&j, this](bool passBatchId) {
-        if (m_cbEntryType >= 1)
-            j.MakeCashbookEntry(passBatchId);
-        else
-            j.MakeJournalEntry(passBatchId);
-    };
-    if (j.IsOpenItemEntryRequired()) {
-        post(true);
-        // A refused line gets no open item: there would be nothing in the package to match.
-        if (j.ErrorMessage().isEmpty()) {
-            const QString adjective = Parameters() ? Parameters()->InvoiceAdjective() : QString();
-            j.MakeOpenItemEntry(adjective + sixDigits(m_groupNumber), l.amount);
-        }
-    } else {
-        post(false);
-    }
+    const QString match = (Parameters() ? Parameters()->InvoiceAdjective() : QString()) + sixDigits(m_groupNumber);
+    if (m_cbEntryType >= 1)
+        j.MakeCashbookEntryWithOpenItem(match, l.amount);
+    else
+        j.MakeJournalEntryWithOpenItem(match, l.amount);
     if (!j.ErrorMessage().isEmpty()) {
         m_status = j.ErrorMessage();
         return false;

@@ -850,6 +850,9 @@ void PackageShiftPosting::closingJournal(PackagePostingLog::Source source, const
         m_state.JournalError = e.description();
         return;
     }
+    std::optional<PackagePostingLog::OpenItemScope> openItems;
+    if (pastelPartner())
+        openItems.emplace(source, PackagePostingLog::ShiftKey(m_state.PostingShiftNumber));
     // Kept until the shift is cashed up, so that a shift imported again does not post it twice.
     if (Judged(post))
         log.Taken(u"journal"_s);
@@ -990,7 +993,11 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
         m_takenWithoutMark = false;
         m_cutShort = log.CutShort();
         m_ownedByOthers = line ? line->ownedByOthers : 0;
+        std::optional<PackagePostingLog::OpenItemScope> openItems;
+        if (pastelPartner())
+            openItems.emplace(PackagePostingLog::Source::ShiftDocument, t.Id());
         const Flow flow = action(*this, t);
+        openItems.reset();
         m_cutShort = false;
         if (m_takenWithoutMark) {
             db::TransactionGuard guard(CompanyConnection());
@@ -1057,6 +1064,9 @@ void PackageShiftPosting::afterLoop(const QString& shiftNumber)
                 receipt.Refused();
             else if (xero() && Judged([&] { PostReceiptToXero(shiftNumber); }))
                 receipt.Finish();
+        } else if (!xero() && !invoiced.isEmpty()) {
+            // The shift's closing open item names the document an earlier posting made.
+            m_state.setLastDocumentNumber(invoiced);
         } else if (xero() && !invoiced.isEmpty() && receiptOwed(shiftNumber)) {
             // An earlier posting made the invoice and was cut short before its receipt was whole:
             // the receipt finds what the store holds of it and saves the rest.

@@ -1,5 +1,6 @@
 #include "shifts/ShiftJournals.h"
 
+#include "accounting/PackagePostingLog.h"
 #include "accounting/PackagePostingLookups.h"
 #include "accounting/PostingObjects.h"
 #include "accounting/clsJournalHelper.h"
@@ -327,24 +328,45 @@ void ShiftJournals::receipt(clsJournalHelper& entry, const QString& account, Cur
         // A further part of a split receipt: only its open item, on the first part's batch line.
         if (entry.IsOpenItemEntryRequired()) {
             const auto& refs = m_state.JournalBatchReferences();
-            for (std::int16_t i = 0; i < m_state.JournalBatchReferenceCount(); ++i)
+            bool found = false;
+            for (std::int16_t i = 0; i < m_state.JournalBatchReferenceCount() && !found; ++i)
                 if (refs[static_cast<std::size_t>(i)].Reference == entry.Reference) {
                     entry.JournalBatchId = refs[static_cast<std::size_t>(i)].BatchNumber;
-                    break;
+                    found = true;
                 }
+            if (!found && !evo)
+                entry.JournalBatchId = firstPartBatch(entry);
             entry.MakeOpenItemEntry(invoice, -net);
         }
         return;
     }
-    const bool openItem = entry.IsOpenItemEntryRequired();
     if (cashBook)
-        entry.MakeCashbookEntry(openItem);
+        entry.MakeCashbookEntryWithOpenItem(invoice, -net);
     else
-        entry.MakeJournalEntry(openItem);
-    if (openItem)
-        entry.MakeOpenItemEntry(invoice, -net);
+        entry.MakeJournalEntryWithOpenItem(invoice, -net);
     if (cashBook)
         m_state.ShiftReceiptsBalance = m_state.ShiftReceiptsBalance - posted;
+}
+
+std::int32_t ShiftJournals::firstPartBatch(const clsJournalHelper& entry) const
+{
+    // The first part went in before this import, which a posting cut short leaves to a second
+    // one: its line in the package tells its batch.
+    PackagePostingLog::JournalLine line;
+    line.dataPath = PastelPath();
+    line.entryTypes = {entry.EntryType};
+    line.user = m_state.PackageUserId;
+    line.accountCode = entry.AccountNo;
+    line.reference = entry.Reference;
+    QString at;
+    try {
+        at = PackagePostingLog::FindJournalLine(line);
+    } catch (const std::exception&) {
+        // A batch that cannot be read leaves the open item on its own batch line, as without a
+        // first part on record.
+    }
+    const QString batch = at.mid(at.indexOf(u':') + 1);
+    return at.isEmpty() || batch.startsWith(u'#') ? entry.JournalBatchId : batch.toInt();
 }
 
 void ShiftJournals::cashSales(clsJournalHelper& entry, bool cashBook, std::int16_t entryType)
@@ -368,12 +390,8 @@ void ShiftJournals::cashSales(clsJournalHelper& entry, bool cashBook, std::int16
         entry.EntryType = entryType;
     if (cashBook)
         entry.MakeCashbookEntry(false);
-    else {
-        const bool openItem = entry.IsOpenItemEntryRequired();
-        entry.MakeJournalEntry(openItem);
-        if (openItem)
-            entry.MakeOpenItemEntry(m_state.LastDocumentNumber(), -m_state.CashSalesBalance);
-    }
+    else
+        entry.MakeJournalEntryWithOpenItem(m_state.LastDocumentNumber(), -m_state.CashSalesBalance);
     if (evo)
         ClearEvoPostingOverrides();
 }
@@ -395,13 +413,10 @@ void ShiftJournals::refund(clsJournalHelper& entry, Currency splitTotal, bool is
     const Currency amount = isSplit ? splitTotal : m_state.CurrentAmount;
     entry.Amount = -amount;
     const auto withOpenItem = [&](bool viaCashBook) {
-        const bool openItem = entry.IsOpenItemEntryRequired();
         if (viaCashBook)
-            entry.MakeCashbookEntry(openItem);
+            entry.MakeCashbookEntryWithOpenItem(QString(), -amount);
         else
-            entry.MakeJournalEntry(openItem);
-        if (openItem)
-            entry.MakeOpenItemEntry(QString(), -amount);
+            entry.MakeJournalEntryWithOpenItem(QString(), -amount);
     };
     if (!cashBook) {
         if (evo) {
@@ -754,11 +769,7 @@ void ShiftJournals::PostMaintenanceJournal(const QString& customer, const DateTi
         entry.EntryType = m_state.Settings.ETCommissionTransfer;
         entry.GetNextBatchId();
         entry.Amount = -m_state.CurrentAmount;
-        if (entry.IsOpenItemEntryRequired()) {
-            entry.MakeJournalEntry(true);
-            entry.MakeOpenItemEntry(TransactionInvoiceNum(m_state.CurrentTransactionId), -m_state.CurrentAmount);
-        } else
-            entry.MakeJournalEntry(false);
+        entry.MakeJournalEntryWithOpenItem(TransactionInvoiceNum(m_state.CurrentTransactionId), -m_state.CurrentAmount);
         if (!entry.ErrorMessage().isEmpty())
             m_state.JournalError = entry.ErrorMessage();
     });

@@ -80,6 +80,8 @@ private:
     void receiptOverrides(std::int16_t transactionType);
     void receipt(clsJournalHelper& entry, const QString& account, Currency deduction, Currency splitTotal,
                  bool isSplit, std::int16_t entryType, bool cashBook);
+    // The batch of a split receipt's first part as the package's line of it holds it.
+    std::int32_t firstPartBatch(const clsJournalHelper& entry) const;
     void cashSales(clsJournalHelper& entry, bool cashBook, std::int16_t entryType);
     void refund(clsJournalHelper& entry, Currency splitTotal, bool isSplit, std::int16_t entryType, bool cashBook);
     void closingLine(const QString& account, const QString& description, Currency amount, std::int16_t entryType,

@@ -114,6 +114,28 @@ TEST_F(JournalHelper, TheBatchNumberGoesWithTheLineOnlyWhenKeptAndTheOpenItemCar
     EXPECT_EQ(oi.dataPath, u"/company"_s);
 }
 
+TEST_F(JournalHelper, TheLineWithItsOpenItemKeepsItsBatchAndAnOpenItemFollowsOnlyALineThePackageTook)
+{
+    m_package.answers = {u"0"_s, u"Customer 'OI001' Blocked"_s, u"0"_s};
+    clsJournalHelper j = line(u"D"_s, u"OI001"_s);
+    j.JournalBatchId = 20500003;
+    j.MakeJournalEntryWithOpenItem(u"IN000042"_s, Currency::fromInt(-100));
+    j.MakeCashbookEntryWithOpenItem(u"IN000043"_s, Currency::fromInt(-100));
+    clsJournalHelper balance = line(u"D"_s, u"BAL001"_s);
+    balance.JournalBatchId = 20500004;
+    balance.MakeJournalEntryWithOpenItem(u"IN000044"_s, Currency::fromInt(-100));
+
+    const std::vector<PostedLine> lines = m_package.of(u"Journal"_s);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].batchId, 20500003);
+    EXPECT_EQ(lines[2].batchId, 0);
+    EXPECT_EQ(j.ErrorMessage(), u"Customer 'OI001' Blocked"_s);
+    const std::vector<PostedLine> items = m_package.of(u"OpenItem"_s);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].matchReference, u"IN000042"_s);
+    EXPECT_EQ(items[0].batchId, 20500003);
+}
+
 TEST_F(JournalHelper, AnOpenItemWithoutACheckedCustomerRaisesAndWritesNothing)
 {
     clsJournalHelper j = line(u"D"_s, u"BAL001"_s);

@@ -1,8 +1,10 @@
 // A supervisor's cash-up ended at random points: after each end every shift is either cashed up
 // with all of its documents marked, or untouched, and a later cash-up marks nothing twice. Posted
 // to a Pastel Partner company folder, the cash-up ended anywhere and run again leaves each
-// document's journal once in the package's batches, and the shift's closing journals once.
+// document's journal once in the package's batches, and the shift's closing journals once, and
+// the open items of its open-item customers once each.
 
+#include "PastelOpenItems.h"
 #include "PastelWorkstation.h"
 #include "ShiftsFixture.h"
 
@@ -28,6 +30,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -222,6 +225,7 @@ public:
         ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = 'CS1' WHERE ShiftNumber = "_s +
                           SqlString(shiftNumber));
         guard.commit();
+        s.setLastDocumentNumber(u"CS1"_s);
         return u"CS1"_s;
     }
 };
@@ -240,10 +244,11 @@ void cashUpToPackage(Currency total)
 }
 
 // Every change of the documents, the shifts and the posting records is counted, and so is each
-// batch line written.
+// open item written.
 void countPackageUpdates()
 {
     countUpdates();
+    noteOpenItemSaves(countPoint);
     for (const char* change : {"INSERT", "UPDATE", "DELETE"})
         CompanyConnection()->executeNative(u"CREATE TEMP TRIGGER count_postings_"_s + QString::fromLatin1(change) +
                                            u" BEFORE "_s + QString::fromLatin1(change) +
@@ -271,6 +276,7 @@ protected:
     Currency cashBookSales;
     Currency cashBookPayments;
     Currency cashSales;
+    QStringList payments;
 
     void SetUp() override
     {
@@ -279,6 +285,8 @@ protected:
         company = ledgerlink::test::DocumentCompany::make(u"cashup_kill"_s, 14);
         company.addCodeRecord(u"accmas.dat"_s, "8400000", 590, ' ');
         company.addCustomer(u"CASH"_s, u"Cash sales"_s);
+        for (const QString& customer : {u"C001"_s, u"CASH"_s})
+            keepAsOpenItemCustomer(company.folder, customer);
         linkPastelWorkstation(company.folder);
         shift(PackageShift, 7, false);
         ExecuteCompanySql(u"UPDATE TransactionShift SET ShiftEnd = #15 April 2024# WHERE ShiftNumber = "_s +
@@ -294,6 +302,8 @@ protected:
                          values.arg(u"C001"_s) + (i % 8 == 0 ? u", 6"_s : u", 0"_s));
                 if (i % 8 == 0)
                     cashBookPayments = cashBookPayments + amount;
+                payments.push_back(u"openitem C001|D%1||%2|0|%3|C001 Receipt: 0"_s.arg(i, 3, 10, QLatin1Char('0'))
+                                       .arg((-amount).toString(), i % 8 == 0 ? u"6"_s : u"5"_s));
                 break;
             case 1:   // a payment reversal of a customer of its own
                 document(PackageShift, 9, 0, price.toUtf8().constData(), "0", number,
@@ -337,6 +347,7 @@ protected:
         endAtUpdate = 0;
         countPackageUpdates();
         cashUpToPackage(total);
+        setPostingMakers({});
         const int whole = updatesSeen;
         for (const char* table : {"TransactionHeader", "TransactionShift"})
             CompanyConnection()->executeNative(u"DROP TRIGGER temp.count_"_s + QString::fromLatin1(table));
@@ -369,10 +380,24 @@ protected:
         }
         return lines;
     }
-    // Each document's line and each closing journal once, the closing amounts what the
-    // documents left; every document marked and the shift cashed up.
-    void postedOnce() const
+    // The open items a posting added to those the file held before it.
+    QStringList openItemsSince(QStringList before) const
     {
+        QStringList added;
+        for (const QString& item : openItems(company))
+            if (!before.removeOne(item))
+                added << item;
+        return added;
+    }
+    // Each document's line and each closing journal once, the closing amounts what the
+    // documents left; each open item once, the closing one naming the cash-sales document; every
+    // document marked and the shift cashed up.
+    void postedOnce(const QStringList& openItemsBefore) const
+    {
+        QStringList expected = payments;
+        expected << u"openitem CASH|%1|CS1|%2|0|5|Shift Cash Sales"_s.arg(PackageShift, (-cashSales).toString());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(openItemsSince(openItemsBefore), expected);
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True"_s),
                   MixedDocuments);
         EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift WHERE ShiftNumber = "_s + SqlString(PackageShift)),
@@ -400,7 +425,7 @@ protected:
 TEST_F(PackageCashUpKillTest, EachDocumentAndClosingJournalIsPostedOnceHoweverTheCashUpEnded)
 {
     const int whole = changesOfAWholeRun();
-    postedOnce();
+    postedOnce({});
     ASSERT_GT(whole, 3 * MixedDocuments);
     backToNotPosted();
 
@@ -415,11 +440,14 @@ TEST_F(PackageCashUpKillTest, EachDocumentAndClosingJournalIsPostedOnceHoweverTh
         env.insert(u"QB_TEST_FOLDER"_s, company.folder);
         env.insert(u"QB_TEST_END_AT"_s, QString::number(endAt));
         env.insert(u"QB_TEST_TOTAL"_s, total.toString());
+        // The open items of the earlier rounds stay: alike ones the file holds already must not
+        // count as this posting's.
+        const QStringList before = openItems(company);
         HelperProcesses killed(1, u"KilledPackageCashUp.*"_s, env);
         killed.finish();
 
         cashUpToPackage(total);
-        postedOnce();
+        postedOnce(before);
         backToNotPosted();
     }
 }

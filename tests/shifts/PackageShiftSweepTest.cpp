@@ -2,9 +2,10 @@
 // Partner company folder through the built library, the posting ended (as kill -9 leaves it) just
 // before each of its writes to the documents, the shifts, the posting records and the package in
 // turn, and at seeded random moments inside the database's work, then posted again: the company
-// folder, the documents, the shift and the posting records come out as one uninterrupted posting
-// leaves them.
+// folder (its batches, documents and open items), the documents, the shift and the posting records
+// come out as one uninterrupted posting leaves them. The shift's customers keep open items.
 
+#include "PastelOpenItems.h"
 #include "PastelWorkstation.h"
 #include "ShiftsFixture.h"
 
@@ -126,6 +127,7 @@ void countWrites()
     counted.journal = [] { return std::make_unique<CountedJournal>(); };
     counted.invoice = [] { return std::make_unique<CountedInvoice>(); };
     ledgerlink::setFactory(std::move(counted));
+    noteOpenItemSaves(countPackageWrite);
     sqlite3_create_function(handle(), "count_write", 0, SQLITE_UTF8, nullptr, countWrite, nullptr, nullptr);
     for (const char* table : {"TransactionHeader", "TransactionShift", "PackagePostings"})
         for (const char* change : {"INSERT", "UPDATE", "DELETE"})
@@ -189,6 +191,8 @@ protected:
             company.addCodeRecord(u"accmas.dat"_s, account, 590, ' ');
         company.addCodeRecord(u"accstore.dat"_s, "001", 43, ' ');
         company.addCustomer(u"CASH"_s, u"Cash sales"_s);
+        for (const QString& customer : {u"C001"_s, u"CASH"_s})
+            keepAsOpenItemCustomer(company.folder, customer);
         linkPastelWorkstation(company.folder);
         seed();
         base = scratchFolder() + u"/sweep_rounds"_s;
@@ -263,6 +267,10 @@ protected:
         drillLine(add(14, 5, u"114"_s, u", DocumentNum, InvoiceNum, CustCode, GroupNum"_s,
                         u", 'CI0000001', 'CI0000001', 'C001', 3"_s),
                   1, "114");
+        // An account payment split over two invoices: one line, an open item for each part.
+        const QString split = u", DocumentNum, CustCode, CBEntryType, IsSplitPayment, SplitReceiptTotal, InvoiceNum"_s;
+        add(2, 0, u"30"_s, split, u", 'RC000003', 'C001', 0, True, 50, 'IN000001'"_s);
+        add(2, 0, u"20"_s, split, u", 'RC000003', 'C001', 0, True, 0, 'IN000002'"_s);
     }
 
     void prepareRounds(int first, int count) const
@@ -291,8 +299,8 @@ protected:
         return helpers.finish(120000);
     }
 
-    // What a posting leaves: every batch line, every document of the company, the marks, the
-    // shift, the posting records and the invoice series.
+    // What a posting leaves: every batch line, document and open item of the company, the marks,
+    // the shift, the posting records and the invoice series.
     QStringList leftBy(int round) const
     {
         QStringList lines;
@@ -320,6 +328,7 @@ protected:
                          PastelInvoiceImport::textOf(header, ledgerlink::lib::hh::OrderNumber).trimmed(),
                          QString::number(PastelInvoiceImport::numberOf<double>(header, ledgerlink::lib::hh::Total)));
         lines << u"document lines %1"_s.arg(copy.lines().size());
+        lines << openItems(copy);
 
         const std::shared_ptr<db::Connection> own = CompanyConnection();
         CompanyConnection() = db::openFileDatabase(roundDatabase(base, round), companyDatabasePassword());
@@ -410,15 +419,27 @@ TEST_F(PackageShiftSweepTest, EveryEndOfThePostingLeavesTheCompanyAsOneUninterru
     // The cash sales the document took less those the cash book did; the receipts less what the
     // cash book, the reversals and the contract invoice took.
     EXPECT_EQ(has(u"line ACCBTN5.001|CASH|SFT00005|Shift Cash Sales|-297"_s), 1);
-    EXPECT_EQ(has(u"line ACCBTN5.001|8400000|SFT00005|Shift Receipts Total|752"_s), 1);
+    EXPECT_EQ(has(u"line ACCBTN5.001|8400000|SFT00005|Shift Receipts Total|802"_s), 1);
     // The documents without tax.
     EXPECT_EQ(has(u"document CI000000|C001|3|100"_s), 1);
     EXPECT_EQ(has(u"document CS000001|CASH|SFT00005|300"_s), 1);
     EXPECT_EQ(has(u"document lines 2"_s), 1);
+    // The open items of the open-item customers: each receipt's and the applied deposit's, and
+    // the shift's closing one naming its cash-sales document.
+    EXPECT_EQ(has(u"openitem C001|RC1000001||-70|0|5|C001 Receipt: 0"_s), 1);
+    EXPECT_EQ(has(u"openitem C001|RC000002||-60|0|6|C001 Receipt: 0"_s), 1);
+    EXPECT_EQ(has(u"openitem CASH|SFT00005|CS000001|-297|0|5|Shift Cash Sales"_s), 1);
+    // The parts of the split payment on the batch line of its first part.
+    EXPECT_EQ(has(u"line ACCBTN5.001|C001|RC000003|C001 Receipt: 0|-50"_s), 1);
+    EXPECT_EQ(has(u"openitem C001|RC000003|IN000001|-30|10500001|5|C001 Receipt: 0"_s), 1);
+    EXPECT_EQ(has(u"openitem C001|RC000003|IN000002|-20|10500001|5|C001 Receipt: 0"_s), 1);
+    EXPECT_EQ(std::count_if(expected.begin(), expected.end(),
+                            [](const QString& l) { return l.startsWith(u"openitem "_s); }),
+              8);
     EXPECT_EQ(has(u"mark 18|True|CI0000001"_s), 1);
     EXPECT_EQ(std::count_if(expected.begin(), expected.end(),
                             [](const QString& l) { return l.startsWith(u"mark "_s) && l.contains(u"|True|"_s); }),
-              18);
+              20);
     EXPECT_EQ(has(u"shift SFT00005|True|CS000001|False|False"_s), 1);
     for (const QString& line : expected)
         EXPECT_FALSE(line.startsWith(u"record "_s)) << line.toStdString();
