@@ -131,6 +131,12 @@ void refundChargeEvolution(ShiftPostingState& state, const clsTransaction& t)
     if (t.Price2() == Currency())
         return;
     const std::unique_ptr<clsPastelParameter>& pastel = PastelParameters();
+    const QString account = pastel ? pastel->RefundableChargesAcc().trimmed() : QString();
+    // Without it the line would fall to the transaction code's own account.
+    if (account.isEmpty()) {
+        state.DocumentError = u"The refundable charges control account is not set up for Evolution."_s;
+        return;
+    }
     const QString customer = PackageCustomerCode(t.CustCode());
     clsJournalHelper j;
     j.PastelUserId = state.PackageUserId;
@@ -144,7 +150,7 @@ void refundChargeEvolution(ShiftPostingState& state, const clsTransaction& t)
     j.JobCode = JobCodeForShiftUser(state);
     j.ContraAccount.clear();
     j.JournalType = 2;
-    j.SDCustomDebitGLAcc = pastel ? pastel->RefundableChargesAcc().trimmed() : QString();
+    j.SDCustomDebitGLAcc = account;
     j.SDCustomCreditGLAcc = pastel ? pastel->POSRecControlAcc() : QString();
     j.SDDCSwitch = 2;
     j.SDGeneralTranType = pastel ? pastel->POSTranType() : QString();

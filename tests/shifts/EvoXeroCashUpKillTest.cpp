@@ -753,6 +753,30 @@ TEST_F(EvolutionCashUpKillTest, RefundableChargesGivenBackAreInTheCompanyOnceHow
     EXPECT_EQ(str(lines()), str(once));
 }
 
+// Without the refundable-charges account set up, the charge's line is refused after its invoice:
+// the shift waits with the reason shown, and once the account is set up the next posting files
+// the line alone.
+TEST_F(EvolutionCashUpKillTest, ARefundableChargeRefusedWaitsWithItsInvoiceFiledOnce)
+{
+    hires();
+    refundableCharges("RF1", "IN0004");
+    prompts().expectMsgBox(u"Refer to the Error Log regarding this error - Error 5"_s);
+    QStringList errors;
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+    PackageShiftPosting posting(CashUpInterface::Evolution, std::make_shared<PackageShiftPosters>());
+    CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; }).PostShiftsToPackage(choice, posting);
+    EXPECT_EQ(str(errors), "The refundable charges control account is not set up for Evolution.");
+    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+    EXPECT_EQ(lines().filter(u"IN0004"_s).size(), 1);
+    refundableChargesAccount();
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    const QStringList held = lines();
+    EXPECT_EQ(held.filter(u"IN0004"_s).size(), 1) << str(held);
+    EXPECT_EQ(held.filter(u"|Refund Charge on (21) to (C2)|50|0|9|6|NDA"_s).size(), 1) << str(held);
+}
+
 // The workstation's posters, the shift's cash-sales document a stand-in that settles each sale.
 class SalesDocumentPosters : public PackageShiftPosters {
 public:
