@@ -1047,8 +1047,7 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
         } else if (!t.SupervisorCashupStatus()) {
             if (!m_leaveForLookUp)
                 log.Refused();
-        }
-        else
+        } else
             log.Finish();
         if (line && (m_takenWithoutMark || t.SupervisorCashupStatus()))
             ++m_settledLines[key];
