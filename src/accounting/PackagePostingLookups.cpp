@@ -657,6 +657,15 @@ DocumentKey documentKey(std::int32_t id, const ShiftDocument& d)
         k.order = QString::number(id);
         k.day = d.paid;
         break;
+    case 16: {
+        // Ordered under the contract's number, 0 for a booking's.
+        k.account = evolutionAccount(documentOwner(d));
+        k.offered = d.invoice;
+        const QString group = companyText(u"SELECT Number FROM Groups WHERE Number = ?"_s, {Variant(d.group)});
+        k.order = group.isEmpty() ? u"0"_s : group;
+        k.day = d.paid;
+        break;
+    }
     default:
         break;
     }
@@ -732,7 +741,7 @@ Held evolutionDocument(std::int32_t id, const ShiftDocument& d, QString* number)
         return Held::No;
     // The documents of ours marked for a document alike that names none.
     const db::RecordsetPtr others = OpenCompanyRecordset(
-        u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType IN (12, 13, 14, 15, 17, 21) AND "_s
+        u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType IN (12, 13, 14, 15, 16, 17, 21) AND "_s
         u"SupervisorCashupStatus = True AND BookingNum = ? AND GroupNum = ? AND ContractNum = ?"_s,
         {Variant(id), Variant(d.booking), Variant(d.group), Variant(d.contract)}, db::CursorType::ForwardOnly,
         db::LockType::ReadOnly);
@@ -751,6 +760,26 @@ Held evolutionDocument(std::int32_t id, const ShiftDocument& d, QString* number)
     }
     // The documents alike go in the order ours were filed: this one's is the one after theirs.
     return unnamed.size() > claimed ? found(unnamed[claimed]) : Held::No;
+}
+
+// A refundable-charges invoice: its invoice, then the charge's line on the customer's account
+// under the contract's number, the last thing it files. The line tells the whole; without it, the
+// invoice is looked up for the charge's line to go in alone.
+Held evolutionRefundableInvoice(std::int32_t id, const ShiftDocument& d, QString* number)
+{
+    if (d.price2 != Currency()) {
+        if (d.customer.isEmpty())
+            return Held::Unknown;
+        const QString account = evolutionAccount(d.customer);
+        const QString group = QString::number(d.group);
+        const int lines = evolutionCustomerLines(
+            account, group, u"Refund Charge on ("_s + group + u") to ("_s + account + u")"_s, true, d.price2);
+        const int claimed = claimedLines(id, u"16"_s, u"GroupNum = ? AND Price2 = ?"_s,
+                                         {Variant(d.group), Variant(d.price2)}, account);
+        return lines > claimed ? Held::Yes : Held::No;
+    }
+    // With no charge to give back, the invoice is all it files.
+    return d.price == Currency() ? Held::No : evolutionDocument(id, d, number);
 }
 
 db::RecordsetPtr xeroRows(const QString& sql)
@@ -798,8 +827,18 @@ Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
     case 2:
     case 8:
         return evolutionReceipt(transactionId, d);
-    case 11:
-        return customer && d.payment == 0 ? Held::Unknown : Held::No;
+    case 11: {
+        if (!customer || d.payment != 0)
+            return Held::No;
+        if (d.document.isEmpty())
+            return Held::Unknown;
+        // The refund's one customer line under its number; refunds alike marked before own theirs.
+        const QString account = evolutionAccount(d.customer);
+        const int lines = evolutionCustomerLines(account, d.document, u"Payout: "_s + account, true, d.price);
+        const int claimed = claimedLines(transactionId, u"11"_s, u"DocumentNum = ? AND Price1 = ?"_s,
+                                         {Variant(d.document), Variant(d.price)}, account);
+        return lines > claimed ? Held::Yes : Held::No;
+    }
     case 12:
         return d.payment == 4 ? evolutionDocument(transactionId, d, number) : Held::No;
     case 13:
@@ -830,6 +869,7 @@ Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
     case 17:
         return evolutionDocument(transactionId, d, number);
     case 16:
+        return evolutionRefundableInvoice(transactionId, d, number);
     case 27:
         // These file a document and lines one after the other: what a cut left of them is not
         // told by one thing.
@@ -837,6 +877,23 @@ Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
     default:
         return Held::No;
     }
+}
+
+QString EvolutionRefundableInvoiceNumber(std::int32_t transactionId)
+{
+    const ShiftDocument d = shiftDocument(transactionId);
+    if (!d.found || d.type != 16 || d.price == Currency())
+        return QString();
+    QString number;
+    const Held held = evolutionDocument(transactionId, d, &number);
+    if (held == Held::Unknown)
+        throw Error(ledgerlink::IntegrationError,
+                    u"The posting of transaction "_s + QString::number(transactionId) +
+                        u" to Evolution was cut short before its answer was recorded, and whether Evolution took "_s
+                        u"its invoice cannot be told here. It is left unposted: check Evolution for it before the "_s
+                        u"shift is cashed up."_s,
+                    Source);
+    return held == Held::Yes ? number : QString();
 }
 
 int EvolutionDepositRefundLinesFiled(std::int32_t transactionId)

@@ -29,6 +29,10 @@ Held XeroShiftDocument(std::int32_t transactionId);
 // company holds.
 int EvolutionDepositRefundLinesFiled(std::int32_t transactionId);
 
+// Of a refundable-charges invoice cut short before the charge's line, the number Evolution filed
+// its invoice under; empty when the company does not hold it.
+QString EvolutionRefundableInvoiceNumber(std::int32_t transactionId);
+
 // A customer line of the Evolution company: account, reference and description start.
 bool EvolutionCustomerLine(const QString& account, const QString& reference, const QString& descriptionStart);
 

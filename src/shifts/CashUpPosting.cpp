@@ -9,6 +9,7 @@
 #include "core/modGeneral/Lookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 #include "shifts/ShiftSupport.h"
 #include "transactions/clsTransactionShift.h"
@@ -162,7 +163,17 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
         // The posting's own documents belong to the shift it is cashing up, closed as it is.
         const ClosedShiftWrites postingWrites(row.ShiftNumber);
         posting->SetShiftListValues(row.Total, row.EndDateCell);
-        outcome = posting->ImportShift(row.ShiftNumber, row.UserName);
+        try {
+            outcome = posting->ImportShift(row.ShiftNumber, row.UserName);
+        } catch (const std::exception& e) {
+            // A fault of the package's library fails this shift, never the cash-up: the shift stays
+            // open with the fault shown, and what the package took is asked for next time.
+            const Error* error = dynamic_cast<const Error*>(&e);
+            outcome = ShiftPostingOutcome{};
+            outcome.DocumentImportResult = error ? error->description() : QString::fromUtf8(e.what());
+            if (outcome.DocumentImportResult.isEmpty() || outcome.DocumentImportResult == u"0")
+                outcome.DocumentImportResult = u"The accounting package failed while the shift was posted."_s;
+        }
     }
     result.Succeeded = outcome.succeeded();
     if (!outcome.UnlinkedItemCode.isEmpty())

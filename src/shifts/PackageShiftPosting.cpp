@@ -314,8 +314,14 @@ Flow refundableCharge(Import& in, clsTransaction& t)
 {
     if (in.xero() || t.CustCode().isEmpty())
         return Flow::Next;
-    if (t.PaymentType() == 0)
-        journal(in, 2, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, t.CBEntryType());
+    if (t.PaymentType() == 0 &&
+        !journal(in, 2, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, t.CBEntryType()) &&
+        in.evolution()) {
+        // Evolution refused the refund: it stays open rather than cashed up without its money.
+        in.RecordFailure(u"Journal not imported - ttRefundableCharge"_s, in.State().JournalError,
+                         u"Journal not imported!"_s);
+        return Flow::Stop;
+    }
     in.MarkTransactionCashedUp(t);
     flags(t);
     return Flow::Next;
@@ -385,19 +391,45 @@ Flow refundableInvoice(Import& in, clsTransaction& t)
     if (t.Price1() == Currency()) {
         clear(in);
     } else {
-        in.Judged([&] { in.Posters().PostRefundableInvoice(in.State(), t); });
+        // Cut short after Evolution filed the invoice and before the charge's line: the invoice
+        // is not filed a second time.
+        QString filed;
+        if (in.CutShort() && in.evolution()) {
+            try {
+                filed = postinglookups::EvolutionRefundableInvoiceNumber(t.Id());
+            } catch (const Error& e) {
+                in.State().DocumentError = e.description();
+                in.LeaveForLookUp();
+                return Flow::Stop;
+            }
+        }
+        if (filed.isEmpty())
+            in.Judged([&] { in.Posters().PostRefundableInvoice(in.State(), t); });
+        else
+            in.State().setLastDocumentNumber(filed);
         settled = numberBack(in);
         clear(in);
-        if (!settled)
+        if (!settled) {
             in.RecordFailure(u"Zero amount Credit Note"_s, QString(), u"Credit Note not imported!"_s);
+            // Evolution's charge line would stand without its invoice, and go in again with it.
+            if (in.evolution())
+                return Flow::Stop;
+        }
     }
     const bool single = t.PaymentType() == 0 || (t.Price2() - t.Price1() >= Currency() && t.Price1() != Currency());
-    in.Judged([&] {
+    const bool charged = in.Judged([&] {
         if (single)
             in.Posters().PostRefundChargeJournal(in.State(), t);
         else
             in.Posters().PostRefundChargeJournalPair(in.State(), t);
     });
+    if (in.evolution() && !charged) {
+        // The invoice stays filed: the next posting finds it and files the charge's line alone.
+        in.RecordFailure(u"Journal not imported - ttRefundableInvoice"_s, in.State().DocumentError,
+                         u"Journal not imported!"_s);
+        in.LeaveForLookUp();
+        return Flow::Stop;
+    }
     lower(in, t.Price1());
     // Marked once its journals are in, with the balance they leave.
     if (settled)
@@ -991,12 +1023,27 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
             continue;
         }
         m_takenWithoutMark = false;
+        m_leaveForLookUp = false;
         m_cutShort = log.CutShort();
         m_ownedByOthers = line ? line->ownedByOthers : 0;
         std::optional<PackagePostingLog::OpenItemScope> openItems;
         if (pastelPartner())
             openItems.emplace(PackagePostingLog::Source::ShiftDocument, t.Id());
-        const Flow flow = action(*this, t);
+        Flow flow = Flow::Stop;
+        try {
+            flow = action(*this, t);
+        } catch (const std::exception& e) {
+            // A fault of the package's library ends this shift's posting, never the cash-up; what
+            // the package took before it is asked for by the next posting.
+            const Error* error = dynamic_cast<const Error*>(&e);
+            QString reason = error ? error->description() : QString::fromUtf8(e.what());
+            if (reason.isEmpty() || reason == u"0")
+                reason = u"The accounting package failed while posting transaction "_s + QString::number(t.Id()) +
+                         u"."_s;
+            m_state.DocumentError = reason;
+            m_leaveForLookUp = true;
+            RecordFailure(u"Transaction not posted"_s, reason, u"Transaction not posted!"_s);
+        }
         openItems.reset();
         m_cutShort = false;
         if (m_takenWithoutMark) {
@@ -1004,9 +1051,10 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
             log.Taken(u"journal"_s);
             PackagePostingLog::KeepShiftBalances(shiftNumber, m_state.ShiftReceiptsBalance, m_state.CashSalesBalance);
             guard.commit();
-        } else if (!t.SupervisorCashupStatus())
-            log.Refused();
-        else
+        } else if (!t.SupervisorCashupStatus()) {
+            if (!m_leaveForLookUp)
+                log.Refused();
+        } else
             log.Finish();
         if (line && (m_takenWithoutMark || t.SupervisorCashupStatus()))
             ++m_settledLines[key];

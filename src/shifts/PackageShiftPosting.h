@@ -73,6 +73,9 @@ public:
     // An earlier posting of the document in hand was cut short, and the package does not hold the
     // whole of it.
     bool CutShort() const { return m_cutShort; }
+    // The package may hold part of the document in hand: its record stays, so that the next
+    // posting asks the package what it holds rather than posting it again.
+    void LeaveForLookUp() { m_leaveForLookUp = true; }
     // True when the package holds the line, past those of the shift's documents settled before
     // that the document in hand shares it with.
     bool FiledBefore(const clsDepositUpdate::FiledLine& line) const;
@@ -107,6 +110,7 @@ private:
     QString m_cashSalesDocument;
     bool m_takenWithoutMark = false;
     bool m_cutShort = false;
+    bool m_leaveForLookUp = false;
     std::int32_t m_ownedByOthers = 0;
 };
 

@@ -1,10 +1,12 @@
 #include "shifts/RefundPosters.h"
 
 #include "accounting/PastelDocumentHeader.h"
+#include "accounting/clsJournalHelper.h"
 #include "accounting/clsManufacture.h"
 #include "contracts/clsGroupReservation.h"
 #include "core/AccountingLink.h"
 #include "core/AccountingWorkstation.h"
+#include "core/clsEvoTransactionTypes.h"
 #include "core/clsPOSParameter.h"
 #include "core/clsParameters.h"
 #include "core/clsPastelParameter.h"
@@ -119,6 +121,48 @@ void refundChargeLine(ShiftPostingState& state, const clsTransaction& t, bool cu
     const QString result = journal->ImportDocument(entryType, state.PackageUserId);
     if (!result.isEmpty() && result != u"0")
         state.DocumentError = result;
+}
+
+// Evolution keeps no entry types and takes no lone general-ledger line: the charge held for the
+// customer goes back to the customer's account out of the refundable-charges account in one
+// customer transaction, as a deposit held is applied.
+void refundChargeEvolution(ShiftPostingState& state, const clsTransaction& t)
+{
+    if (t.Price2() == Currency())
+        return;
+    const std::unique_ptr<clsPastelParameter>& pastel = PastelParameters();
+    const QString account = pastel ? pastel->RefundableChargesAcc().trimmed() : QString();
+    // Without it the line would fall to the transaction code's own account.
+    if (account.isEmpty()) {
+        state.DocumentError = u"The refundable charges control account is not set up for Evolution."_s;
+        return;
+    }
+    const QString customer = PackageCustomerCode(t.CustCode());
+    clsJournalHelper j;
+    j.PastelUserId = state.PackageUserId;
+    j.TransactionDate = DatePart(t.PaymentDate());
+    j.GDC = u"D"_s;
+    j.AccountNo = customer;
+    j.Description = u"Refund Charge on ("_s + QString::number(t.GroupNum()) + u") to ("_s + customer + u")"_s;
+    j.Reference = QString::number(t.GroupNum());
+    j.Amount = t.Price2();
+    j.TaxType = 0;
+    j.JobCode = JobCodeForShiftUser(state);
+    j.ContraAccount.clear();
+    j.JournalType = 2;
+    j.SDCustomDebitGLAcc = account;
+    j.SDCustomCreditGLAcc = pastel ? pastel->POSRecControlAcc() : QString();
+    j.SDDCSwitch = 2;
+    j.SDGeneralTranType = pastel ? pastel->POSTranType() : QString();
+    j.SDKestraTranCode = clsEvoTransactionTypes().CodeForTransaction(5);
+    j.setSDKestraTranType(5);
+    if (j.IsOpenItemEntryRequired()) {
+        j.MakeJournalEntry(true);
+        j.MakeOpenItemEntry(QString(), -t.Price2());
+    } else
+        j.MakeJournalEntry(false);
+    if (!j.ErrorMessage().isEmpty() && j.ErrorMessage() != u"0")
+        state.DocumentError = j.ErrorMessage();
 }
 
 } // namespace
@@ -262,6 +306,10 @@ void PostRefundChargeJournal(ShiftPostingState& state, clsTransaction& transacti
 {
     if (XeroInterface())
         return;
+    if (EvolutionInterface()) {
+        refundChargeEvolution(state, transaction);
+        return;
+    }
     refundChargeLine(state, transaction, false);
     if (transaction.Price2() != transaction.Price1())
         refundChargeLine(state, transaction, true);
@@ -271,6 +319,10 @@ void PostRefundChargeJournalPair(ShiftPostingState& state, clsTransaction& trans
 {
     if (XeroInterface())
         return;
+    if (EvolutionInterface()) {
+        refundChargeEvolution(state, transaction);
+        return;
+    }
     refundChargeLine(state, transaction, false);
     refundChargeLine(state, transaction, true);
 }

@@ -222,7 +222,20 @@ void ShiftJournals::ImportShiftJournal(std::int16_t kind, const QString& account
             break;
         case 2:
             if (evolution()) {
+                // The refund of a refundable charge, paid out of the till to the customer, under
+                // its own cash-up type; a payout's poster names its own.
+                const bool ownOverrides =
+                    fields::readInt32(firstValue(u"SELECT TransactionType FROM TransactionHeader WHERE ID = ?"_s,
+                                                 {Variant(m_state.CurrentTransactionId)}, u"TransactionType"_s)) == 11;
+                if (ownOverrides) {
+                    m_evo.EvoDebitGLAccount = pastelText(&clsPastelParameter::POSRecControlAcc);
+                    m_evo.EvoCreditGLAccount = m_state.Settings.CashOnHandAcc;
+                    m_evo.EvoDCSwitch = 1;
+                    m_evo.setCashUpType(11);
+                }
                 xeroevolution::PostCustomerPayoutEvolution(m_state, *this, entry, packageAccount);
+                if (ownOverrides)
+                    ClearEvoPostingOverrides();
                 break;
             }
             if (m_state.CurrentPaymentType == 2)

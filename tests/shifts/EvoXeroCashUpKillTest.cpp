@@ -388,6 +388,29 @@ protected:
 
     void twoAlikeCutShort(int type, std::int32_t first, std::int32_t second);
 
+    // The charges held for contract 21 (50), given back at departure by an invoice of the damages
+    // (30) under its number, the rest (20) paid out of the till.
+    std::int32_t refundableCharges(const char* number, const char* invoice)
+    {
+        const std::int32_t id = hireDocument(16, 0, "30", "GroupNum, CustCode, DocumentNum, InvoiceNum, Price2",
+                                             (u"21, 'C2', '%1', '%2', 50"_s.arg(QLatin1String(number),
+                                                                               QLatin1String(invoice)))
+                                                 .toLatin1()
+                                                 .constData());
+        documents.push_back(document(Shift, 11, 0, "-20", "0", u", GroupNum, CustCode, DocumentNum, PaymentDate"_s,
+                                     u", 21, 'C2', 'CR%1', #14 March 2026 15:30:00#"_s.arg(id)));
+        return id;
+    }
+    void refundableChargesAccount() const
+    {
+        company->execute(u"INSERT INTO Accounts (AccountLink, Account, Description) VALUES (9, '2300', "_s
+                         u"'Refundable charges')"_s);
+        ExecuteCompanySql(u"UPDATE PastelEvoParameter SET RefundableChAcc = '2300'"_s);
+        PastelParameters()->Load();
+        PastelParameters()->setCashOnHandAcc(u"8400"_s);
+        PastelParameters()->setCashSalesAcc(u"CASH01"_s);
+    }
+
     // An invoice or credit note of the shift with one line of the drill for its price.
     std::int32_t hireDocument(int type, int payment, const char* price, const char* columns, const char* values)
     {
@@ -433,6 +456,9 @@ TEST_F(EvolutionCashUpKillTest, EachDocumentIsInTheCompanyOnceHoweverTheCashUpEn
     // The booking's deposit forfeited by invoice, and internal maintenance invoiced.
     hireDocument(17, 0, "25", "BookingNum, CustCode, DocumentNum, InvoiceNum", "31, 'C1', 'DF1', 'IN0002'");
     hireDocument(21, 0, "30", "CustCode, DocumentNum, InvoiceNum", "'C3', 'IM1', 'IN0003'");
+    // The contract's refundable charges given back, part by the damages' invoice, the rest in cash.
+    refundableChargesAccount();
+    refundableCharges("RF1", "IN0004");
     // Without the remarks, the booking's invoice and its forfeit invoice are alike to Evolution
     // but for their numbers.
     ExecuteCompanySql(u"UPDATE Parameter SET RemoveRemarks = True"_s);
@@ -633,6 +659,126 @@ TEST_F(EvolutionCashUpKillTest, ADepositRefundCutShortBetweenItsLinesGetsOnlyThe
     }
 }
 
+// The workstation's posters, the library failing on the refundable charges' line as a setting the
+// package does not know makes it fail.
+class FailingChargePosters : public PackageShiftPosters {
+public:
+    void PostRefundChargeJournal(ShiftPostingState&, clsTransaction&) override { throw Error(6, u"Overflow"_s); }
+};
+
+// Refundable charges given back: the damages' invoice, then the charge's line crediting the
+// customer out of the refundable-charges account, and the rest paid out of the till. Posted whole
+// and cut short after the invoice or after the line, with a contract's refund alike marked before
+// it or not, the next posting files what is missing once; a library failing on the line is shown,
+// the cash-up goes on, and the next posting files the line alone.
+TEST_F(EvolutionCashUpKillTest, RefundableChargesGivenBackAreInTheCompanyOnceHoweverThePostingEnded)
+{
+    hires();
+    refundableChargesAccount();
+    const std::int32_t alike = refundableCharges("RF1", "IN0004");
+    const std::int32_t cut = refundableCharges("RF2", "IN0005");
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    const QStringList once = lines();
+    // Both invoices and both charges' lines, each refund's payout line.
+    ASSERT_EQ(once.filter(u"|Refund Charge on (21) to (C2)|50|"_s).size(), 2) << str(once);
+    ASSERT_EQ(once.filter(u"|Payout: C2|20|"_s).size(), 2) << str(once);
+    ASSERT_EQ(once.filter(u"IN000"_s).size(), 2) << str(once);
+    EXPECT_EQ(str(once.filter(u"Refund Charge"_s)), "2|21|Refund Charge on (21) to (C2)|50|0|9|6|NDA\n"
+                                                     "2|21|Refund Charge on (21) to (C2)|50|0|9|6|NDA");
+    // The rest paid out of the till to the customer, under the charge refunds' code.
+    for (const QString& payout : once.filter(u"|Payout: C2|"_s))
+        EXPECT_TRUE(payout.endsWith(u"|Payout: C2|20|0|6|5|NCR"_s)) << str(payout);
+    // One of the charges' lines, which are alike, and an invoice by its number.
+    const auto dropLine = [&] {
+        company->execute(u"DELETE FROM PostAR WHERE AutoIdx = (SELECT MAX(AutoIdx) FROM PostAR WHERE Description "_s
+                         u"LIKE 'Refund Charge%')"_s);
+    };
+    const auto dropInvoice = [&](const char* number) {
+        company->execute(u"DELETE FROM _btblInvoiceLines WHERE iInvoiceID = (SELECT AutoIndex FROM InvNum WHERE "_s
+                         u"InvNumber = ?)"_s,
+                         {Variant(QString::fromLatin1(number))});
+        company->execute(u"DELETE FROM InvNum WHERE InvNumber = ?"_s, {Variant(QString::fromLatin1(number))});
+    };
+    struct Case {
+        const char* name;
+        bool line;        // the cut one's line is missing
+        bool invoice;     // and its invoice
+        bool alikeOpen;   // the refund alike not posted yet, nothing of it in the company
+    };
+    for (const Case& c : {Case{"after the line", false, false, false}, Case{"after the invoice", true, false, false},
+                          Case{"before the invoice", true, true, false},
+                          Case{"after the invoice, the alike open", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.line)
+            dropLine();
+        if (c.invoice)
+            dropInvoice("IN0005");
+        if (c.alikeOpen) {
+            dropLine();
+            dropInvoice("IN0004");
+        }
+        backToNotPosted();
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE ID <> ? AND ID <> ?"_s,
+                          {Variant(cut), Variant(c.alikeOpen ? alike : cut)});
+        if (c.alikeOpen) {
+            // The alike one's payout as well: nothing of it was posted.
+            company->execute(u"DELETE FROM PostAR WHERE Reference = ?"_s, {Variant(u"CR%1"_s.arg(alike))});
+            ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = False WHERE DocumentNum = ?"_s,
+                              {Variant(u"CR%1"_s.arg(alike))});
+        }
+        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
+                          u"('ShiftDocument', "_s +
+                          QString::number(cut) + u", 1, #20 March 2026 09:00:00#)"_s);
+        cashUp(Link::Evolution);
+        cashedUpWhole();
+        EXPECT_EQ(str(lines()), str(once));
+        backToNotPosted();
+        clear();
+        cashUp(Link::Evolution);
+    }
+
+    SCOPED_TRACE("the library failing on the charge's line");
+    backToNotPosted();
+    clear();
+    prompts().expectMsgBox(u"Refer to the Error Log regarding this error - Error 5"_s);
+    QStringList errors;
+    PackageShiftPosting failing(CashUpInterface::Evolution, std::make_shared<FailingChargePosters>());
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+    CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; }).PostShiftsToPackage(choice, failing);
+    EXPECT_EQ(str(errors), "Overflow");
+    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+    EXPECT_EQ(lines().filter(u"Refund Charge"_s).size(), 0);
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    EXPECT_EQ(str(lines()), str(once));
+}
+
+// Without the refundable-charges account set up, the charge's line is refused after its invoice:
+// the shift waits with the reason shown, and once the account is set up the next posting files
+// the line alone.
+TEST_F(EvolutionCashUpKillTest, ARefundableChargeRefusedWaitsWithItsInvoiceFiledOnce)
+{
+    hires();
+    refundableCharges("RF1", "IN0004");
+    prompts().expectMsgBox(u"Refer to the Error Log regarding this error - Error 5"_s);
+    QStringList errors;
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+    PackageShiftPosting posting(CashUpInterface::Evolution, std::make_shared<PackageShiftPosters>());
+    CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; }).PostShiftsToPackage(choice, posting);
+    EXPECT_EQ(str(errors), "The refundable charges control account is not set up for Evolution.");
+    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+    EXPECT_EQ(lines().filter(u"IN0004"_s).size(), 1);
+    refundableChargesAccount();
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    const QStringList held = lines();
+    EXPECT_EQ(held.filter(u"IN0004"_s).size(), 1) << str(held);
+    EXPECT_EQ(held.filter(u"|Refund Charge on (21) to (C2)|50|0|9|6|NDA"_s).size(), 1) << str(held);
+}
+
 // The workstation's posters, the shift's cash-sales document a stand-in that settles each sale.
 class SalesDocumentPosters : public PackageShiftPosters {
 public:
@@ -674,6 +820,33 @@ TEST_F(EvolutionCashUpKillTest, TheShiftsCashSalesJournalCutShortIsFoundByItsLin
     EXPECT_EQ(str(rows(company, u"SELECT AccountLink, Description, Amount FROM PostAR WHERE Reference = "_s +
                                     SqlString(Shift) + u" ORDER BY AutoIdx"_s)),
               "9|Shift Cash Sales|40");
+}
+
+// The library failing on the shift's cash-sales document, after the shift's documents.
+class FailingSalesDocumentPosters : public SalesDocumentPosters {
+public:
+    QString ImportSalesDocument(ShiftPostingState&, const QString&) override { throw Error(6, u"Overflow"_s); }
+};
+
+// A fault of the library past the shift's documents is shown and the shift stays open; the next
+// posting cashes it up.
+TEST_F(EvolutionCashUpKillTest, ALibraryFaultOnTheCashSalesDocumentIsShownAndTheShiftWaits)
+{
+    company->execute(u"INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (9, 'CASH01', "_s
+                     u"'Cash sales', 0, 1)"_s);
+    documents.push_back(document(Shift, 0, 0, "40", "0", u", DocumentNum, PaymentDate"_s,
+                                 u", 'S1', #14 March 2026 15:30:00#"_s));
+    QStringList errors;
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+    PackageShiftPosting failing(CashUpInterface::Evolution, std::make_shared<FailingSalesDocumentPosters>());
+    EXPECT_FALSE(CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; })
+                     .PostShiftsToPackage(choice, failing));
+    EXPECT_EQ(str(errors), "Overflow");
+    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+    PackageShiftPosting posting(CashUpInterface::Evolution, std::make_shared<SalesDocumentPosters>());
+    EXPECT_TRUE(CashUpPosting(false).PostShiftsToPackage(choice, posting));
+    cashedUpWhole();
 }
 
 class XeroCashUpKillTest : public EvoXeroCashUpKillTest {

@@ -85,11 +85,8 @@ TEST_F(RefundPostersTest, RefundChargeJournalLines)
          "G|8400000|60|Refund Charge on (42) to (C1)|42\nD|C1|-60|Refund Charge on (42) to (C1)|42"},
         {"the pair writes both lines", Package::Pastel, true, "100", "100",
          g100 + "\nD|C1|-100|Refund Charge on (42) to (C1)|42"},
-        {"Evolution posts to the link code", Package::Evolution, false, "100", "60",
-         "G|8400/000|60|Refund Charge on (42) to (EVC1)|42\nD|EVC1|-60|Refund Charge on (42) to (EVC1)|42"},
         {"Xero takes none", Package::Xero, true, "100", "60", ""},
     };
-    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, EvoLinkCode) VALUES ('C1', 'EVC1')"_s);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         package.journals.lines.clear();
