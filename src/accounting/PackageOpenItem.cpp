@@ -109,32 +109,4 @@ std::int32_t PackageOpenItem::CountInPackage() const
     return alike;
 }
 
-QString PackageOpenItem::packedRest() const
-{
-    return QString::number(batchId) + u' ' + amount.toString() + u' ' + date.date().toString(Qt::ISODate) + u' ' +
-           QString::number(taxType) + u' ' + description;
-}
-
-std::optional<PackageOpenItem> PackageOpenItem::unpack(const QString& dataPath, const QString& account,
-                                                       const QString& matchReference, const QString& reference,
-                                                       std::int16_t entryType, const QString& rest)
-{
-    const QStringList parts = rest.split(u' ');
-    if (parts.size() < 5)
-        return std::nullopt;
-    PackageOpenItem item{dataPath, account, 0, DateTime(), entryType, matchReference, reference, Currency(), 0,
-                         parts.mid(4).join(u' ')};
-    bool batchOk = false;
-    bool taxOk = false;
-    item.batchId = parts[0].toInt(&batchOk);
-    const std::optional<Currency> amount = Currency::parseStored(parts[1]);
-    const QDate day = QDate::fromString(parts[2], Qt::ISODate);
-    item.taxType = static_cast<std::int16_t>(parts[3].toShort(&taxOk));
-    if (!batchOk || !taxOk || !amount || !day.isValid())
-        return std::nullopt;
-    item.amount = *amount;
-    item.date = DateTime::fromDate(day);
-    return item;
-}
-
 } // namespace qb

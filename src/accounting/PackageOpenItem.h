@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 
 namespace qb {
 
@@ -31,11 +30,6 @@ struct PackageOpenItem {
     // the file); raised when the file is there but cannot be read.
     std::int32_t CountInPackage() const;
 
-    // The fields after the folder, account and references, as one text, and back.
-    QString packedRest() const;
-    static std::optional<PackageOpenItem> unpack(const QString& dataPath, const QString& account,
-                                                 const QString& matchReference, const QString& reference,
-                                                 std::int16_t entryType, const QString& rest);
     bool operator==(const PackageOpenItem&) const = default;
 };
 

@@ -105,25 +105,6 @@ QString whereOf(PackagePostingLog::Source source, std::int32_t id)
            SqlNumber(id);
 }
 
-// The open items a source owes are recorded beside it: the first under its name and "Item", a
-// further one with its number after that.
-QString itemKind(PackagePostingLog::Source source, std::int32_t ordinal)
-{
-    return PackagePostingLog::SourceName(source) + u"Item"_s + (ordinal > 1 ? QString::number(ordinal) : QString());
-}
-
-QString itemKinds(PackagePostingLog::Source source)
-{
-    return u"SourceKind LIKE "_s + SqlString(PackagePostingLog::SourceName(source) + u"Item%"_s);
-}
-
-// The source's record and the open items it owes.
-QString wholeWhereOf(PackagePostingLog::Source source, std::int32_t id)
-{
-    return u" WHERE (SourceKind = "_s + SqlString(PackagePostingLog::SourceName(source)) + u" OR "_s +
-           itemKinds(source) + u") AND SourceId = "_s + SqlNumber(id);
-}
-
 thread_local PackagePostingLog::OpenItemScope* currentScope = nullptr;
 
 } // namespace
@@ -206,7 +187,12 @@ void PackagePostingLog::Taken(const QString& number)
 
 void PackagePostingLog::Refused()
 {
-    ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + wholeWhereOf(m_source, m_sourceId));
+    // The record and the open items it owes go together: neither is left without the other.
+    const QString where = whereOf(m_source, m_sourceId);
+    db::TransactionGuard guard(CompanyConnection());
+    ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + where);
+    ExecuteCompanySql(u"DELETE FROM PackageOpenItems"_s + where);
+    guard.commit();
 }
 
 void PackagePostingLog::Finish() { Refused(); }
@@ -472,24 +458,33 @@ namespace {
 
 struct OwedItem {
     std::int32_t alikeBefore = 0;
-    std::optional<PackageOpenItem> item;
+    PackageOpenItem item;
 };
 
 std::vector<OwedItem> owedItems(const QString& where)
 {
     std::vector<OwedItem> owed;
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT State, AccountCode, OrderNumber, DocumentNumber, DocumentType, DataPath FROM PackagePostings"_s +
-            where + u" ORDER BY SourceKind"_s,
+        u"SELECT AlikeBefore, DataPath, AccountCode, BatchId, EntryDate, EntryType, MatchReference, Reference, "_s
+        u"Amount, TaxType, Description FROM PackageOpenItems"_s +
+            where + u" ORDER BY Ordinal"_s,
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const auto text = [&](int i) { return rs->field(i).value().isNull() ? QString() : rs->field(i).value().toString(); };
-    for (; !rs->eof(); rs->moveNext())
-        owed.push_back({rs->field(0).value().isNull() ? 0 : rs->field(0).value().toInt32(),
-                        PackageOpenItem::unpack(PastelPath(), text(1), text(2), text(3),
-                                                static_cast<std::int16_t>(rs->field(4).value().isNull()
-                                                                              ? 0
-                                                                              : rs->field(4).value().toInt32()),
-                                                text(5))});
+    const auto value = [&](int i) { return rs->field(i).value(); };
+    const auto text = [&](int i) { return value(i).isNull() ? QString() : value(i).toString(); };
+    const auto number = [&](int i) { return value(i).isNull() ? 0 : value(i).toInt32(); };
+    for (; !rs->eof(); rs->moveNext()) {
+        PackageOpenItem item{text(1),
+                             text(2),
+                             number(3),
+                             value(4).isNull() ? DateTime() : DateTime::fromDate(value(4).toDate().date()),
+                             static_cast<std::int16_t>(number(5)),
+                             text(6),
+                             text(7),
+                             value(8).isNull() ? Currency() : value(8).toCurrency(),
+                             static_cast<std::int16_t>(number(9)),
+                             text(10)};
+        owed.push_back({number(0), std::move(item)});
+    }
     rs->close();
     return owed;
 }
@@ -501,23 +496,25 @@ bool PackagePostingLog::OweOpenItem(const PackageOpenItem& item)
     OpenItemScope* scope = currentScope;
     if (!scope)
         return true;
-    const QString kind = itemKind(scope->m_source, ++scope->m_made);
-    const QString where = u" WHERE SourceKind = "_s + SqlString(kind) + u" AND SourceId = "_s +
-                          SqlNumber(scope->m_sourceId);
+    const std::int32_t ordinal = ++scope->m_made;
+    const QString where = whereOf(scope->m_source, scope->m_sourceId) + u" AND Ordinal = "_s + SqlNumber(ordinal);
     const std::vector<OwedItem> earlier = owedItems(where);
     if (!earlier.empty() && earlier.front().item == item)
         // Owed since a posting cut short: made then when the package holds more of its like.
         return item.CountInPackage() <= earlier.front().alikeBefore;
     const std::int32_t alike = item.CountInPackage();
-    const QString values = SqlNumber(alike) + u", "_s + SqlString(item.account) + u", "_s +
-                           SqlString(item.matchReference) + u", "_s + SqlString(item.reference) + u", "_s +
-                           SqlNumber(std::int32_t{item.entryType}) + u", "_s + SqlString(item.packedRest());
     if (!earlier.empty())
-        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + where);
-    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, AccountCode, OrderNumber, "_s
-                      u"DocumentNumber, DocumentType, DataPath, StartedAt) VALUES ("_s +
-                      SqlString(kind) + u", "_s + SqlNumber(scope->m_sourceId) + u", "_s + values + u", "_s +
-                      SqlDateTime(clock::now()) + u")"_s);
+        ExecuteCompanySql(u"DELETE FROM PackageOpenItems"_s + where);
+    ExecuteCompanySql(u"INSERT INTO PackageOpenItems (SourceKind, SourceId, Ordinal, DataPath, AccountCode, BatchId, "_s
+                      u"EntryDate, EntryType, MatchReference, Reference, Amount, TaxType, Description, AlikeBefore) "_s
+                      u"VALUES ("_s +
+                      SqlString(SourceName(scope->m_source)) + u", "_s + SqlNumber(scope->m_sourceId) + u", "_s +
+                      SqlNumber(ordinal) + u", "_s + SqlString(item.dataPath) + u", "_s + SqlString(item.account) +
+                      u", "_s + SqlNumber(item.batchId) + u", "_s + SqlDate(item.date) + u", "_s +
+                      SqlNumber(std::int32_t{item.entryType}) + u", "_s + SqlString(item.matchReference) + u", "_s +
+                      SqlString(item.reference) + u", "_s + SqlNumber(item.amount) + u", "_s +
+                      SqlNumber(std::int32_t{item.taxType}) + u", "_s + SqlString(item.description) + u", "_s +
+                      SqlNumber(alike) + u")"_s);
     return true;
 }
 
@@ -525,10 +522,9 @@ void PackagePostingLog::makeOwedOpenItems() const
 {
     if (XeroInterface() || EvolutionInterface())
         return;
-    for (const OwedItem& owed :
-         owedItems(u" WHERE "_s + itemKinds(m_source) + u" AND SourceId = "_s + SqlNumber(m_sourceId)))
-        if (owed.item && owed.item->CountInPackage() <= owed.alikeBefore)
-            owed.item->Save();
+    for (const OwedItem& owed : owedItems(whereOf(m_source, m_sourceId)))
+        if (owed.item.CountInPackage() <= owed.alikeBefore)
+            owed.item.Save();
 }
 
 std::int32_t PackagePostingLog::ShiftKey(const QString& shiftNumber)
@@ -682,18 +678,20 @@ void PackagePostingLog::KeepShiftBalances(const QString& shiftNumber, Currency r
 void PackagePostingLog::FinishShift(const QString& shiftNumber)
 {
     QStringList kinds{SqlString(BalancesKind)};
-    QStringList items;
     for (const Source source : {Source::ShiftCashSalesJournal, Source::ShiftReceiptsJournal, Source::ShiftShortJournal,
-                                Source::ShiftOverJournal, Source::ShiftDiscountJournal}) {
+                                Source::ShiftOverJournal, Source::ShiftDiscountJournal})
         kinds << SqlString(SourceName(source));
-        items << itemKinds(source);
+    const QString closing = u" WHERE SourceKind IN ("_s + kinds.join(u", "_s) + u") AND SourceId = "_s +
+                            SqlNumber(ShiftKey(shiftNumber));
+    const QString documents = u" WHERE SourceKind = "_s + SqlString(SourceName(Source::ShiftDocument)) +
+                              u" AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s +
+                              SqlString(shiftNumber) + u")"_s;
+    db::TransactionGuard guard(CompanyConnection());
+    for (const QString& table : {u"PackagePostings"_s, u"PackageOpenItems"_s}) {
+        ExecuteCompanySql(u"DELETE FROM "_s + table + closing);
+        ExecuteCompanySql(u"DELETE FROM "_s + table + documents);
     }
-    ExecuteCompanySql(u"DELETE FROM PackagePostings WHERE (SourceKind IN ("_s + kinds.join(u", "_s) + u") OR "_s +
-                      items.join(u" OR "_s) + u") AND SourceId = "_s + SqlNumber(ShiftKey(shiftNumber)));
-    ExecuteCompanySql(u"DELETE FROM PackagePostings WHERE (SourceKind = "_s +
-                      SqlString(SourceName(Source::ShiftDocument)) + u" OR "_s + itemKinds(Source::ShiftDocument) +
-                      u") AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s +
-                      SqlString(shiftNumber) + u")"_s);
+    guard.commit();
 }
 
 } // namespace qb

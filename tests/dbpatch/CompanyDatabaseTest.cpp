@@ -269,5 +269,6 @@ TEST(CompanyDatabase, DeliveredDatabaseOpens)
     auto c = db::openFileDatabase(copy, databasePassword());
     auto p = c->openRecordset(QStringLiteral("SELECT Version FROM Parameter"));
     EXPECT_EQ(p->value(QStringLiteral("Version")).toString(), QString::fromLatin1(CurrentVersion));
-    EXPECT_EQ(tableInfo(*c, QStringLiteral("Users")).size(), findTable(QStringLiteral("Users"))->columns.size());
+    for (const QString& table : {QStringLiteral("Users"), QStringLiteral("PackageOpenItems")})
+        EXPECT_EQ(tableInfo(*c, table).size(), findTable(table)->columns.size()) << table.toStdString();
 }

@@ -390,6 +390,7 @@ void storeWithoutLateColumns(const QString& path)
     c->execute(QStringLiteral("CREATE TABLE WaitingLock (LockKey VARCHAR(20), LockStatus BIT)"));
     c->execute(QStringLiteral("INSERT INTO WaitingLock (LockKey, LockStatus) VALUES ('RB', True)"));
     c->execute(QStringLiteral("DROP TABLE PackagePostings"));
+    c->execute(QStringLiteral("DROP TABLE PackageOpenItems"));
 }
 
 } // namespace
@@ -411,6 +412,7 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
     EXPECT_EQ(columnsOf(path, QStringLiteral("WaitingLock")), current);
     // A table no step creates is made whole.
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 10);
+    EXPECT_EQ(columnsOf(path, QStringLiteral("PackageOpenItems")).size(), 14);
     EXPECT_EQ(storedVersion(path), QStringLiteral("7.402"));
     EXPECT_EQ(openCompany(path)
                   ->openNativeRecordset(QStringLiteral("SELECT LockKey || ':' || LockStatus FROM WaitingLock"))
@@ -426,6 +428,7 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
     RunSchemaUpdate();
     EXPECT_EQ(columnsOf(path, QStringLiteral("WaitingLock")), current);
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 10);
+    EXPECT_EQ(columnsOf(path, QStringLiteral("PackageOpenItems")).size(), 14);
 }
 
 TEST_F(UpdateRun, AFailedBackupOffersRetryAndTheUpdateStillRuns)

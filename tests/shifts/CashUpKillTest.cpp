@@ -249,10 +249,11 @@ void countPackageUpdates()
 {
     countUpdates();
     noteOpenItemSaves(countPoint);
-    for (const char* change : {"INSERT", "UPDATE", "DELETE"})
-        CompanyConnection()->executeNative(u"CREATE TEMP TRIGGER count_postings_"_s + QString::fromLatin1(change) +
-                                           u" BEFORE "_s + QString::fromLatin1(change) +
-                                           u" ON main.PackagePostings BEGIN SELECT count_update(); END"_s);
+    for (const char* table : {"PackagePostings", "PackageOpenItems"})
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            CompanyConnection()->executeNative(u"CREATE TEMP TRIGGER count_%1_%2 BEFORE %2 ON main.%1 "
+                                               u"BEGIN SELECT count_update(); END"_s.arg(QLatin1String(table),
+                                                                                        QLatin1String(change)));
 }
 
 TEST(KilledPackageCashUp, EndsAtTheNumberedChange)
@@ -336,6 +337,7 @@ protected:
         ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = False, InvoiceNum = NULL"_s);
         ExecuteCompanySql(u"UPDATE TransactionShift SET CashUpStatus = False, InvoiceNum = NULL"_s);
         ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+        ExecuteCompanySql(u"DELETE FROM PackageOpenItems"_s);
         QDir folder(company.folder);
         for (const QString& file : folder.entryList({u"ACCBTN*"_s}, QDir::Files))
             ASSERT_TRUE(folder.remove(file));
@@ -351,8 +353,10 @@ protected:
         const int whole = updatesSeen;
         for (const char* table : {"TransactionHeader", "TransactionShift"})
             CompanyConnection()->executeNative(u"DROP TRIGGER temp.count_"_s + QString::fromLatin1(table));
-        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
-            CompanyConnection()->executeNative(u"DROP TRIGGER temp.count_postings_"_s + QString::fromLatin1(change));
+        for (const char* table : {"PackagePostings", "PackageOpenItems"})
+            for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+                CompanyConnection()->executeNative(u"DROP TRIGGER temp.count_%1_%2"_s.arg(QLatin1String(table),
+                                                                                        QLatin1String(change)));
         return whole;
     }
 
@@ -403,6 +407,7 @@ protected:
         EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift WHERE ShiftNumber = "_s + SqlString(PackageShift)),
                   u"True"_s);
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackageOpenItems"_s), 0);
         const std::vector<BatchLine> lines = batchLines();
         // An account payment, a reversal and a cash-book sale each; the cash sales and receipts.
         QStringList keys;

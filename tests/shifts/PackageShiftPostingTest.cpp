@@ -267,6 +267,7 @@ TEST_F(PackageShiftPostingTest, EachTypeGoesToItsPosterByPackageAndPaymentType)
         ExecuteCompanySql(u"DELETE FROM TransactionHeader"_s);
         ExecuteCompanySql(u"DELETE FROM ErrorLog"_s);
         ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+        ExecuteCompanySql(u"DELETE FROM PackageOpenItems"_s);
         const std::int32_t id = document(Shift, c.type, c.payment, c.price);
         if (!c.columns.isEmpty())
             ExecuteCompanySql(u"UPDATE TransactionHeader SET "_s + c.columns + u" WHERE ID = "_s + QString::number(id));
@@ -351,6 +352,7 @@ TEST_F(PackageShiftPostingTest, ClosingStepsByPackage)
         POSParameter()->setShortOverPosting(c.shortOver);
         posters->calls.clear();
         ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+        ExecuteCompanySql(u"DELETE FROM PackageOpenItems"_s);
         const ShiftPostingOutcome outcome = import(c.package);
         EXPECT_EQ(posters->calls.join(u", "_s).toStdString(), c.calls.join(u", "_s).toStdString());
         EXPECT_EQ(outcome.LastDocumentNumber, u"INV9"_s);

@@ -129,7 +129,7 @@ void countWrites()
     ledgerlink::setFactory(std::move(counted));
     noteOpenItemSaves(countPackageWrite);
     sqlite3_create_function(handle(), "count_write", 0, SQLITE_UTF8, nullptr, countWrite, nullptr, nullptr);
-    for (const char* table : {"TransactionHeader", "TransactionShift", "PackagePostings"})
+    for (const char* table : {"TransactionHeader", "TransactionShift", "PackagePostings", "PackageOpenItems"})
         for (const char* change : {"INSERT", "UPDATE", "DELETE"})
             CompanyConnection()->executeNative(u"CREATE TEMP TRIGGER count_%1_%2 BEFORE %2 ON main.%1 "
                                                u"BEGIN SELECT count_write(); END"_s.arg(QLatin1String(table),
@@ -349,6 +349,8 @@ protected:
                          u"FROM TransactionShift"_s);
         rows(u"record"_s, u"SELECT SourceKind, SourceId, State, DocumentNumber FROM PackagePostings "
                           u"ORDER BY SourceKind, SourceId"_s);
+        rows(u"owed"_s, u"SELECT SourceKind, SourceId, Ordinal, AccountCode, MatchReference, Reference, Amount "
+                        u"FROM PackageOpenItems ORDER BY SourceKind, SourceId, Ordinal"_s);
         rows(u"series"_s, u"SELECT NextCustInvNum FROM Parameter"_s);
         rows(u"errors"_s, u"SELECT COUNT(*) FROM ErrorLog"_s);
         CompanyConnection()->close();

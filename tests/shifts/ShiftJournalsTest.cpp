@@ -605,6 +605,7 @@ TEST_F(ShiftJournalsImport, ARefundThroughTheCashBookComesOffTheReceiptsOnce)
         SCOPED_TRACE(c.name);
         ExecuteCompanySql(u"DELETE FROM TransactionHeader"_s);
         ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+        ExecuteCompanySql(u"DELETE FROM PackageOpenItems"_s);
         package.lines.clear();
         const std::int32_t refund =
             document(Shift, c.type, 0, c.price, "0",

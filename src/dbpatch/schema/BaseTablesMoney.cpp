@@ -334,6 +334,32 @@ void appendHistoryAndTaxTables(std::vector<Table>& out)
         .addedAfterLadder = true,
     });
 
+    // An open item of the accounting package that a posting under way owes, recorded before its
+    // journal line and kept with its source's record: a posting cut short between the line and
+    // the open item makes the open item on the next run. AlikeBefore: the open items alike in all
+    // the package keeps that it held before.
+    out.push_back({
+        .name = u"PackageOpenItems"_s,
+        .columns = {
+            {.name = u"SourceKind"_s, .jetType = u"VARCHAR(20)"_s, .notNull = true},
+            {.name = u"SourceId"_s, .jetType = Long, .notNull = true},
+            {.name = u"Ordinal"_s, .jetType = Long, .notNull = true},
+            {.name = u"DataPath"_s, .jetType = Varchar255},
+            {.name = u"AccountCode"_s, .jetType = u"VARCHAR(50)"_s},
+            {.name = u"BatchId"_s, .jetType = Long},
+            {.name = u"EntryDate"_s, .jetType = Date},
+            {.name = u"EntryType"_s, .jetType = Long},
+            {.name = u"MatchReference"_s, .jetType = u"VARCHAR(50)"_s},
+            {.name = u"Reference"_s, .jetType = u"VARCHAR(50)"_s},
+            {.name = u"Amount"_s, .jetType = Money},
+            {.name = u"TaxType"_s, .jetType = Long},
+            {.name = u"Description"_s, .jetType = Varchar255},
+            {.name = u"AlikeBefore"_s, .jetType = Long},
+        },
+        .primaryKey = {u"SourceKind"_s, u"SourceId"_s, u"Ordinal"_s},
+        .addedAfterLadder = true,
+    });
+
     // Invoices taken back
     out.push_back(unupdateLog(u"UnupdateGroupLog"_s, u"GroupNum"_s));
     out.push_back(unupdateLog(u"UnupdateReservationLog"_s, u"ReservationNum"_s));
