@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -76,6 +75,14 @@ bool namedAs(const QWidget* w, const QString& name)
 {
     return w->objectName() == name || w->windowTitle() == name;
 }
+
+// Between two polls the program worked when it held the event loop (its own code ran that long),
+// used more than this share of a CPU, started or ended a process or has one running, or changed
+// what the user faces.
+constexpr qint64 HeldMs = 250;
+constexpr qint64 BusyPercent = 5;
+// However busy the program is, a step waits no longer than this many times its quiet time.
+constexpr qint64 BusyBound = 10;
 
 } // namespace
 
@@ -148,7 +155,8 @@ void Journey::run(std::function<void()> start, int stepTimeoutMs)
 {
     m_timeoutMs = stepTimeoutMs;
     m_running = true;
-    m_waitingSince = QDateTime::currentMSecsSinceEpoch();
+    m_clock.start();
+    restartWait();
     QEventLoop loop;
     bool started = false;
     bool startDone = false;
@@ -180,8 +188,44 @@ void Journey::run(std::function<void()> start, int stepTimeoutMs)
         fail(QStringLiteral("the event loop ended with %1 steps left, the next \"%2\"").arg(m_steps.size()).arg(m_steps.front().what));
 }
 
+void Journey::restartWait()
+{
+    m_waitingSince = m_lastPollMs = m_clock.elapsed();
+    m_quietMs = 0;
+    m_harnessNs = 0;
+    m_lastWork = ProgramWork::now();
+}
+
+void Journey::measureQuiet()
+{
+    const qint64 now = m_clock.elapsed();
+    const ProgramWork work = ProgramWork::now();
+    const qint64 gap = now - m_lastPollMs;
+    const qint64 programNs = work.cpuNs - m_lastWork.cpuNs - m_harnessNs;
+    const bool worked = gap > HeldMs || programNs * 100 > gap * 1'000'000 * BusyPercent
+                        || work.processRuns || work.processes != m_lastWork.processes
+                        || work.windows != m_lastWork.windows;
+    if (!worked)
+        m_quietMs += gap;
+    m_lastPollMs = now;
+    m_lastWork = work;
+    m_harnessNs = 0;
+}
+
+QString Journey::waitFailure(const Step& step, const QString& why) const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return QStringLiteral("step \"%1\": the window %2 did not come %3; facing %4")
+        .arg(step.what, step.window.isEmpty() ? QStringLiteral("(main window)") : step.window, why,
+             describe(modal ? modal : mainWindow()));
+}
+
 void Journey::poll()
 {
+    // What the poll itself costs is the harness's time, not the program's; the step's action is
+    // the program's.
+    const qint64 pollFrom = threadCpuNs();
+    const auto pollDone = [&] { m_harnessNs += threadCpuNs() - pollFrom; };
     if (m_failed) {
         // Unwind: close what is still open so that every blocked step returns.
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -190,10 +234,21 @@ void Journey::poll()
             modal->close();
         return;
     }
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    measureQuiet();
+    const qint64 waited = m_clock.elapsed() - m_waitingSince;
+    const bool quietTooLong = m_quietMs > m_timeoutMs;
+    const bool busyTooLong = waited > m_timeoutMs * BusyBound;
+    const auto why = [&] {
+        const auto seconds = [](qint64 ms) { return QString::number(ms / 1000.0, 'f', 1); };
+        return quietTooLong ? QStringLiteral("(the program did nothing for %1 s of the %2 s waited)")
+                                  .arg(seconds(m_quietMs), seconds(waited))
+                            : QStringLiteral("in %1 s, though the program kept working").arg(seconds(waited));
+    };
     if (m_steps.empty()) {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && now - m_waitingSince > m_timeoutMs)
-            fail(QStringLiteral("the window %1 is still open at the journey's end").arg(describe(modal)));
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && (quietTooLong || busyTooLong))
+            fail(QStringLiteral("the window %1 is still open at the journey's end %2")
+                     .arg(describe(modal), why()));
+        pollDone();
         return;
     }
     Step& step = m_steps.front();
@@ -201,26 +256,23 @@ void Journey::poll()
     if (window && step.ready && !step.ready(*window))
         window = nullptr;
     if (!window) {
-        if (step.optionalMs > 0 && now - m_waitingSince > step.optionalMs) {
+        if (step.optionalMs > 0 && m_quietMs > step.optionalMs) {
             m_steps.pop_front();
-            m_waitingSince = now;
+            restartWait();
             return;
         }
-        if (now - m_waitingSince > m_timeoutMs) {
-            QWidget* modal = QApplication::activeModalWidget();
-            fail(QStringLiteral("step \"%1\": the window %2 did not come; facing %3")
-                     .arg(step.what, step.window.isEmpty() ? QStringLiteral("(main window)") : step.window,
-                          describe(modal ? modal : mainWindow())));
-        }
+        if (quietTooLong || busyTooLong)
+            fail(waitFailure(step, why()));
+        pollDone();
         return;
     }
     Step taken = std::move(step);
     m_steps.pop_front();
-    m_waitingSince = now;
     settle();
     screenshot(*window, taken.what);
+    restartWait();
     taken.action(*window);
-    m_waitingSince = QDateTime::currentMSecsSinceEpoch();
+    restartWait();
 }
 
 void Journey::fail(const QString& message)

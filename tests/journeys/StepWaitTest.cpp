@@ -1,0 +1,179 @@
+// A journey's step waits while the program works, however long, and fails soon once the program
+// does nothing with the wrong window in front, or works on without ever showing the step's window.
+// The programs here are a few plain windows whose buttons do their work in the ways the real one
+// does: in the click's own handler, from timers, or in a process of their own.
+
+#include "journeys/Journey.h"
+#include "journeys/ProgramWork.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qb::journey {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Far below the time the work takes: a wait on the clock alone fails every journey here.
+constexpr int QuietMs = 200;
+
+void spinCpu(qint64 ms)
+{
+    const qint64 until = threadCpuNs() + ms * 1'000'000;
+    while (threadCpuNs() < until) {
+    }
+}
+
+// The work a button starts, then the window it shows; what the work leaves running is the desk's.
+using Work = std::function<void(QObject& desk, std::function<void()> then)>;
+
+// A window whose Work button starts its work, after which it opens the dialog <name>Done.
+class Desk : public QWidget {
+public:
+    Desk(const QString& name, Work work)
+    {
+        setObjectName(name);
+        setWindowTitle(name);
+        auto* button = new QPushButton(QStringLiteral("Work"), this);
+        auto* close = new QPushButton(QStringLiteral("Close"), this);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(button);
+        layout->addWidget(close);
+        setGeometry(100, 100, 300, 160);
+        QObject::connect(button, &QPushButton::clicked, this, [this, work] {
+            work(*this, [this] {
+                if (m_gone)
+                    return;
+                auto* next = new QDialog(this);
+                next->setAttribute(Qt::WA_DeleteOnClose);
+                next->setObjectName(objectName() + QStringLiteral("Done"));
+                auto* done = new QPushButton(QStringLiteral("OK"), next);
+                QObject::connect(done, &QPushButton::clicked, next, &QDialog::accept);
+                next->setGeometry(150, 150, 200, 100);
+                next->exec();
+            });
+        });
+        QObject::connect(close, &QPushButton::clicked, this, &QWidget::close);
+    }
+    // Work cut short by a failed journey ends with the desk, showing nothing.
+    ~Desk() override { m_gone = true; }
+
+private:
+    bool m_gone = false;
+};
+
+// Long work that holds the event loop once the click is handled, its window shown after it.
+void heldLoop(QObject& desk, std::function<void()> then)
+{
+    QTimer::singleShot(0, &desk, [&desk, then] {
+        spinCpu(3 * QuietMs);
+        QTimer::singleShot(20, &desk, then);
+    });
+}
+
+void fromTimers(QObject& desk, std::function<void()> then)
+{
+    auto* timer = new QTimer(&desk);
+    QObject::connect(timer, &QTimer::timeout, [timer, then, rounds = 0]() mutable {
+        spinCpu(3);
+        if (++rounds == 3 * QuietMs / 5) {
+            timer->deleteLater();
+            then();
+        }
+    });
+    timer->start(5);
+}
+
+void inAProcess(QObject& desk, std::function<void()> then)
+{
+    auto* process = new QProcess(&desk);
+    QObject::connect(process, &QProcess::finished, [process, then] {
+        process->deleteLater();
+        then();
+    });
+    process->start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                          QStringLiteral("i=0; while [ $i -lt 600000 ]; do i=$((i+1)); done")});
+}
+
+TEST(JourneyWaits, AStepWaitsWhileTheProgramWorks)
+{
+    const struct {
+        const char* how;
+        void (*work)(QObject&, std::function<void()>);
+    } cases[] = {{"held", heldLoop}, {"timers", fromTimers}, {"process", inAProcess}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const QString name = QStringLiteral("desk-") + QLatin1String(c.how);
+        Desk desk(name, c.work);
+        Journey j(QStringLiteral("waits-") + QLatin1String(c.how));
+        j.when(name, QStringLiteral("work"), [&](QWidget& w) { j.click(w, QStringLiteral("Work")); });
+        j.when(name + QStringLiteral("Done"), QStringLiteral("done"), [&](QWidget& w) { j.click(w, QStringLiteral("OK")); });
+        // A window that may come: waited for while the program works, dropped once it idles.
+        j.when(name, QStringLiteral("again"), [&](QWidget& w) { j.click(w, QStringLiteral("Work")); });
+        j.whenAny(name + QStringLiteral("Done"), QStringLiteral("done again"), [&](QWidget& w) {
+            j.click(w, QStringLiteral("OK"));
+        }, QuietMs);
+        j.whenAny(QStringLiteral("never"), QStringLiteral("never shown"), [&](QWidget&) {
+            ADD_FAILURE() << "a window that never came was faced";
+        }, QuietMs);
+        j.when(name, QStringLiteral("close"), [&](QWidget& w) { j.click(w, QStringLiteral("Close")); });
+        j.run([&] { desk.show(); }, QuietMs);
+        EXPECT_FALSE(j.failed());
+        EXPECT_FALSE(desk.isVisible());
+    }
+}
+
+// Runs the journey and returns the one failure it reports.
+std::string failureOf(Journey& j, std::function<void()> start)
+{
+    testing::TestPartResultArray failures;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        j.run(std::move(start), QuietMs);
+    }
+    EXPECT_EQ(failures.size(), 1);
+    return failures.size() > 0 ? failures.GetTestPartResult(0).message() : std::string();
+}
+
+TEST(JourneyWaits, TheWrongWindowLeftStandingFailsOnceTheProgramIdles)
+{
+    Desk desk(QStringLiteral("desk-wrong"), [](QObject&, std::function<void()> then) { then(); });
+    Journey j(QStringLiteral("waits-wrong"));
+    j.when(QStringLiteral("desk-wrong"), QStringLiteral("work"), [&](QWidget& w) { j.click(w, QStringLiteral("Work")); });
+    j.when(QStringLiteral("report"), QStringLiteral("report"), [](QWidget&) {});
+    QElapsedTimer waited;
+    waited.start();
+    const std::string failure = failureOf(j, [&] { desk.show(); });
+    EXPECT_THAT(failure, HasSubstr("step \"report\": the window report did not come (the program did nothing for"));
+    EXPECT_THAT(failure, HasSubstr("; facing desk-wrongDone"));
+    // Soon: not at the bound a working program has.
+    EXPECT_LT(waited.elapsed(), 10 * QuietMs);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(JourneyWaits, AProgramThatWorksOnWithoutTheWindowFailsAtTheBound)
+{
+    QTimer forever;
+    QObject::connect(&forever, &QTimer::timeout, [] { spinCpu(4); });
+    Desk desk(QStringLiteral("desk-busy"), [&forever](QObject&, std::function<void()>) { forever.start(5); });
+    Journey j(QStringLiteral("waits-busy"));
+    j.when(QStringLiteral("desk-busy"), QStringLiteral("work"), [&](QWidget& w) { j.click(w, QStringLiteral("Work")); });
+    j.when(QStringLiteral("report"), QStringLiteral("report"), [](QWidget&) {});
+    const std::string failure = failureOf(j, [&] { desk.show(); });
+    EXPECT_THAT(failure, HasSubstr("step \"report\": the window report did not come in "));
+    EXPECT_THAT(failure, HasSubstr(" s, though the program kept working; facing"));
+}
+
+} // namespace
+} // namespace qb::journey
