@@ -24,8 +24,10 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Far below the time the work takes: a wait on the clock alone fails every journey here.
-constexpr int QuietMs = 200;
+// Below the time the work takes: a wait on the clock alone fails every journey here. The work
+// stays well inside the bound a working program has, so that it does on a loaded machine too.
+constexpr int QuietMs = 300;
+constexpr int WorkMs = QuietMs * 5 / 4;
 
 void spinCpu(qint64 ms)
 {
@@ -76,7 +78,7 @@ private:
 void heldLoop(QObject& desk, std::function<void()> then)
 {
     QTimer::singleShot(0, &desk, [&desk, then] {
-        spinCpu(3 * QuietMs);
+        spinCpu(WorkMs);
         QTimer::singleShot(20, &desk, then);
     });
 }
@@ -86,7 +88,7 @@ void fromTimers(QObject& desk, std::function<void()> then)
     auto* timer = new QTimer(&desk);
     QObject::connect(timer, &QTimer::timeout, [timer, then, rounds = 0]() mutable {
         spinCpu(3);
-        if (++rounds == 3 * QuietMs / 5) {
+        if (++rounds == WorkMs / 3) {
             timer->deleteLater();
             then();
         }
@@ -101,8 +103,11 @@ void inAProcess(QObject& desk, std::function<void()> then)
         process->deleteLater();
         then();
     });
+    // It reads its own CPU time (its stat line's utime and stime, in hundredths) until it has
+    // used the work's.
     process->start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                          QStringLiteral("i=0; while [ $i -lt 600000 ]; do i=$((i+1)); done")});
+                                          QStringLiteral("while read -r line < /proc/$$/stat; set -- ${line#*) }; "
+                                                         "[ $((${12} + ${13})) -lt %1 ]; do :; done").arg(WorkMs / 10)});
 }
 
 TEST(JourneyWaits, AStepWaitsWhileTheProgramWorks)
@@ -158,7 +163,7 @@ TEST(JourneyWaits, TheWrongWindowLeftStandingFailsOnceTheProgramIdles)
     EXPECT_THAT(failure, HasSubstr("step \"report\": the window report did not come (the program did nothing for"));
     EXPECT_THAT(failure, HasSubstr("; facing desk-wrongDone"));
     // Soon: not at the bound a working program has.
-    EXPECT_LT(waited.elapsed(), 10 * QuietMs);
+    EXPECT_LT(waited.elapsed(), 8 * QuietMs);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
