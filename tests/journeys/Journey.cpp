@@ -19,6 +19,12 @@
 #include <QMenuBar>
 #include <QWheelEvent>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <vector>
 #include <QScrollBar>
 #include <QScrollArea>
@@ -83,6 +89,55 @@ constexpr qint64 HeldMs = 250;
 constexpr qint64 BusyPercent = 5;
 // However busy the program is, a step waits no longer than this many times its quiet time.
 constexpr qint64 BusyBound = 10;
+
+// Ends the test program once the event loop has been held past the bound: a program stuck in
+// its own code never comes back to the journey, which could not even say where it stuck.
+class LoopWatch {
+public:
+    LoopWatch(const QString& journey, qint64 boundMs) : m_journey(journey), m_boundMs(boundMs) {}
+    ~LoopWatch()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    // The loop ran, waiting for this step.
+    void beat(const QString& step)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_last = std::chrono::steady_clock::now();
+        m_step = step;
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_done) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(200));
+            const auto held = std::chrono::steady_clock::now() - m_last;
+            if (m_done || held < std::chrono::milliseconds(m_boundMs))
+                continue;
+            std::fprintf(stderr, "journey %s: step \"%s\": the program has held its event loop for %lld s; the tests end here\n",
+                         qPrintable(m_journey), qPrintable(m_step),
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(held).count()));
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }
+
+    const QString m_journey;
+    const qint64 m_boundMs;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+    QString m_step;
+    bool m_done = false;
+    std::thread m_thread{[this] { watch(); }};
+};
 
 } // namespace
 
@@ -158,6 +213,7 @@ void Journey::run(std::function<void()> start, int stepTimeoutMs)
     m_clock.start();
     restartWait();
     QEventLoop loop;
+    LoopWatch watch(m_name, m_timeoutMs * BusyBound);
     bool started = false;
     bool startDone = false;
     QTimer::singleShot(0, &loop, [&] {
@@ -173,9 +229,12 @@ void Journey::run(std::function<void()> start, int stepTimeoutMs)
         if (!m_running)
             return;
         QTimer::singleShot(15, &loop, tick);
+        const auto awaited = [&] { return m_steps.empty() ? QStringLiteral("(the end)") : m_steps.front().what; };
+        watch.beat(awaited());
         if (!started)
             return;
         poll();
+        watch.beat(awaited());
         if (m_steps.empty() && startDone && !QApplication::activeModalWidget()) {
             m_running = false;
             loop.quit();

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -178,6 +179,26 @@ TEST(JourneyWaits, AProgramThatWorksOnWithoutTheWindowFailsAtTheBound)
     const std::string failure = failureOf(j, [&] { desk.show(); });
     EXPECT_THAT(failure, HasSubstr("step \"report\": the window report did not come in "));
     EXPECT_THAT(failure, HasSubstr(" s, though the program kept working; facing"));
+}
+
+// A program that never comes back from its own code ends the tests, saying where it stuck, at
+// the working program's bound rather than at the test runner's time limit.
+TEST(JourneyWaitsDeathTest, AProgramStuckInItsOwnCodeEndsTheTestsNamingTheStep)
+{
+    EXPECT_EXIT(
+        {
+            Desk desk(QStringLiteral("desk-stuck"), [](QObject& owner, std::function<void()>) {
+                QTimer::singleShot(0, &owner, [] {
+                    for (;;)
+                        QThread::msleep(50);
+                });
+            });
+            Journey j(QStringLiteral("waits-stuck"));
+            j.when(QStringLiteral("desk-stuck"), QStringLiteral("work"), [&](QWidget& w) { j.click(w, QStringLiteral("Work")); });
+            j.when(QStringLiteral("report"), QStringLiteral("report"), [](QWidget&) {});
+            j.run([&] { desk.show(); }, QuietMs);
+        },
+        testing::ExitedWithCode(1), "journey waits-stuck: step \"report\": the program has held its event loop for [0-9]+ s");
 }
 
 } // namespace
