@@ -47,7 +47,8 @@ public:
     // Runs `start` from the event loop, then every queued step in turn; returns when the queue is
     // done or the journey failed. A step waits as long as the program works: it fails when the
     // program has done nothing for stepTimeoutMs while the step's window is not the one faced, or
-    // when the window has not come in ten times that however busy the program is.
+    // when the window has not come in ten times that however busy the program is. A program that
+    // holds the event loop that long ends the test program, naming the step it stuck before.
     void run(std::function<void()> start, int stepTimeoutMs = 20000);
 
     // Within a step: the user's actions. Each checks that the user can reach the widget.
