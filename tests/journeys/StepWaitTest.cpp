@@ -4,10 +4,10 @@
 // does: in the click's own handler, from timers, or in a process of their own.
 
 #include "journeys/Journey.h"
-#include "journeys/ProgramWork.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QThread>
@@ -26,14 +26,16 @@ namespace {
 using ::testing::HasSubstr;
 
 // Below the time the work takes: a wait on the clock alone fails every journey here. The work
-// stays well inside the bound a working program has, so that it does on a loaded machine too.
+// lasts so long on the clock however loaded the machine, well inside the bound a working program
+// has.
 constexpr int QuietMs = 300;
-constexpr int WorkMs = QuietMs * 5 / 4;
+constexpr int WorkMs = 2 * QuietMs;
 
-void spinCpu(qint64 ms)
+void spin(qint64 ms)
 {
-    const qint64 until = threadCpuNs() + ms * 1'000'000;
-    while (threadCpuNs() < until) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
     }
 }
 
@@ -79,7 +81,7 @@ private:
 void heldLoop(QObject& desk, std::function<void()> then)
 {
     QTimer::singleShot(0, &desk, [&desk, then] {
-        spinCpu(WorkMs);
+        spin(WorkMs);
         QTimer::singleShot(20, &desk, then);
     });
 }
@@ -87,9 +89,11 @@ void heldLoop(QObject& desk, std::function<void()> then)
 void fromTimers(QObject& desk, std::function<void()> then)
 {
     auto* timer = new QTimer(&desk);
-    QObject::connect(timer, &QTimer::timeout, [timer, then, rounds = 0]() mutable {
-        spinCpu(3);
-        if (++rounds == WorkMs / 3) {
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(timer, &QTimer::timeout, [timer, then, clock] {
+        spin(3);
+        if (clock.elapsed() >= WorkMs) {
             timer->deleteLater();
             then();
         }
@@ -104,11 +108,12 @@ void inAProcess(QObject& desk, std::function<void()> then)
         process->deleteLater();
         then();
     });
-    // It reads its own CPU time (its stat line's utime and stime, in hundredths) until it has
-    // used the work's.
-    process->start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                          QStringLiteral("while read -r line < /proc/$$/stat; set -- ${line#*) }; "
-                                                         "[ $((${12} + ${13})) -lt %1 ]; do :; done").arg(WorkMs / 10)});
+    // It spins on the clock the system's up time gives, in hundredths of a second.
+    process->start(QStringLiteral("sh"),
+                   {QStringLiteral("-c"), QStringLiteral("read -r up _ < /proc/uptime; start=${up%.*}${up#*.}; "
+                                                         "while read -r up _ < /proc/uptime; "
+                                                         "[ $((${up%.*}${up#*.} - start)) -lt %1 ]; do :; done")
+                                              .arg(WorkMs / 10)});
 }
 
 TEST(JourneyWaits, AStepWaitsWhileTheProgramWorks)
@@ -171,7 +176,7 @@ TEST(JourneyWaits, TheWrongWindowLeftStandingFailsOnceTheProgramIdles)
 TEST(JourneyWaits, AProgramThatWorksOnWithoutTheWindowFailsAtTheBound)
 {
     QTimer forever;
-    QObject::connect(&forever, &QTimer::timeout, [] { spinCpu(4); });
+    QObject::connect(&forever, &QTimer::timeout, [] { spin(4); });
     Desk desk(QStringLiteral("desk-busy"), [&forever](QObject&, std::function<void()>) { forever.start(5); });
     Journey j(QStringLiteral("waits-busy"));
     j.when(QStringLiteral("desk-busy"), QStringLiteral("work"), [&](QWidget& w) { j.click(w, QStringLiteral("Work")); });
