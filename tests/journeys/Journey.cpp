@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,6 +19,12 @@
 #include <QMenuBar>
 #include <QWheelEvent>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <vector>
 #include <QScrollBar>
 #include <QScrollArea>
@@ -76,6 +81,63 @@ bool namedAs(const QWidget* w, const QString& name)
 {
     return w->objectName() == name || w->windowTitle() == name;
 }
+
+// Between two polls the program worked when it held the event loop (its own code ran that long),
+// used more than this share of a CPU, started or ended a process or has one running, or changed
+// what the user faces.
+constexpr qint64 HeldMs = 250;
+constexpr qint64 BusyPercent = 5;
+// However busy the program is, a step waits no longer than this many times its quiet time.
+constexpr qint64 BusyBound = 10;
+
+// Ends the test program once the event loop has been held past the bound: a program stuck in
+// its own code never comes back to the journey, which could not even say where it stuck.
+class LoopWatch {
+public:
+    LoopWatch(const QString& journey, qint64 boundMs) : m_journey(journey), m_boundMs(boundMs) {}
+    ~LoopWatch()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    // The loop ran, waiting for this step.
+    void beat(const QString& step)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_last = std::chrono::steady_clock::now();
+        m_step = step;
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_done) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(200));
+            const auto held = std::chrono::steady_clock::now() - m_last;
+            if (m_done || held < std::chrono::milliseconds(m_boundMs))
+                continue;
+            std::fprintf(stderr, "journey %s: step \"%s\": the program has held its event loop for %lld s; the tests end here\n",
+                         qPrintable(m_journey), qPrintable(m_step),
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(held).count()));
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }
+
+    const QString m_journey;
+    const qint64 m_boundMs;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+    QString m_step;
+    bool m_done = false;
+    std::thread m_thread{[this] { watch(); }};
+};
 
 } // namespace
 
@@ -148,8 +210,10 @@ void Journey::run(std::function<void()> start, int stepTimeoutMs)
 {
     m_timeoutMs = stepTimeoutMs;
     m_running = true;
-    m_waitingSince = QDateTime::currentMSecsSinceEpoch();
+    m_clock.start();
+    restartWait();
     QEventLoop loop;
+    LoopWatch watch(m_name, m_timeoutMs * BusyBound);
     bool started = false;
     bool startDone = false;
     QTimer::singleShot(0, &loop, [&] {
@@ -165,9 +229,12 @@ void Journey::run(std::function<void()> start, int stepTimeoutMs)
         if (!m_running)
             return;
         QTimer::singleShot(15, &loop, tick);
+        const auto awaited = [&] { return m_steps.empty() ? QStringLiteral("(the end)") : m_steps.front().what; };
+        watch.beat(awaited());
         if (!started)
             return;
         poll();
+        watch.beat(awaited());
         if (m_steps.empty() && startDone && !QApplication::activeModalWidget()) {
             m_running = false;
             loop.quit();
@@ -180,8 +247,44 @@ void Journey::run(std::function<void()> start, int stepTimeoutMs)
         fail(QStringLiteral("the event loop ended with %1 steps left, the next \"%2\"").arg(m_steps.size()).arg(m_steps.front().what));
 }
 
+void Journey::restartWait()
+{
+    m_waitingSince = m_lastPollMs = m_clock.elapsed();
+    m_quietMs = 0;
+    m_harnessNs = 0;
+    m_lastWork = ProgramWork::now();
+}
+
+void Journey::measureQuiet()
+{
+    const qint64 now = m_clock.elapsed();
+    const ProgramWork work = ProgramWork::now();
+    const qint64 gap = now - m_lastPollMs;
+    const qint64 programNs = work.cpuNs - m_lastWork.cpuNs - m_harnessNs;
+    const bool worked = gap > HeldMs || programNs * 100 > gap * 1'000'000 * BusyPercent
+                        || work.processRuns || work.processes != m_lastWork.processes
+                        || work.windows != m_lastWork.windows;
+    if (!worked)
+        m_quietMs += gap;
+    m_lastPollMs = now;
+    m_lastWork = work;
+    m_harnessNs = 0;
+}
+
+QString Journey::waitFailure(const Step& step, const QString& why) const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return QStringLiteral("step \"%1\": the window %2 did not come %3; facing %4")
+        .arg(step.what, step.window.isEmpty() ? QStringLiteral("(main window)") : step.window, why,
+             describe(modal ? modal : mainWindow()));
+}
+
 void Journey::poll()
 {
+    // What the poll itself costs is the harness's time, not the program's; the step's action is
+    // the program's.
+    const qint64 pollFrom = threadCpuNs();
+    const auto pollDone = [&] { m_harnessNs += threadCpuNs() - pollFrom; };
     if (m_failed) {
         // Unwind: close what is still open so that every blocked step returns.
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -190,10 +293,21 @@ void Journey::poll()
             modal->close();
         return;
     }
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    measureQuiet();
+    const qint64 waited = m_clock.elapsed() - m_waitingSince;
+    const bool quietTooLong = m_quietMs > m_timeoutMs;
+    const bool busyTooLong = waited > m_timeoutMs * BusyBound;
+    const auto why = [&] {
+        const auto seconds = [](qint64 ms) { return QString::number(ms / 1000.0, 'f', 1); };
+        return quietTooLong ? QStringLiteral("(the program did nothing for %1 s of the %2 s waited)")
+                                  .arg(seconds(m_quietMs), seconds(waited))
+                            : QStringLiteral("in %1 s, though the program kept working").arg(seconds(waited));
+    };
     if (m_steps.empty()) {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && now - m_waitingSince > m_timeoutMs)
-            fail(QStringLiteral("the window %1 is still open at the journey's end").arg(describe(modal)));
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && (quietTooLong || busyTooLong))
+            fail(QStringLiteral("the window %1 is still open at the journey's end %2")
+                     .arg(describe(modal), why()));
+        pollDone();
         return;
     }
     Step& step = m_steps.front();
@@ -201,26 +315,23 @@ void Journey::poll()
     if (window && step.ready && !step.ready(*window))
         window = nullptr;
     if (!window) {
-        if (step.optionalMs > 0 && now - m_waitingSince > step.optionalMs) {
+        if (step.optionalMs > 0 && m_quietMs > step.optionalMs) {
             m_steps.pop_front();
-            m_waitingSince = now;
+            restartWait();
             return;
         }
-        if (now - m_waitingSince > m_timeoutMs) {
-            QWidget* modal = QApplication::activeModalWidget();
-            fail(QStringLiteral("step \"%1\": the window %2 did not come; facing %3")
-                     .arg(step.what, step.window.isEmpty() ? QStringLiteral("(main window)") : step.window,
-                          describe(modal ? modal : mainWindow())));
-        }
+        if (quietTooLong || busyTooLong)
+            fail(waitFailure(step, why()));
+        pollDone();
         return;
     }
     Step taken = std::move(step);
     m_steps.pop_front();
-    m_waitingSince = now;
     settle();
     screenshot(*window, taken.what);
+    restartWait();
     taken.action(*window);
-    m_waitingSince = QDateTime::currentMSecsSinceEpoch();
+    restartWait();
 }
 
 void Journey::fail(const QString& message)

@@ -8,6 +8,9 @@
 // modal is up) and then acts in it. An action that opens a modal window blocks inside it; the
 // next steps run inside that window's loop.
 
+#include "journeys/ProgramWork.h"
+
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +32,8 @@ public:
     // that name) is the window the user faces: the active modal widget, or a visible top-level
     // window when no modal is up. `what` names the step in failures and screenshots.
     void when(const QString& window, const QString& what, std::function<void(QWidget&)> action);
-    // As when(), but the step is dropped when its window has not come within waitMs: for a command
-    // that may open a window or may only say why it does not.
+    // As when(), but the step is dropped when its window has not come while the program did nothing
+    // for waitMs: for a command that may open a window or may only say why it does not.
     void whenAny(const QString& window, const QString& what, std::function<void(QWidget&)> action, int waitMs);
     // Queues a step that runs when no modal or popup window is up, in the main window.
     void inMain(const QString& what, std::function<void(QWidget&)> action);
@@ -42,7 +45,10 @@ public:
     // Whether the main window's menu bar offers this entry now (captions as for menu()).
     static bool offers(QWidget& window, const QStringList& captions);
     // Runs `start` from the event loop, then every queued step in turn; returns when the queue is
-    // done or the journey failed. Fails when a step's window does not come within the timeout.
+    // done or the journey failed. A step waits as long as the program works: it fails when the
+    // program has done nothing for stepTimeoutMs while the step's window is not the one faced, or
+    // when the window has not come in ten times that however busy the program is. A program that
+    // holds the event loop that long ends the test program, naming the step it stuck before.
     void run(std::function<void()> start, int stepTimeoutMs = 20000);
 
     // Within a step: the user's actions. Each checks that the user can reach the widget.
@@ -98,6 +104,11 @@ private:
         std::function<bool(QWidget&)> ready;  // set: the window faced must also be ready
     };
     void poll();
+    // Starts a step's wait afresh.
+    void restartWait();
+    // Counts the time since the last poll as quiet unless the program worked in it.
+    void measureQuiet();
+    QString waitFailure(const Step& step, const QString& why) const;
     static void settle();
     static void activateWindowOf(QWidget& widget);
     QWidget* facing(const QString& window) const;
@@ -106,7 +117,13 @@ private:
     std::deque<Step> m_steps;
     int m_shot = 0;
     int m_timeoutMs = 20000;
+    // The current wait: its start, the time in it the program did nothing, and what the last poll saw.
+    QElapsedTimer m_clock;
     qint64 m_waitingSince = 0;
+    qint64 m_quietMs = 0;
+    qint64 m_lastPollMs = 0;
+    ProgramWork m_lastWork;
+    qint64 m_harnessNs = 0;     // the polls' own CPU time since the last measure
     bool m_failed = false;
     bool m_started = false;
     bool m_running = false;
