@@ -309,7 +309,9 @@ void queueConsumable(Journey& j)
     j.when(QStringLiteral("frmAddRate"), QStringLiteral("consumable"), [&j](QWidget& w) {
         j.typeInto(j.find(w, QStringLiteral("txtCode")), QStringLiteral("GLV"));
         j.typeInto(j.find(w, QStringLiteral("txtDescription")), QStringLiteral("Work gloves"));
-        j.choose(j.boxBeside(w, QStringLiteral("Sales Tax Code")), QStringLiteral("1 - VAT (15%)"));
+        // The company allows no tax of its own: the first taxed code chosen ticks the charge's
+        // hidden "Allow" box, which fills the list again with entry 0 chosen; chosen again, it holds.
+        j.choose(j.boxBeside(w, QStringLiteral("Sales Tax Code")), QStringLiteral("1 - VAT (15%)"), 2);
         j.typeInto(j.boxBeside(w, QStringLiteral("Rate Incl")), QStringLiteral("23"));
         j.clickTab(w, QStringLiteral("Properties"));
         for (QCheckBox* box : w.findChildren<QCheckBox*>(QStringLiteral("chkItem")))

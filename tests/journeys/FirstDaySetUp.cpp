@@ -281,7 +281,9 @@ void queueFirstDaySetUp(Journey& j)
     j.when(QStringLiteral("frmAddRate"), QStringLiteral("new charge"), [&](QWidget& w) {
         j.typeInto(j.find(w, QStringLiteral("txtCode")), QStringLiteral("DEL"));
         j.typeInto(j.find(w, QStringLiteral("txtDescription")), QStringLiteral("Delivery"));
-        j.choose(j.boxBeside(w, QStringLiteral("Sales Tax Code")), QStringLiteral("1 - VAT (15%)"));
+        // The company allows no tax of its own: the first taxed code chosen ticks the charge's
+        // hidden "Allow" box, which fills the list again with entry 0 chosen; chosen again, it holds.
+        j.choose(j.boxBeside(w, QStringLiteral("Sales Tax Code")), QStringLiteral("1 - VAT (15%)"), 2);
         j.typeInto(j.boxBeside(w, QStringLiteral("Rate Incl")), QStringLiteral("115"));
         j.screenshot(w, QStringLiteral("charge typed"));
         j.click(w, QStringLiteral("Accept"));

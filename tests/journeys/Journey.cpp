@@ -539,54 +539,60 @@ void Journey::pressEnter(QWidget& widget) { QTest::keyClick(&widget, Qt::Key_Ret
 
 void Journey::pressEscape(QWidget& widget) { QTest::keyClick(&widget, Qt::Key_Escape); }
 
-void Journey::choose(QWidget& widget, const QString& entryText)
+void Journey::choose(QWidget& widget, const QString& entryText, int picks)
 {
     auto* combo = qobject_cast<QComboBox*>(&widget);
     if (!combo) {
         fail(QStringLiteral("%1 is not a list to choose from").arg(describe(&widget)));
         return;
     }
-    const int index = combo->findText(entryText);
-    if (index < 0) {
-        QStringList entries;
-        for (int i = 0; i < combo->count(); ++i)
-            entries << combo->itemText(i);
-        fail(QStringLiteral("%1 offers no \"%2\"; it offers: %3")
-                 .arg(describe(combo), entryText, entries.join(QStringLiteral(" | "))));
-        return;
-    }
-    if (combo->isEditable()) {
-        // A box that takes typed text opens its list from its arrow.
-        settle();
-        if (const QString why = unreachable(*combo); !why.isEmpty()) {
-            fail(QStringLiteral("cannot click %1: %2").arg(describe(combo), why));
+    for (int pick = 1; pick <= picks && !m_failed; ++pick) {
+        const int index = combo->findText(entryText);
+        if (index < 0) {
+            QStringList entries;
+            for (int i = 0; i < combo->count(); ++i)
+                entries << combo->itemText(i);
+            fail(QStringLiteral("%1 offers no \"%2\"; it offers: %3")
+                     .arg(describe(combo), entryText, entries.join(QStringLiteral(" | "))));
             return;
         }
-        activateWindowOf(*combo);
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = true;
-        const QRect arrow =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
-        QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
-    } else {
-        click(*combo);
+        if (combo->isEditable()) {
+            // A box that takes typed text opens its list from its arrow.
+            settle();
+            if (const QString why = unreachable(*combo); !why.isEmpty()) {
+                fail(QStringLiteral("cannot click %1: %2").arg(describe(combo), why));
+                return;
+            }
+            activateWindowOf(*combo);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = true;
+            const QRect arrow =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+            QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+        } else {
+            click(*combo);
+        }
+        if (m_failed)
+            return;
+        QAbstractItemView* view = combo->view();
+        if (!view->isVisible()) {
+            fail(QStringLiteral("%1 does not open its list").arg(describe(combo)));
+            return;
+        }
+        // The entry is picked in the open list with the arrow keys and taken with Enter, as a user
+        // does. (An Escape to close the list first could reach a button of the window whose
+        // shortcut it is, and press it late.)
+        for (int at = 0; view->currentIndex().row() < index && at < combo->count(); ++at)
+            QTest::keyClick(view, Qt::Key_Down);
+        for (int at = 0; view->currentIndex().row() > index && at < combo->count(); ++at)
+            QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Return);
+        if (view->isVisible() || (pick == picks && combo->currentIndex() != index))
+            fail(QStringLiteral("picking \"%1\" in %2 does not choose it (it shows %3, list open %4)")
+                     .arg(entryText, describe(combo), combo->currentText())
+                     .arg(view->isVisible()));
     }
-    if (m_failed)
-        return;
-    QAbstractItemView* view = combo->view();
-    if (!view->isVisible()) {
-        fail(QStringLiteral("%1 does not open its list").arg(describe(combo)));
-        return;
-    }
-    // The entry is picked with the arrow keys in the box, the list closed again first.
-    QTest::keyClick(view, Qt::Key_Escape);
-    for (int at = std::max(combo->currentIndex(), 0); combo->currentIndex() < index && at < combo->count(); ++at)
-        QTest::keyClick(combo, Qt::Key_Down);
-    for (int at = combo->currentIndex(); combo->currentIndex() > index && at >= 0; --at)
-        QTest::keyClick(combo, Qt::Key_Up);
-    if (combo->currentIndex() != index)
-        fail(QStringLiteral("clicking \"%1\" in %2 does not choose it (it shows %3, entry %4, list open %5)").arg(entryText, describe(combo), combo->currentText()).arg(index).arg(view->isVisible()));
 }
 
 namespace {

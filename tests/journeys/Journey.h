@@ -63,8 +63,9 @@ public:
     void pressEnter(QWidget& widget);
     void pressEscape(QWidget& widget);
     // Chooses an entry of a combo box the user can see, by its text (clicked open, then picked
-    // with the arrow keys).
-    void choose(QWidget& combo, const QString& entryText);
+    // with the arrow keys and Enter); picked `picks` times, for a window that answers the first
+    // pick by choosing another entry itself.
+    void choose(QWidget& combo, const QString& entryText, int picks = 1);
     // Clicks the cell or row that shows this text in a list or grid of the window the user can see.
     void clickCell(QWidget& window, const QString& text, bool doubleClick = false);
     // Ticks the row of the named list that shows this text: a click on the row's check box.

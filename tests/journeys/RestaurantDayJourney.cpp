@@ -178,7 +178,9 @@ void queueRestaurantSetUp(Journey& j)
     j.when(QStringLiteral("frmAddRate"), QStringLiteral("new menu item"), [&j](QWidget& w) {
         j.typeInto(j.find(w, QStringLiteral("txtCode")), QStringLiteral("BURG"));
         j.typeInto(j.find(w, QStringLiteral("txtDescription")), QStringLiteral("Burger"));
-        j.choose(j.boxBeside(w, QStringLiteral("Sales Tax Code")), QStringLiteral("1 - VAT (15%)"));
+        // The company allows no tax of its own: the first taxed code chosen ticks the charge's
+        // hidden "Allow" box, which fills the list again with entry 0 chosen; chosen again, it holds.
+        j.choose(j.boxBeside(w, QStringLiteral("Sales Tax Code")), QStringLiteral("1 - VAT (15%)"), 2);
         j.typeInto(j.boxBeside(w, QStringLiteral("Rate Incl")), QStringLiteral("85"));
         j.screenshot(w, QStringLiteral("burger's price"));
         j.clickTab(w, QStringLiteral("Properties"));
