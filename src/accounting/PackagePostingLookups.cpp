@@ -293,13 +293,25 @@ Held evolutionReceipt(std::int32_t id, const ShiftDocument& d)
     return lines > claimed ? Held::Yes : Held::No;
 }
 
-// A deposit applied: one customer line of the booking's or contract's customer under the
-// booking group's deposit reference, dated the day it was applied.
-Held evolutionDepositApplied(std::int32_t id, const ShiftDocument& d)
+QString companyText(const QString& sql, const QList<Variant>& params)
 {
-    if (d.price == Currency())
-        return Held::No;
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString text = rs->eof() ? QString() : fields::readText(rs->field(0).value()).trimmed();
+    rs->close();
+    return text;
+}
+
+// Whose deposit a document of a booking or contract moves, and the booking group's deposit
+// reference its lines carry.
+struct DepositOwner {
     QString customer;
+    QString reference;
+};
+
+DepositOwner depositOwner(const ShiftDocument& d)
+{
+    DepositOwner owner;
     std::int32_t group = 0;
     if (d.booking > 0) {
         const db::RecordsetPtr rs =
@@ -307,22 +319,27 @@ Held evolutionDepositApplied(std::int32_t id, const ShiftDocument& d)
                                  {Variant(d.booking)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
         if (!rs->eof()) {
             group = fields::readInt32(rs->field(0).value());
-            customer = fields::readText(rs->field(1).value());
+            owner.customer = fields::readText(rs->field(1).value()).trimmed();
         }
         rs->close();
     }
-    if (d.contract > 0) {
-        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s,
-                                                         {Variant(d.contract)}, db::CursorType::ForwardOnly,
-                                                         db::LockType::ReadOnly);
-        if (!rs->eof())
-            customer = fields::readText(rs->field(0).value());
-        rs->close();
-    }
-    if (customer.isEmpty() || !d.paid.isValid())
+    if (d.contract > 0)
+        owner.customer =
+            companyText(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s, {Variant(d.contract)});
+    owner.reference = u"ND"_s + QString::number(group).rightJustified(6, u'0');
+    return owner;
+}
+
+// A deposit applied: one customer line of the booking's or contract's customer under the
+// booking group's deposit reference, dated the day it was applied.
+Held evolutionDepositApplied(std::int32_t id, const ShiftDocument& d)
+{
+    if (d.price == Currency())
+        return Held::No;
+    const DepositOwner owner = depositOwner(d);
+    if (owner.customer.isEmpty() || !d.paid.isValid())
         return Held::Unknown;
-    const int lines = evolutionReceiptLines(
-        customer, u"ND"_s + QString::number(group).rightJustified(6, u'0'), d.price, d.paid);
+    const int lines = evolutionReceiptLines(owner.customer, owner.reference, d.price, d.paid);
     if (lines == 0)
         return Held::No;
     // Every application of one booking or contract shares the line's account and reference: one
@@ -409,15 +426,6 @@ Held evolutionDepositPaid(const ShiftDocument& d)
     return cashLine || controlLine ? Held::Unknown : Held::No;
 }
 
-QString companyText(const QString& sql, const QList<Variant>& params)
-{
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const QString text = rs->eof() ? QString() : fields::readText(rs->field(0).value()).trimmed();
-    rs->close();
-    return text;
-}
-
 // The journal batch lines of the general-ledger account under the reference carrying the amount
 // and the description.
 int evolutionJournalLines(const QString& account, const QString& reference, Currency amount,
@@ -436,33 +444,6 @@ int evolutionJournalLines(const QString& account, const QString& reference, Curr
             ++lines;
     rs->close();
     return lines;
-}
-
-// Whose deposit a refund gives back, and the booking group's deposit reference its lines carry.
-struct RefundOwner {
-    QString customer;
-    QString reference;
-};
-
-RefundOwner refundOwner(const ShiftDocument& d)
-{
-    RefundOwner owner;
-    std::int32_t group = 0;
-    if (d.booking > 0) {
-        const db::RecordsetPtr rs =
-            OpenCompanyRecordset(u"SELECT GroupNumber, ClientCode FROM Bookings WHERE BookingNumber = ?"_s,
-                                 {Variant(d.booking)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        if (!rs->eof()) {
-            group = fields::readInt32(rs->field(0).value());
-            owner.customer = fields::readText(rs->field(1).value()).trimmed();
-        }
-        rs->close();
-    }
-    if (d.contract > 0)
-        owner.customer =
-            companyText(u"SELECT CustomerCode FROM Contracts WHERE Id = ?"_s, {Variant(d.contract)}).trimmed();
-    owner.reference = u"ND"_s + QString::number(group).rightJustified(6, u'0');
-    return owner;
 }
 
 // The lines of a deposit refund, in the order it files them: the deposit control account's
@@ -508,7 +489,7 @@ struct RefundFiled {
 RefundFiled depositRefundFiled(std::int32_t id, const ShiftDocument& d)
 {
     RefundFiled result;
-    const RefundOwner owner = refundOwner(d);
+    const DepositOwner owner = depositOwner(d);
     const db::RecordsetPtr parameters = OpenCompanyRecordset(u"SELECT ControlAcc, DueAcc FROM DepositParameterEvo"_s,
                                                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     QString control;
@@ -535,7 +516,7 @@ RefundFiled depositRefundFiled(std::int32_t id, const ShiftDocument& d)
     std::vector<RefundPart> claimedParts;
     for (const std::int32_t other : others) {
         const ShiftDocument o = shiftDocument(other);
-        const RefundOwner oo = refundOwner(o);
+        const DepositOwner oo = depositOwner(o);
         if (oo.customer.compare(owner.customer, Qt::CaseInsensitive) == 0 && oo.reference == owner.reference)
             for (const RefundPart& part : refundParts(o))
                 claimedParts.push_back(part);
