@@ -147,8 +147,6 @@ public:
 private:
     // The source was found in the package: the open items it owed that the package lacks are made.
     void makeOwedOpenItems() const;
-    // A number the package holds of this document that our history does not; empty when there is
-    // none or the package cannot be asked.
     // The number the package holds of this document that our history does not, empty when it
     // filed the document without a number; nothing when it does not hold the document or cannot
     // be asked. Raised when a document without a number is there that cannot be told to be this one.

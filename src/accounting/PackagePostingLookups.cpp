@@ -480,6 +480,23 @@ std::vector<RefundPart> refundParts(const ShiftDocument& d)
     return parts;
 }
 
+// The forfeited part's description: the booked item's, or the contract's deposit.
+QString forfeitDescription(const ShiftDocument& d)
+{
+    if (d.booking > 0) {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT Item.Description FROM Bookings LEFT JOIN Item ON Item.Code = Bookings.ItemCode WHERE "_s
+            u"Bookings.BookingNumber = ?"_s,
+            {Variant(d.booking)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        const bool booked = !rs->eof();
+        const QString description = booked ? fields::readText(rs->field(0).value()).trimmed() : QString();
+        rs->close();
+        if (booked)
+            return description;
+    }
+    return u"Deposit On Contract "_s + QString::number(d.contract);
+}
+
 struct RefundFiled {
     bool known = false;
     int filed = 0;   // how many of its lines, from the first, the company holds
@@ -534,7 +551,8 @@ RefundFiled depositRefundFiled(std::int32_t id, const ShiftDocument& d)
             held = due.isEmpty() ? 0 : evolutionJournalLines(due, owner.reference, part.amount, description);
             break;
         case RefundLine::Forfeit:
-            held = evolutionReceiptLines(owner.customer, owner.reference, part.amount);
+            // Described apart from an application of the deposit under the same reference.
+            held = evolutionCustomerLines(owner.customer, owner.reference, forfeitDescription(d), true, part.amount);
             break;
         }
         const auto claimed = std::count_if(claimedParts.begin(), claimedParts.end(), [&](const RefundPart& c) {
@@ -720,12 +738,22 @@ Held evolutionDocument(std::int32_t id, const ShiftDocument& d, QString* number)
     }
     if (unnamed.isEmpty())
         return Held::No;
-    // The documents of ours marked for a document alike that names none.
+    // The documents of ours marked for a document alike that names none: those of the same
+    // booking, group and contract, and under the customer's order number those of every booking
+    // and group that carries it.
+    QString sameOrigin = u"(BookingNum = ? AND GroupNum = ? AND ContractNum = ?)"_s;
+    QList<Variant> params{Variant(id), Variant(d.booking), Variant(d.group), Variant(d.contract)};
+    if (PastelParameters() && PastelParameters()->CustInvOrderNumField() != 0 &&
+        (d.type == 12 || d.type == 13 || d.type == 14)) {
+        sameOrigin += u" OR BookingNum IN (SELECT BookingNumber FROM Bookings WHERE OrderNum = ?) OR GroupNum IN "_s
+                      u"(SELECT Number FROM Groups WHERE OrderNum = ?)"_s;
+        params << Variant(key.order) << Variant(key.order);
+    }
     const db::RecordsetPtr others = OpenCompanyRecordset(
         u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType IN (12, 13, 14, 15, 16, 17, 21) AND "_s
-        u"SupervisorCashupStatus = True AND BookingNum = ? AND GroupNum = ? AND ContractNum = ?"_s,
-        {Variant(id), Variant(d.booking), Variant(d.group), Variant(d.contract)}, db::CursorType::ForwardOnly,
-        db::LockType::ReadOnly);
+        u"SupervisorCashupStatus = True AND ("_s +
+            sameOrigin + u")"_s,
+        params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     std::vector<std::int32_t> candidates;
     for (; !others->eof(); others->moveNext())
         candidates.push_back(fields::readInt32(others->field(0).value()));

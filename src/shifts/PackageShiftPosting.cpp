@@ -193,13 +193,18 @@ Flow depositRefunded(Import& in, clsTransaction& t)
                 in.State().RefundLinesFiled = postinglookups::EvolutionDepositRefundLinesFiled(t.Id());
             } catch (const Error& e) {
                 in.State().JournalError = e.description();
+                in.LeaveForLookUp();
                 return Flow::Stop;
             }
         }
         const bool posted = in.Judged([&] { in.Posters().PostDepositRefund(in.State(), t); });
         in.State().RefundLinesFiled = 0;
-        if (!posted)
+        if (!posted) {
+            // Refused after some of its lines went in: the next posting looks for them.
+            if (in.evolution())
+                in.LeaveForLookUp();
             return Flow::Stop;
+        }
         in.Step();
         return Flow::Next;
     }

@@ -29,6 +29,8 @@
 #include "transactions/clsTransaction.h"
 #include "transactions/modPOS.h"
 
+#include <QScopeGuard>
+
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -227,6 +229,11 @@ void ShiftJournals::ImportShiftJournal(std::int16_t kind, const QString& account
                 const bool ownOverrides =
                     fields::readInt32(firstValue(u"SELECT TransactionType FROM TransactionHeader WHERE ID = ?"_s,
                                                  {Variant(m_state.CurrentTransactionId)}, u"TransactionType"_s)) == 11;
+                // Cleared also when the library raises, so that no later line takes them.
+                const auto cleared = qScopeGuard([this, ownOverrides] {
+                    if (ownOverrides)
+                        ClearEvoPostingOverrides();
+                });
                 if (ownOverrides) {
                     m_evo.EvoDebitGLAccount = pastelText(&clsPastelParameter::POSRecControlAcc);
                     m_evo.EvoCreditGLAccount = m_state.Settings.CashOnHandAcc;
@@ -234,8 +241,6 @@ void ShiftJournals::ImportShiftJournal(std::int16_t kind, const QString& account
                     m_evo.setCashUpType(11);
                 }
                 xeroevolution::PostCustomerPayoutEvolution(m_state, *this, entry, packageAccount);
-                if (ownOverrides)
-                    ClearEvoPostingOverrides();
                 break;
             }
             if (m_state.CurrentPaymentType == 2)
@@ -274,11 +279,11 @@ void ShiftJournals::ImportShiftJournal(std::int16_t kind, const QString& account
                 // Evolution has no closing receipts journal to take the other side: the money goes
                 // back to the customer's account out of the till's, through its cash book.
                 entry.AccountNo = packageAccount;
+                const auto cleared = qScopeGuard([this] { ClearEvoPostingOverrides(); });
                 m_evo.EvoCashbookDeposit = false;
                 m_evo.EvoCashbookBankAccount = m_state.Settings.CashOnHandAcc;
                 ApplyEvoCashbook(entry);
                 entry.MakeCashbookEntry(false);
-                ClearEvoPostingOverrides();
             } else
                 entry.MakeJournalEntry(false);
             break;

@@ -587,6 +587,23 @@ TEST_F(EvolutionCashUpKillTest, TwoInvoicesAlikeCutShortAreEachInTheCompanyOnce)
     twoAlikeCutShort(12, first, second);
 }
 
+// Two bookings under one order number of the customer's, invoiced on one day: the invoice of
+// the one marked is not taken for the other's.
+TEST_F(EvolutionCashUpKillTest, InvoicesOfTwoBookingsUnderOneCustomerOrderCutShortAreEachInTheCompanyOnce)
+{
+    hires();
+    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, "_s
+                      u"ClientDescription, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, "_s
+                      u"CreationTimestamp, Invoiced, DurationCharged, WebCreationTimeStamp, GroupNumber) VALUES "_s
+                      u"(32, 'DRILL1', 0, 'A', 'C1', 'Customer C1', #10 March 2026#, #08:00:00#, "_s
+                      u"#14 March 2026#, #08:00:00#, #10 March 2026#, False, 0, #10 March 2026#, 0)"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET OrderNum = 'PO-7'"_s);
+    PastelParameters()->setCustInvOrderNumField(1);
+    const std::int32_t first = hireDocument(12, 4, "40", "BookingNum, CustCode, DocumentNum", "31, 'C1', 'RI1'");
+    const std::int32_t second = hireDocument(12, 4, "40", "BookingNum, CustCode, DocumentNum", "32, 'C1', 'RI2'");
+    twoAlikeCutShort(12, first, second);
+}
+
 // A contract's credit notes given no numbers of their own: Evolution numbers them, and they are
 // found by the contract (a corporate customer's named with the invoices' adjective), the day and
 // the credit notes of ours marked before them.
@@ -657,6 +674,50 @@ TEST_F(EvolutionCashUpKillTest, ADepositRefundCutShortBetweenItsLinesGetsOnlyThe
         backToNotPosted();
         clear();
     }
+    // Refused at its due line, the account gone from the company: the control line stays in, the
+    // refund waits with its record, and once the account is back only the rest is filed.
+    SCOPED_TRACE("refused at the due line");
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    const QStringList once = lines();
+    for (int line = 0; line < 3; ++line)
+        drop(line);
+    backToNotPosted();
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE ID <> ?"_s, {Variant(cut)});
+    company->execute(u"UPDATE Accounts SET Account = '2299' WHERE Account = '2200'"_s);
+    cashUp(Link::Evolution);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = False"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings WHERE SourceKind = 'ShiftDocument' AND SourceId = "_s +
+                    QString::number(cut)),
+              1);
+    company->execute(u"UPDATE Accounts SET Account = '2200' WHERE Account = '2299'"_s);
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    EXPECT_EQ(str(lines()), str(once));
+
+    // An application of the deposit for the forfeited amount, under the same reference: not taken
+    // for the forfeit of the refund cut short before it.
+    SCOPED_TRACE("an application alike the forfeit");
+    backToNotPosted();
+    clear();
+    documents.push_back(document(Shift, 5, 0, "5", "0", u", ContractNum, CustCode, DocumentNum, PaymentDate"_s,
+                                 u", 9, 'C1', 'DA2', #14 March 2026 15:30:00#"_s));
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    QStringList withApplication = lines();
+    withApplication.sort();
+    company->execute(u"DELETE FROM PostAR WHERE AutoIdx = (SELECT MAX(AutoIdx) FROM PostAR WHERE Reference = "_s
+                     u"'ND000000' AND Amount + Tax = 5 AND Description = 'Deposit On Contract 9')"_s);
+    backToNotPosted();
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE ID <> ?"_s, {Variant(cut)});
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
+                      u"('ShiftDocument', "_s +
+                      QString::number(cut) + u", 1, #20 March 2026 09:00:00#)"_s);
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    QStringList posted = lines();
+    posted.sort();   // the forfeit filed again stands after the application
+    EXPECT_EQ(str(posted), str(withApplication));
 }
 
 // The workstation's posters, the library failing on the refundable charges' line as a setting the
