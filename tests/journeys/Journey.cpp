@@ -286,11 +286,17 @@ void Journey::poll()
     const qint64 pollFrom = threadCpuNs();
     const auto pollDone = [&] { m_harnessNs += threadCpuNs() - pollFrom; };
     if (m_failed) {
-        // Unwind: close what is still open so that every blocked step returns.
+        // Unwind: close what is still open so that every blocked step returns. A window that
+        // refuses to close is hidden once the unwinding has taken a step's wait, which ends its loop.
+        const bool force = m_clock.isValid() && m_clock.elapsed() - m_failedAt > m_timeoutMs;
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
-        else if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
+        else if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (force)
+                modal->hide();
+            else
+                modal->close();
+        }
         return;
     }
     measureQuiet();
@@ -339,6 +345,7 @@ void Journey::fail(const QString& message)
     if (m_failed)
         return;
     m_failed = true;
+    m_failedAt = m_clock.isValid() ? m_clock.elapsed() : 0;
     ADD_FAILURE() << "journey " << m_name.toStdString() << ": " << message.toStdString();
     if (QWidget* w = QApplication::activeModalWidget())
         screenshot(*w, QStringLiteral("failure"));

@@ -121,6 +121,7 @@ private:
     // The current wait: its start, the time in it the program did nothing, and what the last poll saw.
     QElapsedTimer m_clock;
     qint64 m_waitingSince = 0;
+    qint64 m_failedAt = 0;
     qint64 m_quietMs = 0;
     qint64 m_lastPollMs = 0;
     ProgramWork m_lastWork;

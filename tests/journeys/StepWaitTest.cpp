@@ -6,6 +6,7 @@
 #include "journeys/Journey.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -170,6 +171,33 @@ TEST(JourneyWaits, TheWrongWindowLeftStandingFailsOnceTheProgramIdles)
     EXPECT_THAT(failure, HasSubstr("; facing desk-wrongDone"));
     // Soon: not at the bound a working program has.
     EXPECT_LT(waited.elapsed(), 8 * QuietMs);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A window that will not close does not hold a failed journey: once the unwinding has taken a
+// step's wait it is hidden, and the journey returns.
+TEST(JourneyWaits, AWindowThatRefusesToCloseIsHiddenWhenTheJourneyUnwinds)
+{
+    class Stubborn : public QDialog {
+    public:
+        using QDialog::QDialog;
+
+    protected:
+        void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    };
+    Desk desk(QStringLiteral("desk-stubborn"), [](QObject& owner, std::function<void()>) {
+        QTimer::singleShot(0, &owner, [&owner] {
+            Stubborn stubborn(static_cast<QWidget*>(&owner));
+            stubborn.setObjectName(QStringLiteral("stubborn"));
+            stubborn.setGeometry(150, 150, 200, 100);
+            stubborn.exec();
+        });
+    });
+    Journey j(QStringLiteral("waits-stubborn"));
+    j.when(QStringLiteral("desk-stubborn"), QStringLiteral("work"), [&](QWidget& w) { j.click(w, QStringLiteral("Work")); });
+    j.when(QStringLiteral("report"), QStringLiteral("report"), [](QWidget&) {});
+    const std::string failure = failureOf(j, [&] { desk.show(); });
+    EXPECT_THAT(failure, HasSubstr("step \"report\": the window report did not come"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
