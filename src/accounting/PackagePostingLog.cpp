@@ -99,6 +99,16 @@ namespace {
 
 QString countText(const std::optional<std::int32_t>& count) { return count ? SqlNumber(*count) : u"NULL"_s; }
 
+std::vector<ledgerlink::AccountDocuments::HeldDocument>
+withoutNumber(const std::vector<ledgerlink::AccountDocuments::HeldDocument>& held)
+{
+    std::vector<ledgerlink::AccountDocuments::HeldDocument> unnumbered;
+    for (const auto& found : held)
+        if (found.number.trimmed().isEmpty())
+            unnumbered.push_back(found);
+    return unnumbered;
+}
+
 QString whereOf(PackagePostingLog::Source source, std::int32_t id)
 {
     return u" WHERE SourceKind = "_s + SqlString(PackagePostingLog::SourceName(source)) + u" AND SourceId = "_s +
@@ -328,10 +338,7 @@ std::optional<QString> PackagePostingLog::findDocument() const
     // Documents filed without a number have no number our history could own: the ones there
     // before the import are counted with the record, so one more is this document, when it
     // carries what this one does.
-    std::vector<ledgerlink::AccountDocuments::HeldDocument> unnumbered;
-    for (const auto& found : held)
-        if (found.number.trimmed().isEmpty())
-            unnumbered.push_back(found);
+    const std::vector<ledgerlink::AccountDocuments::HeldDocument> unnumbered = withoutNumber(held);
     const auto size = static_cast<std::int32_t>(unnumbered.size());
     m_unnumberedSeen = size;
     if (m_unnumberedBefore && size == *m_unnumberedBefore)
@@ -369,12 +376,8 @@ std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> PackagePo
     if (!documents)
         return std::nullopt;
     documents->SetDataPath(m_document->dataPath);
-    std::vector<ledgerlink::AccountDocuments::HeldDocument> unnumbered;
-    for (const auto& found : documents->Documents(m_document->accountCode, m_document->orderNumber,
-                                                  m_document->documentType))
-        if (found.number.trimmed().isEmpty())
-            unnumbered.push_back(found);
-    return unnumbered;
+    return withoutNumber(
+        documents->Documents(m_document->accountCode, m_document->orderNumber, m_document->documentType));
 }
 
 namespace {

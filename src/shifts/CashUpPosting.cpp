@@ -9,7 +9,6 @@
 #include "core/modGeneral/Lookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 #include "shifts/ShiftSupport.h"
 #include "transactions/clsTransactionShift.h"
@@ -168,11 +167,9 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
         } catch (const std::exception& e) {
             // A fault of the package's library fails this shift, never the cash-up: the shift stays
             // open with the fault shown, and what the package took is asked for next time.
-            const Error* error = dynamic_cast<const Error*>(&e);
             outcome = ShiftPostingOutcome{};
-            outcome.DocumentImportResult = error ? error->description() : QString::fromUtf8(e.what());
-            if (outcome.DocumentImportResult.isEmpty() || outcome.DocumentImportResult == u"0")
-                outcome.DocumentImportResult = u"The accounting package failed while the shift was posted."_s;
+            outcome.DocumentImportResult =
+                PackageFaultText(e, u"The accounting package failed while the shift was posted."_s);
         }
     }
     result.Succeeded = outcome.succeeded();

@@ -20,6 +20,7 @@
 #include "shifts/PosterSupport.h"
 #include "shifts/ShiftPosters.h"
 #include "shifts/ShiftQueries.h"
+#include "shifts/ShiftSupport.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/modPOS.h"
 
@@ -1040,11 +1041,8 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
         } catch (const std::exception& e) {
             // A fault of the package's library ends this shift's posting, never the cash-up; what
             // the package took before it is asked for by the next posting.
-            const Error* error = dynamic_cast<const Error*>(&e);
-            QString reason = error ? error->description() : QString::fromUtf8(e.what());
-            if (reason.isEmpty() || reason == u"0")
-                reason = u"The accounting package failed while posting transaction "_s + QString::number(t.Id()) +
-                         u"."_s;
+            const QString reason = PackageFaultText(
+                e, u"The accounting package failed while posting transaction "_s + QString::number(t.Id()) + u"."_s);
             m_state.DocumentError = reason;
             m_leaveForLookUp = true;
             RecordFailure(u"Transaction not posted"_s, reason, u"Transaction not posted!"_s);

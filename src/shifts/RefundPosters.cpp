@@ -156,11 +156,7 @@ void refundChargeEvolution(ShiftPostingState& state, const clsTransaction& t)
     j.SDGeneralTranType = pastel ? pastel->POSTranType() : QString();
     j.SDKestraTranCode = clsEvoTransactionTypes().CodeForTransaction(5);
     j.setSDKestraTranType(5);
-    if (j.IsOpenItemEntryRequired()) {
-        j.MakeJournalEntry(true);
-        j.MakeOpenItemEntry(QString(), -t.Price2());
-    } else
-        j.MakeJournalEntry(false);
+    j.MakeJournalEntryWithOpenItem(QString(), -t.Price2());
     if (!j.ErrorMessage().isEmpty() && j.ErrorMessage() != u"0")
         state.DocumentError = j.ErrorMessage();
 }

@@ -403,4 +403,11 @@ bool ShiftSupport::DeleteSelectedUserShift(const QString& shiftNumber)
     return true;
 }
 
+QString PackageFaultText(const std::exception& e, const QString& otherwise)
+{
+    const auto* error = dynamic_cast<const Error*>(&e);
+    const QString said = error ? error->description() : QString::fromUtf8(e.what());
+    return said.isEmpty() || said == u"0"_s ? otherwise : said;
+}
+
 } // namespace qb

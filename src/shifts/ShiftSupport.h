@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -119,5 +120,8 @@ public:
     // The shift has a money document, voided or not.
     static bool ShiftHasDocuments(const QString& shiftNumber);
 };
+
+// What a fault of the package's library says, or `otherwise` when it says nothing.
+QString PackageFaultText(const std::exception& e, const QString& otherwise);
 
 } // namespace qb

@@ -536,7 +536,6 @@ void frmAddUser::PrepareEditor()
         for (TextBox* box : {txtUserName, txtPassword, txtTagCode, txtFirstName, txtLastName}) {
             box->clear();
         }
-        lblMasterUserID->setText(u"0"_s);
         // A reused window must not carry the previous user's branches or departments into a new one.
         setShapeColour(shapeBranch, 0);
         setShapeColour(shapeManagerBranch, 0);
