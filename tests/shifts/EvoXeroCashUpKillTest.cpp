@@ -136,6 +136,14 @@ void linkWorkstation(Link link, const QString& folder)
     clock::pin(DateTime::fromDate(QDate(2026, 3, 20), QTime(9, 30)));
 }
 
+// The posting record an earlier posting cut short leaves for the source.
+void leftCutShort(const QString& kind, std::int32_t id)
+{
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES (?, ?, 1, "_s
+                      u"#20 March 2026 09:00:00#)"_s,
+                      {Variant(kind), Variant(id)});
+}
+
 void cashUp(Link link)
 {
     PackageShiftPosting posting(link == Link::Xero ? CashUpInterface::Xero : CashUpInterface::Evolution,
@@ -473,8 +481,7 @@ TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsFoundByItsCashLineOrLeftUnposte
 {
     const std::int32_t payout = document(Shift, 7, 0, "-30", "-30", u", CustCode, DocumentNum, PaymentDate"_s,
                                          u", 'C1', 'PO1', #14 March 2026 15:30:00#"_s);
-    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES ('ShiftDocument', "_s +
-                      QString::number(payout) + u", 1, #20 March 2026 09:00:00#)"_s);
+    leftCutShort(u"ShiftDocument"_s, payout);
     for (int posting = 0; posting < 2; ++posting) {
         SCOPED_TRACE(posting);
         QStringList errors;
@@ -517,9 +524,7 @@ TEST_F(EvolutionCashUpKillTest, AReversalCutShortIsFoundByItsCashBookLineOnce)
     for (int i = 0; i < 2; ++i) {
         documents.push_back(document(Shift, 9, 0, "-15", "0", u", CustCode, DocumentNum, PaymentDate"_s,
                                      u", 'C3', 'PR1', #14 March 2026 15:30:00#"_s));
-        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
-                          u"('ShiftDocument', "_s +
-                          QString::number(documents.back()) + u", 1, #20 March 2026 09:00:00#)"_s);
+        leftCutShort(u"ShiftDocument"_s, documents.back());
     }
     // The line of C3's link code the cut left, and one of a code it is the start of.
     for (const char* line : {"1, 3, 'Payment Reversal : EVO3'", "2, 10, 'Payment Reversal : EVO30'"})
@@ -566,9 +571,7 @@ void EvolutionCashUpKillTest::twoAlikeCutShort(int type, std::int32_t first, std
         company->execute(u"DELETE FROM InvNum WHERE AutoIndex = (SELECT MAX(AutoIndex) FROM InvNum)"_s);
         backToNotPosted();
         for (const std::int32_t id : {first, second})
-            ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
-                              u"('ShiftDocument', "_s +
-                              QString::number(id) + u", 1, #20 March 2026 09:00:00#)"_s);
+            leftCutShort(u"ShiftDocument"_s, id);
         ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE TransactionType <> "_s +
                           QString::number(type));
         cashUp(Link::Evolution);
@@ -665,9 +668,7 @@ TEST_F(EvolutionCashUpKillTest, ADepositRefundCutShortBetweenItsLinesGetsOnlyThe
         backToNotPosted();
         ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE ID <> ? AND ID <> ?"_s,
                           {Variant(cut), Variant(c.alikeOpen ? alike : cut)});
-        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
-                          u"('ShiftDocument', "_s +
-                          QString::number(cut) + u", 1, #20 March 2026 09:00:00#)"_s);
+        leftCutShort(u"ShiftDocument"_s, cut);
         cashUp(Link::Evolution);
         cashedUpWhole();
         EXPECT_EQ(str(lines()), str(once));
@@ -710,9 +711,7 @@ TEST_F(EvolutionCashUpKillTest, ADepositRefundCutShortBetweenItsLinesGetsOnlyThe
                      u"'ND000000' AND Amount + Tax = 5 AND Description = 'Deposit On Contract 9')"_s);
     backToNotPosted();
     ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE ID <> ?"_s, {Variant(cut)});
-    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
-                      u"('ShiftDocument', "_s +
-                      QString::number(cut) + u", 1, #20 March 2026 09:00:00#)"_s);
+    leftCutShort(u"ShiftDocument"_s, cut);
     cashUp(Link::Evolution);
     cashedUpWhole();
     QStringList posted = lines();
@@ -788,9 +787,7 @@ TEST_F(EvolutionCashUpKillTest, RefundableChargesGivenBackAreInTheCompanyOnceHow
             ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = False WHERE DocumentNum = ?"_s,
                               {Variant(u"CR%1"_s.arg(alike))});
         }
-        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
-                          u"('ShiftDocument', "_s +
-                          QString::number(cut) + u", 1, #20 March 2026 09:00:00#)"_s);
+        leftCutShort(u"ShiftDocument"_s, cut);
         cashUp(Link::Evolution);
         cashedUpWhole();
         EXPECT_EQ(str(lines()), str(once));
@@ -867,9 +864,7 @@ TEST_F(EvolutionCashUpKillTest, TheShiftsCashSalesJournalCutShortIsFoundByItsLin
                      u"'Cash sales', 0, 1)"_s);
     documents.push_back(document(Shift, 0, 0, "40", "0", u", DocumentNum, PaymentDate"_s,
                                  u", 'S1', #14 March 2026 15:30:00#"_s));
-    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
-                      u"('ShiftCashSales', "_s +
-                      QString::number(PackagePostingLog::ShiftKey(Shift)) + u", 1, #20 March 2026 09:00:00#)"_s);
+    leftCutShort(u"ShiftCashSales"_s, PackagePostingLog::ShiftKey(Shift));
     company->execute(u"INSERT INTO PostAR (AutoIdx, AccountLink, Description, Reference, TrCodeID, Amount, Tax) "_s
                      u"VALUES (900, 9, 'Shift Cash Sales', ?, 0, 40, 0)"_s,
                      {Variant(Shift)});
@@ -1042,9 +1037,7 @@ TEST_F(XeroCashUpKillTest, ACashSalesReceiptWithoutItsTaskGetsItOnce)
                                                "32|10|0|CASH01|0|15|0|0|0|CS000001||");
     // What the cut leaves: the receipt without its task, still owed, and the shift open.
     store->execute(u"DELETE FROM XeroTasks WHERE TaskType = 32"_s);
-    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES "_s
-                      u"('ShiftCashSaleReceipt', "_s +
-                      QString::number(PackagePostingLog::ShiftKey(Shift)) + u", 1, #20 March 2026 09:00:00#)"_s);
+    leftCutShort(u"ShiftCashSaleReceipt"_s, PackagePostingLog::ShiftKey(Shift));
     ExecuteCompanySql(u"UPDATE TransactionShift SET CashUpStatus = False"_s);
     cashUp(Link::Xero);
     cashedUpWhole();
