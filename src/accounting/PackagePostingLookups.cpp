@@ -208,21 +208,34 @@ int claimedLines(std::int32_t id, const QString& kinds, const QString& where, co
     return claimed;
 }
 
-// A payment reversal: one cash-book line on the customer's account under the shift's number,
-// described by that account, which every reversal of that customer in the shift shares; the
-// amount and the reversals already marked tell its own.
+// A payment reversal: two cash-book lines under the shift's number, the customer's and then the
+// cash sales', each described by the customer's account, which every reversal of that customer in
+// the shift shares; the amount and the reversals already marked tell its own. How many of its two
+// lines the company holds.
+int evolutionReversalLines(std::int32_t id, const ShiftDocument& d)
+{
+    const QString account = evolutionAccount(d.customer);
+    const QString description = u"Payment Reversal : "_s + account;
+    // The description is the start of another customer's ("R1" of "R10"): only whole ones count.
+    const int customerLines = evolutionCustomerLines(account, d.shift, description, true, d.price);
+    if (customerLines == 0)
+        return 0;
+    const int claimed =
+        claimedLines(id, u"9"_s, u"ShiftNumber = ? AND Price1 = ?"_s, {Variant(d.shift), Variant(d.price)}, account);
+    if (customerLines <= claimed)
+        return 0;
+    const QString cashSales = PastelParameters() ? PastelParameters()->CashSalesAcc() : QString();
+    const int cashSalesLines =
+        cashSales.isEmpty() ? 0 : evolutionCustomerLines(cashSales, d.shift, description, true, d.price);
+    return cashSalesLines > claimed ? 2 : 1;
+}
+
 Held evolutionReversal(std::int32_t id, const ShiftDocument& d)
 {
     if (d.customer.isEmpty() || d.shift.isEmpty())
         return Held::Unknown;
-    const QString account = evolutionAccount(d.customer);
-    // The description is the start of another customer's ("R1" of "R10"): only whole ones count.
-    const int lines = evolutionCustomerLines(account, d.shift, u"Payment Reversal : "_s + account, true, d.price);
-    if (lines == 0)
-        return Held::No;
-    const int claimed =
-        claimedLines(id, u"9"_s, u"ShiftNumber = ? AND Price1 = ?"_s, {Variant(d.shift), Variant(d.price)}, account);
-    return lines > claimed ? Held::Yes : Held::No;
+    // Cut between its lines, its poster files the missing one.
+    return evolutionReversalLines(id, d) == 2 ? Held::Yes : Held::No;
 }
 
 // A negative receipt or a contract's refund: one customer line under the document's number,
@@ -905,6 +918,14 @@ QString EvolutionRefundableInvoiceNumber(std::int32_t transactionId)
     return held == Held::Yes ? number : QString();
 }
 
+int EvolutionReversalLinesFiled(std::int32_t transactionId)
+{
+    const ShiftDocument d = shiftDocument(transactionId);
+    if (!d.found || d.type != 9 || d.customer.isEmpty() || d.shift.isEmpty())
+        return 0;
+    return evolutionReversalLines(transactionId, d);
+}
+
 int EvolutionDepositRefundLinesFiled(std::int32_t transactionId)
 {
     const ShiftDocument d = shiftDocument(transactionId);
@@ -945,6 +966,11 @@ Held XeroShiftDocument(std::int32_t transactionId)
         // poster finds its document in the store itself.
         return XeroCashupTransaction(transactionId, {EnumXeroCashupTransactionType_CashCustomerPayout,
                                                      EnumXeroCashupTransactionType_CashSupplierPayout})
+                   ? Held::Yes
+                   : Held::No;
+    case 9:
+        // A reversal's receipt on the cash sales comes after what it withdrew from the customer.
+        return XeroCashupTransaction(transactionId, {EnumXeroCashupTransactionType_UnallocatedFundsReceived})
                    ? Held::Yes
                    : Held::No;
     default:

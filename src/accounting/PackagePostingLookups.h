@@ -28,6 +28,8 @@ Held XeroShiftDocument(std::int32_t transactionId);
 // Of a deposit refund cut short, how many of its lines, from the first it files, the Evolution
 // company holds.
 int EvolutionDepositRefundLinesFiled(std::int32_t transactionId);
+// Of a payment reversal's two lines, the customer's and the cash sales', how many Evolution holds.
+int EvolutionReversalLinesFiled(std::int32_t transactionId);
 
 // Of a refundable-charges invoice cut short before the charge's line, the number Evolution filed
 // its invoice under; empty when the company does not hold it.

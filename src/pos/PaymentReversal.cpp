@@ -1,6 +1,7 @@
 #include "pos/PaymentReversal.h"
 
 #include "core/AccountingLink.h"
+#include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
 #include "core/RecordFields.h"
 #include "core/RowStamps.h"
@@ -136,8 +137,12 @@ ReversalOutcome ReversePayment(std::int32_t bookingNumber, const QString& custom
                           {Variant(letter(paidstatus::Returned))}, {Variant(bookingNumber)});
     out.SupplierPaid = !status.isEmpty() && status == letter(paidstatus::SupplierPaid);
 
-    // Posted last: a refused line leaves the company records as they were.
-    const QString result = PostReversalJournal(ReallocationEntryType(), PrepareReversalJournal(customer, receipt));
+    // Posted last: a refused line leaves the company records as they were. The journal is a
+    // Pastel Partner batch line; Evolution and Xero take the reversal with its shift, and without
+    // a package the documents are the books.
+    const bool pastelPartner = UsePastelInterface() && !EvolutionInterface() && !XeroInterface();
+    const QString result =
+        pastelPartner ? PostReversalJournal(ReallocationEntryType(), PrepareReversalJournal(customer, receipt)) : QString();
     if (!result.isEmpty() && result != u"0"_s) {
         out = ReversalOutcome{};
         out.Error = result;

@@ -125,6 +125,11 @@ void PackageShiftPosters::PostNegativeReceiptXero(ShiftPostingState& state, clsT
     xeroevolution::PostNegativeReceiptXero(state, transaction);
 }
 
+void PackageShiftPosters::PostPaymentReversalXero(ShiftPostingState& state, clsTransaction& transaction)
+{
+    xeroevolution::PostPaymentReversalXero(state, transaction);
+}
+
 void PackageShiftPosters::PostReceiptToXero(ShiftPostingState& state, const QString& /*shiftNumber*/)
 {
     xeroevolution::PostReceiptToXero(state);

@@ -65,6 +65,7 @@ public:
     void PostPayoutXero(ShiftPostingState& state, clsTransaction& transaction) override;
     void PostPayoutEvolution(ShiftPostingState& state, clsTransaction& transaction) override;
     void PostNegativeReceiptXero(ShiftPostingState& state, clsTransaction& transaction) override;
+    void PostPaymentReversalXero(ShiftPostingState& state, clsTransaction& transaction) override;
     void PostReceiptToXero(ShiftPostingState& state, const QString& shiftNumber) override;
 };
 

@@ -274,8 +274,24 @@ Flow unallocatedFunds(Import& in, clsTransaction& t)
 Flow paymentReversal(Import& in, clsTransaction& t)
 {
     if (in.xero())
-        return Flow::Next;
-    if (!journal(in, 5, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, t.CBEntryType())) {
+        return in.Judged([&] { in.Posters().PostPaymentReversalXero(in.State(), t); }) ? Flow::Next : Flow::Stop;
+    // Cut short between its two lines, Evolution holds the first of them already.
+    in.State().ReversalLinesFiled = 0;
+    if (in.CutShort() && in.evolution()) {
+        try {
+            in.State().ReversalLinesFiled = postinglookups::EvolutionReversalLinesFiled(t.Id());
+        } catch (const Error& e) {
+            in.State().JournalError = e.description();
+            in.LeaveForLookUp();
+            return Flow::Stop;
+        }
+    }
+    const bool posted = journal(in, 5, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, t.CBEntryType());
+    in.State().ReversalLinesFiled = 0;
+    if (!posted) {
+        // Refused after its first line went in: the next posting looks for it.
+        if (in.evolution())
+            in.LeaveForLookUp();
         in.RecordFailure(u"Journal not imported - ttPaymentReversal"_s, in.State().JournalError,
                          u"Journal not imported!"_s);
         return Flow::Stop;

@@ -276,16 +276,10 @@ void ShiftJournals::ImportShiftJournal(std::int16_t kind, const QString& account
             entry.Reference = m_state.PostingShiftNumber;
             entry.Amount = m_state.CurrentAmount;
             if (evolution()) {
-                // Evolution has no closing receipts journal to take the other side: the money goes
-                // back to the customer's account out of the till's, through its cash book.
-                entry.AccountNo = packageAccount;
-                const auto cleared = qScopeGuard([this] { ClearEvoPostingOverrides(); });
-                m_evo.EvoCashbookDeposit = false;
-                m_evo.EvoCashbookBankAccount = m_state.Settings.CashOnHandAcc;
-                ApplyEvoCashbook(entry);
-                entry.MakeCashbookEntry(false);
-            } else
-                entry.MakeJournalEntry(false);
+                reversalEvolution(entry, packageAccount);
+                return;
+            }
+            entry.MakeJournalEntry(false);
             break;
         case 6:
             entry.GDC = u"D"_s;
@@ -312,6 +306,40 @@ void ShiftJournals::ImportShiftJournal(std::int16_t kind, const QString& account
         if (!entry.ErrorMessage().isEmpty())
             m_state.JournalError = entry.ErrorMessage();
     });
+}
+
+// A reversal takes the receipt off the customer's account and onto the cash-sales account, as
+// the reallocation journal and the cash-sales line do elsewhere: the till keeps the money. With no
+// closing receipts journal on Evolution, both lines go through the till's cash book, the
+// customer's paid out and the cash sales' taken in, so that the bank comes out where it was.
+void ShiftJournals::reversalEvolution(clsJournalHelper& entry, const QString& customer)
+{
+    const auto cleared = qScopeGuard([this] { ClearEvoPostingOverrides(); });
+    const auto line = [&](clsJournalHelper& j, const QString& account, bool deposit) {
+        j.GDC = u"D"_s;
+        j.AccountNo = account;
+        j.Description = u"Payment Reversal : "_s + customer;
+        j.Reference = m_state.PostingShiftNumber;
+        // The reversal carries minus the receipt: the customer's line pays that much out.
+        j.Amount = -m_state.CurrentAmount;
+        m_evo.EvoCashbookDeposit = deposit;
+        m_evo.EvoCashbookBankAccount = m_state.Settings.CashOnHandAcc;
+        ApplyEvoCashbook(j);
+        j.MakeCashbookEntry(false);
+        if (!j.ErrorMessage().isEmpty())
+            m_state.JournalError = j.ErrorMessage();
+        return j.ErrorMessage().isEmpty();
+    };
+    // Cut short after the first line, the company holds it already.
+    if (m_state.ReversalLinesFiled < 1 && !line(entry, customer, false))
+        return;
+    if (m_state.ReversalLinesFiled < 2) {
+        clsJournalHelper cashSales;
+        cashSales.PastelUserId = entry.PastelUserId;
+        cashSales.TransactionDate = entry.TransactionDate;
+        cashSales.JobCode = entry.JobCode;
+        line(cashSales, m_state.Settings.CashSalesAcc, true);
+    }
 }
 
 void ShiftJournals::receipt(clsJournalHelper& entry, const QString& account, Currency deduction, Currency splitTotal,

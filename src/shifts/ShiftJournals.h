@@ -78,6 +78,7 @@ private:
     bool xero() const;
     bool evolution() const;
     void receiptOverrides(std::int16_t transactionType);
+    void reversalEvolution(clsJournalHelper& entry, const QString& customer);
     void receipt(clsJournalHelper& entry, const QString& account, Currency deduction, Currency splitTotal,
                  bool isSplit, std::int16_t entryType, bool cashBook);
     // The batch of a split receipt's first part as the package's line of it holds it.

@@ -197,6 +197,11 @@ void ShiftPosters::PostNegativeReceiptXero(ShiftPostingState& state, clsTransact
     documentNotAvailable(state, "Negative receipts");
 }
 
+void ShiftPosters::PostPaymentReversalXero(ShiftPostingState& state, clsTransaction& /*transaction*/)
+{
+    documentNotAvailable(state, "Payment reversals");
+}
+
 void ShiftPosters::PostReceiptToXero(ShiftPostingState& state, const QString& /*shiftNumber*/)
 {
     journalNotAvailable(state, "The receipt of the cash sales");

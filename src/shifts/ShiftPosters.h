@@ -69,6 +69,7 @@ public:
     virtual void PostContractPaymentXero(ShiftPostingState& state, clsTransaction& transaction);
     virtual void PostAccountPaymentXero(ShiftPostingState& state, clsTransaction& transaction);
     virtual void PostNegativeReceiptXero(ShiftPostingState& state, clsTransaction& transaction);
+    virtual void PostPaymentReversalXero(ShiftPostingState& state, clsTransaction& transaction);
     virtual void PostReceiptToXero(ShiftPostingState& state, const QString& shiftNumber);
 };
 

@@ -33,6 +33,8 @@ void PostSupplierPayoutEvolution(const ShiftPostingState& state, const ShiftJour
                                  const QString& account);
 
 void PostNegativeReceiptXero(ShiftPostingState& state, clsTransaction& transaction);
+// A payment reversal under Xero: the receipt taken off the customer and received on the cash sales.
+void PostPaymentReversalXero(ShiftPostingState& state, clsTransaction& transaction);
 
 // The receipt of the shift's cash-sales invoice (LastDocumentNumber) for its document total.
 void PostReceiptToXero(ShiftPostingState& state);

@@ -2,6 +2,7 @@
 
 #include "ReceiptRecordsFixture.h"
 
+#include "core/AccountingWorkstation.h"
 #include "platform/system/Regional.h"
 
 namespace qb::test {
@@ -15,6 +16,7 @@ protected:
         ReceiptRecordsFixture::SetUp();
         clock::pin(DateTime::fromDate(QDate(2024, 3, 5), QTime(9, 0)));
         answerJournal(u"0"_s);
+        UsePastelInterface() = true;
         ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status, CashupStatus) VALUES "
                           "('SFT00001', 7, False, True), ('SFT00002', 7, False, False)"_s);
         ExecuteCompanySql(u"DELETE FROM PastelParameter"_s);
@@ -24,6 +26,7 @@ protected:
     }
     void TearDown() override
     {
+        UsePastelInterface() = EvolutionInterface() = XeroInterface() = false;
         ReceiptRecordsFixture::TearDown();
         clock::unpin();
     }
@@ -58,6 +61,30 @@ TEST_F(PaymentReversalTest, AReceiptIsReversedByADocumentAMatchAStatusAndAJourna
               (QStringList{u"-1234.56"_s, u"1234.56"_s}));
     EXPECT_EQ(status(1), u"A"_s);
     EXPECT_EQ(posted.fields, u"5|105|D|CUSTOME|REC00000|Kestra receipt REC0000001X reallocation|1234.56|0|2024-03-05"_s);
+}
+
+// The reallocation journal is a Pastel Partner batch line: Evolution and Xero take the reversal
+// with its shift's posting, and without a package the documents are the books.
+TEST_F(PaymentReversalTest, OnlyAPastelPartnerWorkstationPostsTheJournal)
+{
+    answerJournal(u"Error Creating file"_s);
+    struct Case {
+        const char* name;
+        bool pastel, evolution, xero;
+    };
+    for (const Case c : {Case{"Evolution", true, true, false}, Case{"Xero", false, false, true},
+                         Case{"no package", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        ExecuteCompanySql(u"DELETE FROM TransactionHeader WHERE TransactionType = 9"_s);
+        UsePastelInterface() = c.pastel;
+        EvolutionInterface() = c.evolution;
+        XeroInterface() = c.xero;
+        posted.fields.clear();
+        const ReversalOutcome out = reverse(offered().value(0));
+        EXPECT_EQ(out.Error, QString());
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 9"_s), 1);
+        EXPECT_EQ(posted.fields, QString());
+    }
 }
 
 TEST_F(PaymentReversalTest, ARefusedJournalWritesNothing)

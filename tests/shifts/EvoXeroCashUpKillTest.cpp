@@ -1,5 +1,5 @@
-// A supervisor's cash-up posting a shift of account payments, deposits and negative receipts to
-// the Evolution company (the stand-in company database of the built library), there with payment
+// A supervisor's cash-up posting a shift of account payments, deposits, negative receipts and
+// payment reversals to the Evolution company (the stand-in company database of the built library), there with payment
 // reversals, a deposit refund and the invoices and credit notes of a booking and a contract as
 // well, and, with a contract payment as well, to the Xero store; ended as kill -9 leaves it just
 // before each write to the documents, the shift, the posting records and the Xero payment records
@@ -332,6 +332,8 @@ protected:
               "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (1, 'C1', 'One', 0, 1)",
               "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (2, 'C2', 'Two', 0, 1)",
               "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (3, 'EVO3', 'Three', 0, 1)",
+              // The cash sales, which a payment reversal moves its receipt to.
+              "INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (4, 'CASH01', 'Cash', 0, 1)",
               "INSERT INTO Accounts (AccountLink, Account, Description) VALUES (7, '2100', 'Deposits held')",
               "INSERT INTO Accounts (AccountLink, Account, Description) VALUES (8, '2200', 'Deposits due')",
               "INSERT INTO _rtblAgents (idAgents, cAgentName) VALUES (4, 'Ann')"})
@@ -513,11 +515,12 @@ TEST_F(EvolutionCashUpKillTest, APayoutCutShortIsFoundByItsCashLineOrLeftUnposte
     EXPECT_EQ(lines().filter(u"|PO1|"_s).size(), 1);
 }
 
-// A payment reversal files one cash-book line on the customer's account under the shift's
-// number, paid out of the till's account and described by the customer's account, which each
-// reversal of that customer shares. Cut short, the line Evolution took is found for one of two
-// alike reversals and marks it; the other is posted once, and the shift is cashed up.
-TEST_F(EvolutionCashUpKillTest, AReversalCutShortIsFoundByItsCashBookLineOnce)
+// A payment reversal files two cash-book lines under the shift's number, each described by the
+// customer's account, which each reversal of that customer shares: the customer's, paid out of the
+// till's account, and the cash sales', taken in again. Two alike reversals cut short, with both
+// lines of one in the company and only the customer's line of the other: the first is found and
+// marked, the second gets its cash-sales line alone, and the shift is cashed up.
+TEST_F(EvolutionCashUpKillTest, AReversalCutShortIsFoundByItsCashBookLinesAndGetsOnlyTheMissingOne)
 {
     company->execute(u"INSERT INTO Client (DCLink, Account, Name, On_Hold, iAgeingMethod) VALUES (10, 'EVO30', "_s
                      u"'Thirty', 0, 1)"_s);
@@ -526,10 +529,13 @@ TEST_F(EvolutionCashUpKillTest, AReversalCutShortIsFoundByItsCashBookLineOnce)
                                      u", 'C3', 'PR1', #14 March 2026 15:30:00#"_s));
         leftCutShort(u"ShiftDocument"_s, documents.back());
     }
-    // The line of C3's link code the cut left, and one of a code it is the start of.
-    for (const char* line : {"1, 3, 'Payment Reversal : EVO3'", "2, 10, 'Payment Reversal : EVO30'"})
-        company->execute(u"INSERT INTO _btblCbBatchLines (idBatchLines, iAccountID, cDescription, iBatchesID, "_s
-                         u"cReference, fDebit, fCredit, fTaxAmount, iModule) VALUES (%1, 99, ?, 15, 0, 0, 1)"_s.arg(
+    // The lines the cuts left, and those of a code C3's link code is the start of.
+    for (const char* line :
+         {"1, 3, 'Payment Reversal : EVO3', 0, 15", "2, 3, 'Payment Reversal : EVO3', 0, 15",
+          "3, 4, 'Payment Reversal : EVO3', 15, 0", "4, 10, 'Payment Reversal : EVO30', 0, 15",
+          "5, 4, 'Payment Reversal : EVO30', 15, 0"})
+        company->execute(u"INSERT INTO _btblCbBatchLines (idBatchLines, iAccountID, cDescription, fDebit, fCredit, "_s
+                         u"iBatchesID, cReference, fTaxAmount, iModule) VALUES (%1, 99, ?, 0, 1)"_s.arg(
                              QString::fromLatin1(line)),
                          {Variant(Shift)});
     QStringList errors;
@@ -539,14 +545,17 @@ TEST_F(EvolutionCashUpKillTest, AReversalCutShortIsFoundByItsCashBookLineOnce)
     CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; }).PostShiftsToPackage(choice, import);
     EXPECT_EQ(str(errors).find("cut short"), std::string::npos) << str(errors);
     cashedUpWhole();
-    // The customer's account, and the bank account of the batch the new line went into.
+    // The accounts, and the bank account of the batch the new line went into.
     EXPECT_EQ(str(rows(company, u"SELECT c.Account, l.cReference, l.cDescription, l.fDebit, l.fCredit, a.Account "_s
                                 u"FROM _btblCbBatchLines l INNER JOIN Client c ON c.DCLink = l.iAccountID LEFT JOIN "_s
                                 u"_btblCbBatches b ON b.idBatches = l.iBatchesID LEFT JOIN Accounts a ON "_s
                                 u"a.AccountLink = b.iGLBankAccId ORDER BY l.idBatchLines"_s)),
-              "EVO3|SFT00007|Payment Reversal : EVO3|15|0|\n"
-              "EVO30|SFT00007|Payment Reversal : EVO30|15|0|\n"
-              "EVO3|SFT00007|Payment Reversal : EVO3|15|0|8400");
+              "EVO3|SFT00007|Payment Reversal : EVO3|0|15|\n"
+              "EVO3|SFT00007|Payment Reversal : EVO3|0|15|\n"
+              "CASH01|SFT00007|Payment Reversal : EVO3|15|0|\n"
+              "EVO30|SFT00007|Payment Reversal : EVO30|0|15|\n"
+              "CASH01|SFT00007|Payment Reversal : EVO30|15|0|\n"
+              "CASH01|SFT00007|Payment Reversal : EVO3|15|0|8400");
 }
 
 // Two documents of one type alike in all Evolution keeps but their notes, both cut short with
@@ -929,6 +938,10 @@ protected:
         documents.push_back(document(Shift, 10, 0, "-25", "0",
                                      u", CustCode, DocumentNum, NegRcptOriginalTranID, PaymentDate"_s,
                                      u", 'C1', 'NR1', %1, #14 March 2026 15:30:00#"_s.arg(documents[0])));
+        // A payment reversal of the second payment, whose receipt moves to the cash sales.
+        documents.push_back(document(Shift, 9, -1, "-11", "0",
+                                     u", CustCode, DocumentNum, NegRcptOriginalTranID, PaymentDate"_s,
+                                     u", 'C2', 'PR1', %1, #14 March 2026 15:30:00#"_s.arg(documents[1])));
         paymentRecords();
         cashSales();
         ASSERT_NO_FATAL_FAILURE(linkWorkstation(Link::Xero, folder.path()));
@@ -985,7 +998,9 @@ protected:
         for (const char* table : {"XeroOverpayments", "XeroOverpaymentAllocations", "XeroBookingPayments"})
             ExecuteCompanySql(u"DELETE FROM "_s + QString::fromLatin1(table));
         ExecuteCompanySql(u"INSERT INTO XeroOverpayments (XeroOverpaymentKestraID, TransactionHeaderID, "_s
-                          u"AmountReceived, XeroOverpaymentXeroID) VALUES (1, %1, 25, 'XOP-1')"_s.arg(documents[0]));
+                          u"AmountReceived, XeroOverpaymentXeroID) VALUES (1, %1, 25, 'XOP-1'), (2, %2, 11, 'XOP-2')"_s
+                              .arg(documents[0])
+                              .arg(documents[1]));
         ExecuteCompanySql(u"INSERT INTO XeroOverpaymentAllocations (XeroOverpaymentAllocationID, "_s
                           u"XeroOverpaymentKestraID, TransactionHeaderID, BookingNumber, InvoiceNumber, "_s
                           u"AmountAllocated, AllocationXeroID) VALUES (1, 1, %1, 5, 'IN7', 10, 'XAL-1'), "_s
