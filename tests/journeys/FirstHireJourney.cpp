@@ -230,6 +230,8 @@ void queueCashierCashUp(Journey& j)
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNumberDesc"))), QStringLiteral("SFT00001"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtShiftTotal"))), amount(2 * hire()));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtShortage"))), amount(-hire()));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShortageMadeOf"))),
+                  QStringLiteral("Counted 0.00 less expected ") + amount(hire()));
         j.choose(j.find(w, QStringLiteral("ComboTransactionType")), QStringLiteral("All Transactions"));
         j.screenshot(w, QStringLiteral("shift to count"));
         j.click(w, QStringLiteral("Money Count"));
@@ -241,11 +243,14 @@ void queueCashierCashUp(Journey& j)
         notes.selectAll();
         j.typeInto(notes, QString::number(hire() / 50));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblCashAmount"))), amount(hire()));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftTotalCashAmount"))), amount(hire()));
         j.screenshot(w, QStringLiteral("counted"));
         j.click(w, QStringLiteral("Accept"));
     });
     j.when(QStringLiteral("frmPOSCashUp"), QStringLiteral("counted"), [&j](QWidget& w) {
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("txtShortage"))), amount(0));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShortageMadeOf"))),
+                  QStringLiteral("Counted %1 less expected %1").arg(amount(hire())));
         j.screenshot(w, QStringLiteral("nothing short"));
         j.click(w, QStringLiteral("Cash Up"));
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftStatus"))), QStringLiteral("CLOSED"));
@@ -268,6 +273,7 @@ void queueSupervisorCashUp(Journey& j)
     });
     j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor cash-up"), [&j, &prompts](QWidget& w) {
         j.clickCell(w, QStringLiteral("SFT00001"));
+        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftTotal"))), amount(2 * hire()));
         j.screenshot(w, QStringLiteral("closed shift"));
         prompts.expectMsgBox(QStringLiteral("Batch Shift selected.Continue Cashup?")).answer(ui::vbYes);
         prompts.expectMsgBox(QStringLiteral("Continue Cashup?")).answer(ui::vbYes);
