@@ -17,6 +17,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace qb {
@@ -39,6 +41,55 @@ using fields::readMoney;
 using fields::readModified;
 using fields::readText;
 using fields::readPlain;
+
+// The number an identifier's LONG column holds beside its text: the digits' value while they fit a
+// LONG, else none (Null), so that no reader of the LONG takes 0 or a cut number for it.
+std::optional<std::int32_t> numberBeside(const QString& text)
+{
+    // Trimmed as the load trims the text, so that the two agree again when read back.
+    const QString typed = fields::readText(Variant(text));
+    if (typed.isEmpty() || typed.size() > 10)
+        return std::nullopt;
+    for (const QChar c : typed)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const qlonglong value = typed.toLongLong();
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> storedNumber(const Variant& v)
+{
+    return v.isNull() ? std::nullopt : std::optional(fields::readInt32(v));
+}
+
+// A row stored before the text columns holds the LONG alone, read as its digits.
+QString readTyped(const Variant& v) { return QString::number(fields::readInt32(v)); }
+Variant bindTyped(const QString& v)
+{
+    const std::optional<std::int32_t> number = numberBeside(v);
+    return number ? Variant(*number) : Variant::null();
+}
+
+// The identifier as typed from its text column, while the LONG beside it still holds what was
+// written with it; a row saved by a program that writes only the LONG (or before the text column
+// was added) is read from the LONG.
+QString readTypedBeside(const db::Recordset& rs, const QString& numberColumn, const QString& textColumn)
+{
+    const Variant number = rs.value(numberColumn);
+    const Variant text = rs.value(textColumn);
+    if (!text.isNull()) {
+        const QString typed = fields::readText(text);
+        if (numberBeside(typed) == storedNumber(number))
+            return typed;
+    }
+    return readTyped(number);
+}
+
+// The text columns of the identifiers, after the row's other columns.
+const QString AccountNumberText = u"AccountNumberText"_s;
+const QString ChequeNumberText = u"ChequeNumberText"_s;
 
 Variant bindPlainDay(const DateTime& v) { return fields::bindDay(v); }
 using fields::bindBool;
@@ -141,6 +192,8 @@ void clsGroupReservation::LoadFromRS(db::Recordset& rs)
 #define QB_GROUP_READ(kind, name, column, reset) m_##name = read##kind(rs.value(QStringLiteral(column)));
     QB_GROUP_COLUMNS(QB_GROUP_READ)
 #undef QB_GROUP_READ
+    m_AccountNumber = readTypedBeside(rs, u"AccountNumber"_s, AccountNumberText);
+    m_ChequeNumber = readTypedBeside(rs, u"ChequeNumber"_s, ChequeNumberText);
     m_storedLastModified = stampOf(rs.value(u"LastModified"_s));
 }
 
@@ -281,7 +334,7 @@ namespace {
 const QStringList& groupColumns()
 {
 #define QB_GROUP_NAME(kind, name, column, reset) QStringLiteral(column),
-    static const QStringList names = {QB_GROUP_COLUMNS(QB_GROUP_NAME)};
+    static const QStringList names = {QB_GROUP_COLUMNS(QB_GROUP_NAME) AccountNumberText, ChequeNumberText};
 #undef QB_GROUP_NAME
     return names;
 }
@@ -333,6 +386,7 @@ void clsGroupReservation::WriteGroupRow()
         }
         values.append(bindInt32(m_Number));
         QB_GROUP_COLUMNS(QB_GROUP_WRITE)
+        values << bindText(m_AccountNumber) << bindText(m_ChequeNumber);
         ExecuteCompanySql(groupInsertText(), values);
     } else {
         // Tested under the save's write lock, so no other save comes between the test and the
@@ -342,6 +396,7 @@ void clsGroupReservation::WriteGroupRow()
             throw db::rowCannotBeLocated();
         m_LastModified = fields::nextStamp(stored.stamp);
         QB_GROUP_COLUMNS(QB_GROUP_WRITE)
+        values << bindText(m_AccountNumber) << bindText(m_ChequeNumber);
         values.append(bindInt32(m_Number));
         ExecuteCompanySql(groupUpdateText(), values);
     }

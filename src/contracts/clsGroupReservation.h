@@ -57,8 +57,8 @@ class Recordset;
     X(Bool, CNIsRefundDue, "CNIsRefundDue", false)                                                                   \
     X(Bool, IsOpenCheque, "IsOpenCheque", false)                                                                     \
     X(Text, BankName, "BankName", QString())                                                                         \
-    X(Int32, AccountNumber, "AccountNumber", 0)                                                                      \
-    X(Int32, ChequeNumber, "ChequeNumber", 0)                                                                        \
+    X(Typed, AccountNumber, "AccountNumber", QStringLiteral("0"))                                                    \
+    X(Typed, ChequeNumber, "ChequeNumber", QStringLiteral("0"))                                                      \
     X(Bool, EditLock, "EditLock", false)                                                                             \
     X(Money, Discount, "Discount", Currency())                                                                       \
     X(Int16, DayLimit, "DayLimit", 0)                                                                                \
@@ -75,10 +75,16 @@ class Recordset;
 namespace group_column {
 using namespace fields::kinds;
 using PlainDay = DateTime;     // a calendar date read as stored
+// An identifier of digits (the open cheque's account and cheque numbers), kept as typed in a text
+// column of its own; its LONG column holds the number beside it while it fits one.
+using Typed = QString;
 } // namespace group_column
 
 class clsGroupReservation {
 public:
+    // The most characters the row keeps of the open cheque's account number and cheque number.
+    static constexpr int OpenChequeNumberWidth = 30;
+
     clsGroupReservation();
     ~clsGroupReservation();
     clsGroupReservation(const clsGroupReservation&) = delete;

@@ -67,6 +67,8 @@ const QStringList storedGroups = {
     u"MonthlyRecovery integer:0"_s,
     u"FixedTermUnit integer:0"_s,
     u"XeroInvoiced integer:0"_s,
+    u"AccountNumberText text:'2147483647'"_s,
+    u"ChequeNumberText text:'0'"_s,
     u"Number integer:1"_s,
     u"Description text:''''''"_s,
     u"Status text:'P'"_s,
@@ -115,6 +117,8 @@ const QStringList storedGroups = {
     u"MonthlyRecovery integer:0"_s,
     u"FixedTermUnit integer:32767"_s,
     u"XeroInvoiced integer:0"_s,
+    u"AccountNumberText text:'2147483647'"_s,
+    u"ChequeNumberText text:'0'"_s,
 };
 
 class GroupReservationTest : public test::BookingFixture {
@@ -197,8 +201,8 @@ TEST_F(GroupReservationTest, EveryColumnMakesTheRoundTripAndANewContractStartsFr
     g.setCNIsRefundDue(true);
     g.setIsOpenCheque(true);
     g.setBankName(u"Bank"_s);
-    g.setAccountNumber(123456);
-    g.setChequeNumber(77);
+    g.setAccountNumber(u"123456"_s);
+    g.setChequeNumber(u"77"_s);
     g.setEditLock(true);
     g.setDiscount(cur(5.5));
     g.setDayLimit(9);
@@ -247,8 +251,8 @@ TEST_F(GroupReservationTest, EveryColumnMakesTheRoundTripAndANewContractStartsFr
     EXPECT_TRUE(r.CNIsRefundDue());
     EXPECT_TRUE(r.IsOpenCheque());
     EXPECT_EQ(r.BankName(), u"Bank"_s);
-    EXPECT_EQ(r.AccountNumber(), 123456);
-    EXPECT_EQ(r.ChequeNumber(), 77);
+    EXPECT_EQ(r.AccountNumber(), u"123456"_s);
+    EXPECT_EQ(r.ChequeNumber(), u"77"_s);
     EXPECT_TRUE(r.EditLock());
     EXPECT_EQ(r.Discount(), cur(5.5));
     EXPECT_EQ(r.DayLimit(), 9);
@@ -674,6 +678,63 @@ TEST_F(GroupReservationTest, RemovedLinesAreCancelledOnceAndAContractWithoutCont
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Deposits WHERE ResNum = 0"_s), 0);
 }
 
+// The open cheque's numbers are identifiers: they come back as typed, leading zeros and all, also
+// when longer than a LONG holds; the LONG columns keep the number beside them only while it fits.
+TEST_F(GroupReservationTest, AnOpenChequesNumbersComeBackAsTyped)
+{
+    struct Case {
+        const char* account;
+        const char* cheque;
+        const char* storedLongs;   // AccountNumber|ChequeNumber as stored
+    };
+    const Case cases[] = {
+        {"062000124", "000123", "62000124|123"},
+        {"12345678901", "0100234", "NULL|100234"},
+        {"2147483648", "2147483647", "NULL|2147483647"},
+        {"0", "0", "0|0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        clsGroupReservation g;
+        g.setNumber(0);
+        g.setClientCode(u"C1"_s);
+        g.setIsOpenCheque(true);
+        g.setAccountNumber(QString::fromLatin1(c.account));
+        g.setChequeNumber(QString::fromLatin1(c.cheque));
+        g.Save();
+        const QString where = u" FROM Groups WHERE Number = "_s + QString::number(g.Number());
+        EXPECT_EQ(CompanyConnection()
+                      ->openNativeRecordset(u"SELECT quote(AccountNumber) || '|' || quote(ChequeNumber)"_s + where)
+                      ->field(0)
+                      .value()
+                      .toString(),
+                  QString::fromLatin1(c.storedLongs));
+        for (int save = 0; save < 2; ++save) {
+            clsGroupReservation r;
+            r.setNumber(g.Number());
+            EXPECT_EQ(r.AccountNumber(), QString::fromLatin1(c.account));
+            EXPECT_EQ(r.ChequeNumber(), QString::fromLatin1(c.cheque));
+            r.Save();   // a second save writes them back unchanged
+        }
+    }
+
+    // A row saved before the text columns were added, or by a program that writes only the LONG
+    // columns, is read from those.
+    const std::int32_t number = newContract();
+    ExecuteCompanySql(u"UPDATE Groups SET AccountNumber = 62000124, ChequeNumber = 100234, "
+                      u"AccountNumberText = NULL, ChequeNumberText = NULL WHERE Number = "_s +
+                      QString::number(number));
+    clsGroupReservation old;
+    old.setNumber(number);
+    EXPECT_EQ(old.AccountNumber(), u"62000124"_s);
+    EXPECT_EQ(old.ChequeNumber(), u"100234"_s);
+    old.setAccountNumber(u"062000124"_s);
+    old.Save();
+    ExecuteCompanySql(u"UPDATE Groups SET ChequeNumber = 555 WHERE Number = "_s + QString::number(number));
+    old.setNumber(number);
+    EXPECT_EQ(old.AccountNumber(), u"062000124"_s);
+    EXPECT_EQ(old.ChequeNumber(), u"555"_s);
+}
 
 // The contract's row as the literal statements stored it: an insert and an update, with the
 // modification stamp to the hundredth, dates with a time of day, money with and without a
@@ -692,7 +753,7 @@ TEST_F(GroupReservationTest, EveryColumnIsStoredAsItsLiteralStoredIt)
     g.setCNDate(DateTime::fromDate(QDate(2024, 4, 20), QTime(23, 59, 59, 800)));
     g.setDiscount(Currency::fromInt(-5));
     g.setDayLimit(-32768);
-    g.setAccountNumber(2147483647);
+    g.setAccountNumber(u"2147483647"_s);
     g.setRainDay(true);
     g.Save();
     QStringList rows = test::storedRow(*CompanyConnection(), u"Groups"_s, u"Number = "_s + QString::number(g.Number()));

@@ -382,7 +382,7 @@ QStringList columnsOf(const QString& path, const QString& table)
     return names;
 }
 
-// The table as a database stored before the columns no ladder step adds, with a row.
+// The tables as a database stored before the columns no ladder step adds, each with a row.
 void storeWithoutLateColumns(const QString& path)
 {
     auto c = openCompany(path);
@@ -391,6 +391,25 @@ void storeWithoutLateColumns(const QString& path)
     c->execute(QStringLiteral("INSERT INTO WaitingLock (LockKey, LockStatus) VALUES ('RB', True)"));
     c->execute(QStringLiteral("DROP TABLE PackagePostings"));
     c->execute(QStringLiteral("DROP TABLE PackageOpenItems"));
+    // A contract whose open cheque's numbers are held by the LONG columns alone.
+    schema::Table groups = *schema::findTable(QStringLiteral("Groups"));
+    std::erase_if(groups.columns, [](const schema::Column& column) { return column.addedAfterLadder; });
+    c->execute(QStringLiteral("DROP TABLE Groups"));
+    c->execute(schema::createTableSql(groups));
+    c->execute(QStringLiteral("INSERT INTO Groups (Number, IsOpenCheque, AccountNumber, ChequeNumber) "
+                              "VALUES (8, True, 62000124, 100234)"));
+}
+
+// The stored open cheque of that contract: its LONG columns, then its text columns.
+QString storedCheque(const QString& path)
+{
+    return openCompany(path)
+        ->openNativeRecordset(QStringLiteral("SELECT AccountNumber || ':' || ChequeNumber || ':' || "
+                                             "quote(AccountNumberText) || ':' || quote(ChequeNumberText) "
+                                             "FROM Groups WHERE Number = 8"))
+        ->field(0)
+        .value()
+        .toString();
 }
 
 } // namespace
@@ -403,6 +422,10 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
     ASSERT_EQ(current, (QStringList{QStringLiteral("LockKey"), QStringLiteral("LockStatus"), QStringLiteral("HolderName"),
                                     QStringLiteral("HolderProcess"), QStringLiteral("HolderMark"),
                                     QStringLiteral("LockedSince")}));
+    const QStringList groups = columnsOf(path, QStringLiteral("Groups"));
+    ASSERT_EQ(groups.mid(groups.size() - 2),
+              (QStringList{QStringLiteral("AccountNumberText"), QStringLiteral("ChequeNumberText")}));
+    const QString cheque = QStringLiteral("62000124:100234:NULL:NULL");
 
     storeWithoutLateColumns(path);
     {
@@ -410,6 +433,8 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
         RunSchemaUpdate();
     }
     EXPECT_EQ(columnsOf(path, QStringLiteral("WaitingLock")), current);
+    EXPECT_EQ(columnsOf(path, QStringLiteral("Groups")), groups);
+    EXPECT_EQ(storedCheque(path), cheque);
     // A table no step creates is made whole.
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 10);
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackageOpenItems")).size(), 14);
@@ -427,6 +452,8 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
     test::prompts().expectMsgBox("Quellbay has updated your database to Version 7.402");
     RunSchemaUpdate();
     EXPECT_EQ(columnsOf(path, QStringLiteral("WaitingLock")), current);
+    EXPECT_EQ(columnsOf(path, QStringLiteral("Groups")), groups);
+    EXPECT_EQ(storedCheque(path), cheque);
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 10);
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackageOpenItems")).size(), 14);
 }

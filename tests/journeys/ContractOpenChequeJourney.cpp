@@ -1,7 +1,8 @@
 // An open cheque in place of a deposit, as the counter takes it: a new contract for a customer who
 // must leave a deposit takes the trailer, the cheque's number, account and bank are typed on the
-// deposit tab and saved; the contract opened again from the toolbar shows the cheque, keeps it
-// through a second save, and the trailer goes on rent against it.
+// deposit tab and saved (an account number longer than the contract keeps refused as its box is
+// left); the contract opened again from the toolbar shows the cheque, its numbers with their
+// leading zeros, keeps it through a second save, and the trailer goes on rent against it.
 
 #include "journeys/ContractSetUp.h"
 #include "journeys/FirstDaySetUp.h"
@@ -10,6 +11,7 @@
 
 #include "core/clsPOSParameter.h"
 #include "core/modDataAccess.h"
+#include "support/ScriptedPromptsFixture.h"
 
 #include <QAbstractButton>
 #include <QStringList>
@@ -20,19 +22,19 @@
 namespace qb::journey {
 namespace {
 
-// The cheque as the contract row holds it: "open", its number, account and bank.
+// The cheque as the contract row holds it: "open", its number and account as typed, and the bank.
 QString storedCheque()
 {
     const auto value = [](const char* column) {
         return companyValue(QStringLiteral("SELECT %1 FROM Groups WHERE OrderNum = 'PO-77'").arg(QLatin1String(column)));
     };
     QStringList parts{value("IsOpenCheque").toBool() ? QStringLiteral("open") : QStringLiteral("none")};
-    for (const char* column : {"ChequeNumber", "AccountNumber", "BankName"})
+    for (const char* column : {"ChequeNumberText", "AccountNumberText", "BankName"})
         parts << value(column).toString();
     return parts.join(u' ');
 }
 
-const QString Cheque = QStringLiteral("open 100234 62000123 Boland Bank");
+const QString Cheque = QStringLiteral("open 0100234 062000124 Boland Bank");
 
 TEST(Journeys, AnOpenChequeIsKeptOnTheContract)
 {
@@ -70,8 +72,16 @@ TEST(Journeys, AnOpenChequeIsKeptOnTheContract)
         auto& openCheque = static_cast<QAbstractButton&>(j.find(w, QStringLiteral("chkOpenCheque")));
         EXPECT_FALSE(openCheque.isChecked());
         j.click(openCheque);
-        j.typeInto(j.boxBeside(w, QStringLiteral("Cheque Number :")), QStringLiteral("100234"));
-        j.typeInto(j.boxBeside(w, QStringLiteral("Account Number :")), QStringLiteral("62000123"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Cheque Number :")), QStringLiteral("0100234"));
+        j.typeInto(j.boxBeside(w, QStringLiteral("Account Number :")), QString(31, u'4'));
+        test::prompts().expectMsgBox("The account number can hold at most 30 digits.").withTitle("Invalid Input");
+        j.click(j.boxBeside(w, QStringLiteral("Bank Name :")));
+    });
+    j.when(QStringLiteral("frmGroups"), QStringLiteral("long account number refused"), [&](QWidget& w) {
+        QWidget& account = j.boxBeside(w, QStringLiteral("Account Number :"));
+        EXPECT_TRUE(account.hasFocus());
+        EXPECT_EQ(shownText(account), QString(31, u'4'));
+        j.typeInto(account, QStringLiteral("062000124"));
         j.typeInto(j.boxBeside(w, QStringLiteral("Bank Name :")), QStringLiteral("Boland Bank"));
         j.screenshot(w, QStringLiteral("open cheque typed"));
         j.click(w, QStringLiteral("Save"));
@@ -92,8 +102,8 @@ TEST(Journeys, AnOpenChequeIsKeptOnTheContract)
         j.clickTab(w, QStringLiteral("Deposits"));
         EXPECT_TRUE(static_cast<QAbstractButton&>(j.find(w, QStringLiteral("chkOpenCheque"))).isChecked());
         EXPECT_TRUE(j.find(w, QStringLiteral("frameOpenCheque")).isVisible());
-        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Cheque Number :"))), QStringLiteral("100234"));
-        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Account Number :"))), QStringLiteral("62000123"));
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Cheque Number :"))), QStringLiteral("0100234"));
+        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Account Number :"))), QStringLiteral("062000124"));
         EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Bank Name :"))), QStringLiteral("Boland Bank"));
         j.screenshot(w, QStringLiteral("cheque shown again"));
         // A second save writes the cheque back, not blanks over it.

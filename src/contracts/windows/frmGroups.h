@@ -557,7 +557,7 @@ private:
     void listActionLines(int action);
     void writeLineRow(clsReservation& line);
     void showBillingKind();
-    void showOpenCheque(bool ticked, const QString& bank, std::int32_t account, std::int32_t cheque);
+    void showOpenCheque(bool ticked, const QString& bank, const QString& account, const QString& cheque);
     void reviewSaveButton();
     void printContractDocument(ContractDocumentButton button);
     void prepareHireDayBoxes();

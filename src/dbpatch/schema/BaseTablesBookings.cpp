@@ -260,6 +260,11 @@ Table groupsTable()
             {.name = u"FixedTermUnit"_s, .jetType = Int, .since = u"7.307"_s},
             // Written by the Xero posting
             {.name = u"XeroInvoiced"_s, .jetType = Bit, .since = u"7.005"_s},
+            // The open cheque's account and cheque numbers as typed: identifiers, whose leading
+            // zeros and length a LONG cannot keep. The LONG columns hold the number beside them
+            // for what reads those.
+            {.name = u"AccountNumberText"_s, .jetType = u"VARCHAR(30)"_s, .addedAfterLadder = true},
+            {.name = u"ChequeNumberText"_s, .jetType = u"VARCHAR(30)"_s, .addedAfterLadder = true},
         },
     };
 }

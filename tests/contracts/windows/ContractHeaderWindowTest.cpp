@@ -396,10 +396,31 @@ TEST_F(ContractHeaderWindowTest, TheDepositTabOffersTheOpenChequeAndForcesTheSug
     w->chkOpenCheque->setChecked(true);
     EXPECT_TRUE(w->frameOpenCheque->isVisible());
     test::saveScreenshot(*w, u"frmGroups-deposits"_s);
-    // An empty account number becomes 0.
-    w->txtAccountNumber->clear();
-    EXPECT_TRUE(w->txtAccountNumber->runValidate());
-    EXPECT_EQ(w->txtAccountNumber->text(), u"0"_s);
+    // An empty number becomes 0; the numbers are digits kept as typed, no more than the row holds.
+    const struct {
+        TextBox* box;
+        QString typed;
+        QString kept;       // empty: refused
+        QString refusal;
+    } typed[] = {
+        {w->txtAccountNumber, QString(), u"0"_s, QString()},
+        {w->txtAccountNumber, u" 062000124 "_s, u"062000124"_s, QString()},
+        {w->txtAccountNumber, u"12345678901"_s, u"12345678901"_s, QString()},
+        {w->txtAccountNumber, QString(30, u'9'), QString(30, u'9'), QString()},
+        {w->txtAccountNumber, QString(31, u'9'), QString(), u"The account number can hold at most 30 digits."_s},
+        {w->txtChequeNumber, QString(31, u'1'), QString(), u"The cheque number can hold at most 30 digits."_s},
+        {w->txtChequeNumber, u"1.5"_s, QString(), u"Only numeric values can be entered into this field"_s},
+        {w->txtChequeNumber, u"-100"_s, QString(), u"Only numeric values can be entered into this field"_s},
+        {w->txtChequeNumber, u"0100234"_s, u"0100234"_s, QString()},
+    };
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.typed.toStdString());
+        t.box->setText(t.typed);
+        if (!t.refusal.isEmpty())
+            test::prompts().expectMsgBox(t.refusal);
+        EXPECT_EQ(t.box->runValidate(), t.refusal.isEmpty());
+        EXPECT_EQ(t.box->text(), t.refusal.isEmpty() ? t.kept : t.typed);
+    }
     w->hide();
 }
 
@@ -418,21 +439,21 @@ TEST_F(ContractHeaderWindowTest, AnOpenChequeSurvivesReopeningAndASecondSave)
         EXPECT_FALSE(w->chkOpenCheque->isChecked());
         EXPECT_TRUE(w->frameOpenCheque->isHidden());
         w->chkOpenCheque->setChecked(true);
-        w->txtChequeNumber->setText(u"100234"_s);
-        w->txtAccountNumber->setText(u"62000123"_s);
+        w->txtChequeNumber->setText(u"0100234"_s);
+        w->txtAccountNumber->setText(u"062000124"_s);
         w->txtBankName->setText(u"Boland Bank"_s);
         w->btnSave_Click();
     }
-    ASSERT_EQ(stored(), std::make_tuple(true, u"Boland Bank"_s, 62000123, 100234));
+    ASSERT_EQ(stored(), std::make_tuple(true, u"Boland Bank"_s, u"062000124"_s, u"0100234"_s));
     auto w = opened();
     EXPECT_TRUE(w->chkOpenCheque->isChecked());
     EXPECT_FALSE(w->chkOpenCheque->isHidden());
     EXPECT_FALSE(w->frameOpenCheque->isHidden());
-    EXPECT_EQ(w->txtChequeNumber->text(), u"100234"_s);
-    EXPECT_EQ(w->txtAccountNumber->text(), u"62000123"_s);
+    EXPECT_EQ(w->txtChequeNumber->text(), u"0100234"_s);
+    EXPECT_EQ(w->txtAccountNumber->text(), u"062000124"_s);
     EXPECT_EQ(w->txtBankName->text(), u"Boland Bank"_s);
     w->btnSave_Click();
-    EXPECT_EQ(stored(), std::make_tuple(true, u"Boland Bank"_s, 62000123, 100234));
+    EXPECT_EQ(stored(), std::make_tuple(true, u"Boland Bank"_s, u"062000124"_s, u"0100234"_s));
 
     w->btnAdd_Click();
     EXPECT_FALSE(w->chkOpenCheque->isChecked());

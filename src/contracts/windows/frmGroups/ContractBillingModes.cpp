@@ -56,8 +56,9 @@ void frmGroups::copyBillingOptionsToContract()
     g.setChargePublicHoliday(chkPublicHoliday->isChecked());
     g.setApplyServiceCharge(chkApplyServiceCharge->isChecked());
     g.setIsOpenCheque(chkOpenCheque->isChecked());
-    g.setChequeNumber(txtChequeNumber->text().trimmed().toInt());
-    g.setAccountNumber(txtAccountNumber->text().trimmed().toInt());
+    // Identifiers, kept as typed: leading zeros and all.
+    g.setChequeNumber(txtChequeNumber->text().trimmed());
+    g.setAccountNumber(txtAccountNumber->text().trimmed());
     g.setBankName(txtBankName->text().trimmed());
 }
 

@@ -446,7 +446,7 @@ void frmGroups::ShowContract()
     showOpenCheque(g.IsOpenCheque(), g.BankName(), g.AccountNumber(), g.ChequeNumber());
 }
 
-void frmGroups::showOpenCheque(bool ticked, const QString& bank, std::int32_t account, std::int32_t cheque)
+void frmGroups::showOpenCheque(bool ticked, const QString& bank, const QString& account, const QString& cheque)
 {
     chkOpenCheque->setChecked(ticked);
     m_states.show(u"chkOpenCheque"_s, ticked);
@@ -454,8 +454,8 @@ void frmGroups::showOpenCheque(bool ticked, const QString& bank, std::int32_t ac
     m_states.show(u"frameOpenCheque"_s, ticked);
     frameOpenCheque->setVisible(ticked);
     txtBankName->setText(bank);
-    txtAccountNumber->setText(QString::number(account));
-    txtChequeNumber->setText(QString::number(cheque));
+    txtAccountNumber->setText(account);
+    txtChequeNumber->setText(cheque);
 }
 
 void frmGroups::ShowContractHeader()
@@ -565,7 +565,7 @@ void frmGroups::ClearContractFields()
     txtAgentCode->clear();
     txtAgentDescription->clear();
     // A new contract does not take over the cheque of the one shown before it.
-    showOpenCheque(false, QString(), 0, 0);
+    showOpenCheque(false, QString(), u"0"_s, u"0"_s);
     resetKitTab();
 }
 

@@ -20,6 +20,7 @@
 #include "core/modGeneral/BranchFlags.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/Lookups.h"
+#include "core/modGeneral/Validation.h"
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "platform/system/Regional.h"
@@ -40,6 +41,9 @@
 #include <QCalendarWidget>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +75,27 @@ private:
 };
 
 int iconOf(HeaderIcon icon) { return icon == HeaderIcon::Warning ? ui::vbExclamation : ui::vbInformation; }
+
+// An open cheque's account or cheque number is an identifier: digits only, kept as typed with
+// their leading zeros, and no more of them than the contract row keeps. An empty box is "0".
+bool ValidateChequeIdentifierBox(QLineEdit& box, const QString& what)
+{
+    QString text = TrimBlanks(box.text());
+    if (text.isEmpty())
+        text = u"0"_s;
+    QString refusal;
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c < u'0' || c > u'9'; }))
+        refusal = u"Only numeric values can be entered into this field"_s;
+    else if (text.size() > clsGroupReservation::OpenChequeNumberWidth)
+        refusal = u"The %1 can hold at most %2 digits."_s.arg(what).arg(clsGroupReservation::OpenChequeNumberWidth);
+    if (!refusal.isEmpty()) {
+        box.selectAll();
+        ui::prompts().msgBox(refusal, ui::vbExclamation | ui::vbOKOnly, u"Invalid Input"_s);
+        return false;
+    }
+    box.setText(text);
+    return true;
+}
 
 QString dateText(const QDate& d) { return d.toString(regional().shortDateFormat); }
 
@@ -233,12 +258,15 @@ void frmGroups::connectHeaderControls()
             SelectAllText(*txtDiscount);
     };
     txtDiscount->onValidate = [this](bool&) { guarded([this] { txtDiscount_LostFocus(); }); };
-    for (TextBox* b : {txtAccountNumber, txtChequeNumber}) {
+    for (const std::pair<TextBox*, QString>& box :
+         {std::pair{txtAccountNumber, u"account number"_s}, std::pair{txtChequeNumber, u"cheque number"_s}}) {
+        TextBox* b = box.first;
+        const QString what = box.second;
         b->onGotFocus = [b] {
             if (!b->Locked())
                 SelectAllText(*b);
         };
-        b->onValidate = [b](bool& cancel) { cancel = !ValidateNumberBox(*b); };
+        b->onValidate = [b, what](bool& cancel) { cancel = !ValidateChequeIdentifierBox(*b, what); };
     }
     connect(cboCurrentMonth, &QComboBox::activated, this, on([this] { cboCurrentMonth_Click(true); }));
     connect(txtCurrentYear, &QLineEdit::textEdited, this, on([this] { txtCurrentYear_Change(true); }));
