@@ -8,6 +8,7 @@
 #include "core/RecordFields.h"
 #include "core/clsParameters.h"
 #include "core/clsPastelParameter.h"
+#include "core/collPastelPaymentTypes.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Recordset.h"
@@ -391,39 +392,160 @@ Held evolutionPayout(std::int32_t id, const ShiftDocument& d)
     return lines > claimed ? Held::Yes : Held::Unknown;
 }
 
-// A deposit paid by journal: the cash-on-hand line and the deposit control line, written one after
-// the other under the payment's number. Both or neither tell; one alone cannot be mended here.
-Held evolutionDepositPaid(const ShiftDocument& d)
-{
-    const std::unique_ptr<clsPastelParameter>& pastel = PastelParameters();
-    if (!pastel || pastel->UseCBDepPayments() || d.document.isEmpty())
-        return Held::Unknown;
-    const db::RecordsetPtr parameters = OpenCompanyRecordset(u"SELECT ControlAcc FROM DepositParameterEvo"_s,
-                                                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const QString control = parameters->eof() ? QString() : fields::readText(parameters->field(0).value()).left(7).trimmed();
-    parameters->close();
-    const QString cash = pastel->CashOnHandAcc().trimmed();
-    const Currency amount = magnitude(d.price);
-    const db::RecordsetPtr rs = evolutionRows(
-        u"SELECT Accounts.Account, _btblJrBatchLines.fDebit, _btblJrBatchLines.fCredit FROM _btblJrBatchLines "_s
-        u"INNER JOIN Accounts ON Accounts.AccountLink = _btblJrBatchLines.iAccountID WHERE "_s
-        u"_btblJrBatchLines.cReference = "_s +
-        SqlString(d.document));
-    bool cashLine = false;
-    bool controlLine = false;
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString account = fields::readText(rs->field(0).value());
-        const Currency line = Currency::fromDouble(rs->field(1).value().isNull() ? 0.0 : rs->field(1).value().toDouble()) +
-                              Currency::fromDouble(rs->field(2).value().isNull() ? 0.0 : rs->field(2).value().toDouble());
-        if (line != amount)
-            continue;
-        cashLine = cashLine || account.compare(cash, Qt::CaseInsensitive) == 0;
-        controlLine = controlLine || account.compare(control, Qt::CaseInsensitive) == 0;
+// The lines of a deposit paid, in the order it files them under the payment's number (the deposit
+// reference when it has none): by journal the cash-on-hand account's and then the deposit control
+// account's, the one the other's contra; through the cash book, when the payment type's mapping is
+// a bank entry, one line of the control account in the batch of that bank.
+struct PaidLine {
+    bool cashBook = false;
+    QString account;
+    QString bank;   // of a cash-book line: its batch's account
+    Currency net;   // of a journal line its debit less its credit; of a cash-book line its amount
+
+    bool operator==(const PaidLine& o) const
+    {
+        return cashBook == o.cashBook && account.compare(o.account, Qt::CaseInsensitive) == 0 &&
+               bank.compare(o.bank, Qt::CaseInsensitive) == 0 && net == o.net;
     }
+};
+
+struct DepositPaid {
+    bool known = false;
+    QString reference;
+    QString description;
+    QString control;
+    std::vector<PaidLine> lines;
+};
+
+DepositPaid depositPaid(const ShiftDocument& d)
+{
+    DepositPaid paid;
+    const DepositOwner owner = depositOwner(d);
+    paid.reference = d.document.trimmed().isEmpty() ? owner.reference : d.document.trimmed();
+    paid.control = companyText(u"SELECT ControlAcc FROM DepositParameterEvo"_s, {}).left(7).trimmed();
+    // Without a customer the poster raises before its first line.
+    if (owner.customer.isEmpty())
+        return paid;
+    const QString account = evolutionAccount(owner.customer);
+    paid.description =
+        companyText(u"SELECT Description FROM CustomerMaster WHERE Number = ?"_s, {Variant(owner.customer)}) +
+        u" ("_s + account + u")"_s;
+    // The setting as the poster reads it, from the company's parameters.
+    clsPastelParameter pastel;
+    pastel.Load();
+    if (pastel.UseCBDepPayments()) {
+        collPastelPaymentTypes types;
+        types.Load();
+        const auto mapping = std::find_if(types.begin(), types.end(), [&](const clsPastelPaymentType& t) {
+            return t.PaymentMethod() == d.payment;
+        });
+        // Without a mapping the poster raises before its line; one mapped since then cannot say
+        // how the deposit went in.
+        if (mapping == types.end())
+            return paid;
+        if (mapping->TypeOfThirdPartyEntry() == 1) {
+            paid.lines.push_back({true, paid.control, mapping->ThirdPartyAccountNumber().trimmed(), d.price});
+            paid.known = true;
+            return paid;
+        }
+    }
+    // An account not set up is refused at its line: the lines before it may be there.
+    const QString cash = PastelParameters() ? PastelParameters()->CashOnHandAcc().trimmed() : QString();
+    paid.lines.push_back({false, cash, QString(), d.price});
+    paid.lines.push_back({false, paid.control, QString(), -d.price});
+    paid.known = true;
+    return paid;
+}
+
+bool sameDescription(const QString& kept, const QString& ours)
+{
+    return kept.trimmed().compare(ours.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// How many lines alike the company holds under the deposit's reference.
+int paidLinesHeld(const DepositPaid& paid, const PaidLine& line)
+{
+    int held = 0;
+    if (line.cashBook) {
+        const db::RecordsetPtr rs = evolutionRows(
+            u"SELECT l.fDebit, l.fCredit, l.cDescription, k.Account FROM _btblCbBatchLines l INNER JOIN Accounts a "_s
+            u"ON a.AccountLink = l.iAccountID LEFT JOIN _btblCbBatches b ON b.idBatches = l.iBatchesID LEFT JOIN "_s
+            u"Accounts k ON k.AccountLink = b.iGLBankAccId WHERE l.iModule = 0 AND a.Account = "_s +
+            SqlString(line.account) + u" AND l.cReference = "_s + SqlString(paid.reference));
+        // A deposit into the bank, whichever side the cash book keeps it on.
+        for (; !rs->eof(); rs->moveNext())
+            if (magnitude(moneyOf(rs->field(0).value()) + moneyOf(rs->field(1).value())) == magnitude(line.net) &&
+                sameDescription(fields::readText(rs->field(2).value()), paid.description) &&
+                sameDescription(fields::readText(rs->field(3).value()), line.bank))
+                ++held;
+        rs->close();
+        return held;
+    }
+    const db::RecordsetPtr rs = evolutionRows(
+        u"SELECT l.fDebit, l.fCredit, l.cDescription FROM _btblJrBatchLines l INNER JOIN Accounts a ON "_s
+        u"a.AccountLink = l.iAccountID WHERE a.Account = "_s +
+        SqlString(line.account) + u" AND l.cReference = "_s + SqlString(paid.reference));
+    // The side tells the deposit's control line from a refund's under the deposit reference.
+    for (; !rs->eof(); rs->moveNext())
+        if (moneyOf(rs->field(0).value()) - moneyOf(rs->field(1).value()) == line.net &&
+            sameDescription(fields::readText(rs->field(2).value()), paid.description))
+            ++held;
     rs->close();
-    if (cashLine && controlLine)
-        return Held::Yes;
-    return cashLine || controlLine ? Held::Unknown : Held::No;
+    return held;
+}
+
+struct PaidFiled {
+    bool known = false;
+    int filed = 0;   // how many of its lines, from the first, the company holds
+    int lines = 0;
+};
+
+PaidFiled depositPaidFiled(std::int32_t id, const ShiftDocument& d)
+{
+    PaidFiled result;
+    const DepositPaid paid = depositPaid(d);
+    if (!paid.known)
+        return result;
+    // Deposits paid alike under one number share their lines: those an earlier deposit of ours
+    // was marked for are its own.
+    const bool numbered = !d.document.trimmed().isEmpty();
+    QList<Variant> params{Variant(id), Variant(d.price)};
+    if (numbered)
+        params << Variant(d.document);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType = 3 AND Price1 = ? AND "_s
+        u"SupervisorCashupStatus = True AND "_s +
+            (numbered ? u"DocumentNum = ?"_s : u"(DocumentNum IS NULL OR DocumentNum = '')"_s),
+        params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::vector<std::int32_t> others;
+    for (; !rs->eof(); rs->moveNext())
+        others.push_back(fields::readInt32(rs->field(0).value()));
+    rs->close();
+    std::vector<PaidLine> claimed;
+    for (const std::int32_t other : others) {
+        const DepositPaid o = depositPaid(shiftDocument(other));
+        if (o.known && o.reference.compare(paid.reference, Qt::CaseInsensitive) == 0 &&
+            sameDescription(o.description, paid.description))
+            claimed.insert(claimed.end(), o.lines.begin(), o.lines.end());
+    }
+    result.known = true;
+    result.lines = static_cast<int>(paid.lines.size());
+    for (const PaidLine& line : paid.lines) {
+        if (paidLinesHeld(paid, line) <= std::count(claimed.begin(), claimed.end(), line))
+            break;
+        ++result.filed;
+    }
+    return result;
+}
+
+// A deposit paid: whole when its last line is there; a part of it is mended by its poster, which
+// files only the lines that are not.
+Held evolutionDepositPaid(std::int32_t id, const ShiftDocument& d)
+{
+    const PaidFiled filed = depositPaidFiled(id, d);
+    if (!filed.known)
+        return Held::Unknown;
+    return filed.filed == filed.lines ? Held::Yes : Held::No;
 }
 
 // The journal batch lines of the general-ledger account under the reference carrying the amount
@@ -861,7 +983,7 @@ Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
     case 22:
         return d.payment == 7 ? Held::Unknown : Held::No;
     case 3:
-        return evolutionDepositPaid(d);
+        return evolutionDepositPaid(transactionId, d);
     case 5:
         return evolutionDepositApplied(transactionId, d);
     case 7:
@@ -903,6 +1025,12 @@ QString EvolutionRefundableInvoiceNumber(std::int32_t transactionId)
                         u"shift is cashed up."_s,
                     Source);
     return held == Held::Yes ? number : QString();
+}
+
+int EvolutionDepositPaidLinesFiled(std::int32_t transactionId)
+{
+    const ShiftDocument d = shiftDocument(transactionId);
+    return d.found && d.type == 3 ? depositPaidFiled(transactionId, d).filed : 0;
 }
 
 int EvolutionDepositRefundLinesFiled(std::int32_t transactionId)

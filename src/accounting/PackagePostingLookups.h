@@ -25,6 +25,10 @@ enum class Held {
 Held EvolutionShiftDocument(std::int32_t transactionId, QString* number = nullptr);
 Held XeroShiftDocument(std::int32_t transactionId);
 
+// Of a deposit paid cut short, how many of its lines, from the first it files, the Evolution
+// company holds.
+int EvolutionDepositPaidLinesFiled(std::int32_t transactionId);
+
 // Of a deposit refund cut short, how many of its lines, from the first it files, the Evolution
 // company holds.
 int EvolutionDepositRefundLinesFiled(std::int32_t transactionId);

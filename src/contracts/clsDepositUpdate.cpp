@@ -240,7 +240,7 @@ QString clsDepositUpdate::evolutionAccountCode() const
 }
 
 void clsDepositUpdate::Paid(Currency amount, std::int32_t packageUserId, const QString& cashOnHandAccount,
-                            const QString& reference)
+                            const QString& reference, int filedLines)
 {
     if (XeroInterface())
         return;
@@ -264,6 +264,16 @@ void clsDepositUpdate::Paid(Currency amount, std::int32_t packageUserId, const Q
     j.ContraAccount = QString();
     j.Reference = reference.isEmpty() ? DepositReference() : reference;
     const QString control = m_controlAccount.trimmed();
+    // The lines the company holds from a posting cut short are not filed again.
+    int line = 0;
+    const auto file = [&](bool cashbookLine) {
+        if (line++ < filedLines)
+            return;
+        if (cashbookLine)
+            j.MakeCashbookEntry(false);
+        else
+            j.MakeJournalEntry(false);
+    };
     bool firstLineSent = true;
     if (cashbook) {
         collPastelPaymentTypes types;
@@ -281,18 +291,18 @@ void clsDepositUpdate::Paid(Currency amount, std::int32_t packageUserId, const Q
             j.CBBankAcc = mapping->ThirdPartyAccountNumber();
             j.CBAP = j.CBAR = j.CBGL = j.CBDeposit = true;
             j.AccountNo = control;
-            j.MakeCashbookEntry(false);
+            file(true);
             firstLineSent = false;
         } else {
-            j.MakeJournalEntry(false);
+            file(false);
         }
     } else {
-        j.MakeJournalEntry(false);
+        file(false);
     }
     if (firstLineSent && j.ErrorMessage().isEmpty()) {
         j.AccountNo = control;
         j.Amount = -amount;
-        j.MakeJournalEntry(false);
+        file(false);
     }
     m_errorMessage = j.ErrorMessage();
 }

@@ -48,6 +48,8 @@ public:
     Currency CashSalesTotal;   // what the Xero receipt of the cash sales carries
     // Of a deposit refund cut short between its lines, how many of them the package holds.
     int RefundLinesFiled = 0;
+    // The same of a deposit paid.
+    int PaidLinesFiled = 0;
 
     // "0" while nothing of the shift failed; any other text, also an empty one, is the fault.
     QString DocumentError = QStringLiteral("0");
