@@ -913,6 +913,149 @@ Held evolutionRefundableInvoice(std::int32_t id, const ShiftDocument& d, QString
     return d.price == Currency() ? Held::No : evolutionDocument(id, d, number);
 }
 
+// Internal maintenance of a work order invoiced to the customer: one customer line under the work
+// order's reference, described by our customer code and the invoice.
+Held evolutionMaintenance(std::int32_t id, const ShiftDocument& d)
+{
+    // Without a customer the line is refused before anything is filed.
+    if (d.payment != 7 || d.customer.trimmed().isEmpty())
+        return Held::No;
+    const QString account = evolutionAccount(d.customer);
+    const QString reference = u"WO"_s + QString::number(d.table).rightJustified(6, u'0');
+    const int lines = evolutionCustomerLines(account, reference,
+                                             d.customer.trimmed() + u" Maintenance: "_s + d.invoice, true, d.price);
+    if (lines == 0)
+        return Held::No;
+    const int claimed = claimedLines(id, u"22"_s,
+                                     u"PaymentType = 7 AND TableNum = ? AND InvoiceNum = ? AND Price1 = ? AND "_s
+                                     u"CustCode = ?"_s,
+                                     {Variant(d.table), Variant(d.invoice), Variant(d.price), Variant(d.customer)},
+                                     account);
+    return lines > claimed ? Held::Yes : Held::No;
+}
+
+// Evolution's kind of document a supplier's debit note is filed as: a return to the supplier.
+constexpr std::int32_t ReturnToSupplier = 4;
+
+// A supplier's debit note in the company: its number, day, what its lines come to, and the
+// document of ours its notes name ("Transaction DN1"), empty when the company left the remarks out.
+struct DebitNote {
+    QString number;
+    QDate day;
+    Currency amount;
+    QString named;
+};
+
+std::vector<DebitNote> debitNotes(const QString& supplier)
+{
+    std::vector<std::pair<std::int32_t, DebitNote>> found;
+    {
+        const db::RecordsetPtr rs = evolutionRows(
+            u"SELECT i.AutoIndex, i.InvNumber, i.InvDate FROM InvNum i INNER JOIN Vendor v ON i.AccountID = "_s
+            u"v.DCLink WHERE v.Account = "_s +
+            SqlString(supplier) + u" AND i.DocType = "_s + SqlNumber(ReturnToSupplier) +
+            u" ORDER BY i.AutoIndex"_s);
+        for (; !rs->eof(); rs->moveNext()) {
+            DebitNote note;
+            note.number = fields::readText(rs->field(1).value()).trimmed();
+            if (!rs->field(2).value().isNull())
+                note.day = rs->field(2).value().toDate().date();
+            found.emplace_back(fields::readInt32(rs->field(0).value()), note);
+        }
+        rs->close();
+    }
+    static const QRegularExpression named(u"\\bTransaction (\\S+)"_s);
+    std::vector<DebitNote> notes;
+    for (auto& [document, note] : found) {
+        const db::RecordsetPtr rs =
+            evolutionRows(u"SELECT fQuantity, fUnitPrice, fTaxAmount, cLineNotes FROM _btblInvoiceLines WHERE "_s
+                          u"iInvoiceID = "_s +
+                          SqlNumber(document) + u" ORDER BY iLineNo"_s);
+        double total = 0;
+        for (; !rs->eof(); rs->moveNext()) {
+            const auto value = [&](int i) {
+                const Variant v = rs->field(i).value();
+                return v.isNull() ? 0.0 : v.toDouble();
+            };
+            total += value(0) * value(1) + value(2);
+            if (const QRegularExpressionMatch m = named.match(fields::readText(rs->field(3).value())); m.hasMatch())
+                note.named = m.captured(1);
+        }
+        rs->close();
+        note.amount = magnitude(Currency::fromDouble(total));
+        notes.push_back(note);
+    }
+    return notes;
+}
+
+// What the debit note's lines come to, and how many there are.
+std::pair<Currency, int> debitNoteAmount(std::int32_t id)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT InclAmount FROM TransactionLines WHERE TransID = ?"_s,
+                                                     {Variant(id)}, db::CursorType::ForwardOnly,
+                                                     db::LockType::ReadOnly);
+    Currency total;
+    int lines = 0;
+    for (; !rs->eof(); rs->moveNext(), ++lines)
+        total = total + fields::readMoney(rs->field(0).value());
+    rs->close();
+    return {magnitude(total), lines};
+}
+
+// The supplier's debit notes that could be this one without naming it: of its day, carrying its
+// amount (the company keeps the line prices without tax, so within a cent a line).
+std::vector<DebitNote> debitNotesAlike(std::int32_t id, const ShiftDocument& d)
+{
+    const auto [amount, lines] = debitNoteAmount(id);
+    const Currency tolerance = Currency::fromDouble(0.01 * std::max(lines, 1));
+    std::vector<DebitNote> alike;
+    for (const DebitNote& note : debitNotes(d.supplier.trimmed()))
+        if (note.named.isEmpty() && note.day == d.paid && magnitude(note.amount - amount) <= tolerance)
+            alike.push_back(note);
+    return alike;
+}
+
+// A supplier's debit note: a document Evolution numbers itself under no order number of ours. Its
+// notes name our document's number when the company keeps remarks; without them, one more debit
+// note of the supplier alike (its day and amount) than the posting counted before it went in is
+// this one.
+Held evolutionDebitNote(std::int32_t id, const ShiftDocument& d, QString* number,
+                        const std::optional<std::int32_t>& alikeBefore)
+{
+    // Nothing is filed for a debit note without a supplier or without lines.
+    if (d.supplier.trimmed().isEmpty() || debitNoteAmount(id).second == 0)
+        return Held::No;
+    const auto found = [&](const QString& filed) {
+        if (number)
+            *number = filed;
+        return Held::Yes;
+    };
+    std::vector<QString> named;
+    if (!d.document.trimmed().isEmpty())
+        for (const DebitNote& note : debitNotes(d.supplier.trimmed()))
+            if (note.named == d.document.trimmed())
+                named.push_back(note.number);
+    if (!named.empty()) {
+        // Debit notes of ours of one number each own one that names it, in the order they were filed.
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT COUNT(*) FROM TransactionHeader WHERE ID <> ? AND TransactionType = 27 AND SuppCode = ? AND "_s
+            u"DocumentNum = ? AND SupervisorCashupStatus = True"_s,
+            {Variant(id), Variant(d.supplier), Variant(d.document)}, db::CursorType::ForwardOnly,
+            db::LockType::ReadOnly);
+        const int claimed = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+        rs->close();
+        return static_cast<int>(named.size()) > claimed ? found(named[static_cast<std::size_t>(claimed)]) : Held::No;
+    }
+    if (alikeBefore) {
+        const std::vector<DebitNote> alike = debitNotesAlike(id, d);
+        return static_cast<std::int32_t>(alike.size()) > *alikeBefore ? found(alike.back().number) : Held::No;
+    }
+    // Filed with its remarks, it would name our document.
+    if (!Parameters() || !Parameters()->RemoveRemarks())
+        return Held::No;
+    return Held::Unknown;
+}
+
 db::RecordsetPtr xeroRows(const QString& sql)
 {
     const std::shared_ptr<ledgerlink::XeroInfo> info = ActiveXeroInfo();
@@ -936,7 +1079,7 @@ QString xeroTenant()
 
 } // namespace
 
-Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
+Held EvolutionShiftDocument(std::int32_t transactionId, QString* number, const std::optional<std::int32_t>& alikeBefore)
 {
     const ShiftDocument d = shiftDocument(transactionId);
     if (!d.found)
@@ -981,7 +1124,7 @@ Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
     case 19:
         return nothing ? Held::No : evolutionRefund(transactionId, d);
     case 22:
-        return d.payment == 7 ? Held::Unknown : Held::No;
+        return evolutionMaintenance(transactionId, d);
     case 3:
         return evolutionDepositPaid(transactionId, d);
     case 5:
@@ -1002,9 +1145,7 @@ Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
     case 16:
         return evolutionRefundableInvoice(transactionId, d, number);
     case 27:
-        // These file a document and lines one after the other: what a cut left of them is not
-        // told by one thing.
-        return Held::Unknown;
+        return evolutionDebitNote(transactionId, d, number, alikeBefore);
     default:
         return Held::No;
     }
@@ -1031,6 +1172,35 @@ int EvolutionDepositPaidLinesFiled(std::int32_t transactionId)
 {
     const ShiftDocument d = shiftDocument(transactionId);
     return d.found && d.type == 3 ? depositPaidFiled(transactionId, d).filed : 0;
+}
+
+std::optional<std::int32_t> EvolutionDocumentsAlike(std::int32_t transactionId)
+{
+    const ShiftDocument d = shiftDocument(transactionId);
+    if (!d.found || d.type != 27 || d.supplier.trimmed().isEmpty())
+        return std::nullopt;
+    return static_cast<std::int32_t>(debitNotesAlike(transactionId, d).size());
+}
+
+QString EvolutionShiftDocumentToCheck(std::int32_t transactionId)
+{
+    const ShiftDocument d = shiftDocument(transactionId);
+    const auto money = [](Currency c) { return QString::number(magnitude(c).toDouble(), 'f', 2); };
+    const QString amount = money(d.price);
+    switch (d.found ? d.type : -1) {
+    case 3: {
+        const DepositPaid paid = depositPaid(d);
+        return u"the deposit's lines of "_s + amount + u" under reference "_s + paid.reference +
+               u" on the deposit control account "_s + (paid.control.isEmpty() ? u"(not set up)"_s : paid.control) +
+               u" and on the cash-on-hand or bank account"_s;
+    }
+    case 27:
+        return u"a debit note of supplier "_s + d.supplier.trimmed() + u" dated "_s +
+               d.paid.toString(u"d MMMM yyyy"_s) + u" for "_s + money(debitNoteAmount(transactionId).first) +
+               u" (filed without remarks, it names no document of ours)"_s;
+    default:
+        return QString();
+    }
 }
 
 int EvolutionDepositRefundLinesFiled(std::int32_t transactionId)

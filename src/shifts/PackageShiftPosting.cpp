@@ -1045,6 +1045,9 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
                 deposit.SaveRow();
                 guard.commit();
             } else {
+                // A debit note keeps the number Evolution gave it, as its posting keeps it.
+                if (t.TransactionType() == 27 && evolution() && *taken != u"journal"_s)
+                    t.setInvoiceNum(*taken);
                 MarkTransactionCashedUp(t);
                 if (ResetsShiftFlags(t.TransactionType()))
                     flags(t);

@@ -1074,6 +1074,9 @@ protected:
         ended.finish();
     }
 
+    void maintenanceAndDebitNotes();
+    void keepRemarks(bool kept);
+
     // The company as the other tests compare it, with the cash book's general-ledger lines and the
     // supplier documents.
     QStringList held() const
@@ -1156,6 +1159,92 @@ TEST_F(EvolutionCashUpFilingKillTest, ADepositPaidEndedAroundEachOfItsLinesIsInT
     cashUp(Link::Evolution);
     cashedUpWhole();
     EXPECT_EQ(str(held()), str(once));
+}
+
+// Internal maintenance of work order 12 invoiced to C2 twice alike, and two debit notes alike of
+// supplier S1 for the drill's 30.
+void EvolutionCashUpFilingKillTest::maintenanceAndDebitNotes()
+{
+    hires();
+    company->execute(u"INSERT INTO Accounts (AccountLink, Account, Description) VALUES (12, '8700', "_s
+                     u"'Commission control')"_s);
+    ExecuteCompanySql(u"UPDATE PastelEvoParameter SET CommControlAcc = '8700'"_s);
+    PastelParameters()->Load();
+    PastelParameters()->setCashOnHandAcc(u"8400"_s);
+    PastelParameters()->setCashSalesAcc(u"CASH01"_s);
+    company->execute(u"INSERT INTO Vendor (DCLink, Account, Name, On_Hold) VALUES (20, 'S1', 'Supplier one', 0)"_s);
+    company->execute(u"INSERT INTO StkItem (StockLink, Code, Description_1, ItemActive, ServiceItem, WhseItem) "_s
+                     u"VALUES (2, 'D1', 'Hammer drill', -1, 0, 0)"_s);
+    for (const char* number : {"WI1", "WI2"})
+        documents.push_back(document(Shift, 22, 7, "40", "0",
+                                     u", CustCode, DocumentNum, InvoiceNum, TableNum, PaymentDate"_s,
+                                     u", 'C2', '%1', 'IN0009', 12, #14 March 2026 15:30:00#"_s.arg(
+                                         QLatin1String(number))));
+    for (const char* number : {"DN1", "DN2"}) {
+        const std::int32_t id = document(Shift, 27, 0, "30", "0", u", SuppCode, DocumentNum, PaymentDate"_s,
+                                         u", 'S1', '%1', #14 March 2026#"_s.arg(QLatin1String(number)));
+        ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxCode) VALUES (?, 'D1', "_s
+                          u"1, 30, 0)"_s,
+                          {Variant(id)});
+        documents.push_back(id);
+    }
+}
+
+void EvolutionCashUpFilingKillTest::keepRemarks(bool kept)
+{
+    ExecuteCompanySql(u"UPDATE Parameter SET RemoveRemarks = "_s + (kept ? u"False"_s : u"True"_s));
+    Parameters()->Refresh();
+}
+
+// A work order's maintenance invoiced files one standard transaction of the customer under the
+// work order's reference; a supplier's debit note one document Evolution numbers itself, its
+// notes naming our document when the company keeps remarks. Two of each alike, ended before and
+// after each filing, with the remarks and without: each is in the company once.
+TEST_F(EvolutionCashUpFilingKillTest, MaintenanceAndDebitNotesEndedAroundTheirFilingsAreInTheCompanyOnce)
+{
+    maintenanceAndDebitNotes();
+    for (const bool remarks : {true, false}) {
+        SCOPED_TRACE(remarks ? "remarks kept" : "remarks left out");
+        keepRemarks(remarks);
+        cashUp(Link::Evolution);
+        cashedUpWhole();
+        const QStringList once = held();
+        ASSERT_EQ(once.filter(u"|WO000012|C2 Maintenance: IN0009|"_s).size(), 2) << str(once);
+        ASSERT_EQ(once.filter(QRegularExpression(u"^S1\\|"_s)).size(), 2) << str(once);
+        endedAroundEach(u"WO000012"_s, 2, once);
+        endedAroundEach(u"S1"_s, 2, once);
+    }
+}
+
+// Cut short by a posting that counted nothing before it (an older build's), with the company
+// keeping no remarks and holding a debit note alike: whether that one is ours cannot be told, so
+// the debit note waits, the message naming what to look for.
+TEST_F(EvolutionCashUpFilingKillTest, ADebitNoteThatCannotBeToldWaitsNamingWhatToLookFor)
+{
+    maintenanceAndDebitNotes();
+    keepRemarks(false);
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    backToNotPosted();
+    company->execute(u"DELETE FROM _btblInvoiceLines WHERE iInvoiceID = (SELECT MAX(AutoIndex) FROM InvNum)"_s);
+    company->execute(u"DELETE FROM InvNum WHERE AutoIndex = (SELECT MAX(AutoIndex) FROM InvNum)"_s);
+    const std::int32_t cut = documents[documents.size() - 2];
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE ID <> ?"_s, {Variant(cut)});
+    leftCutShort(u"ShiftDocument"_s, cut);
+    QStringList errors;
+    PackageShiftPosting posting(CashUpInterface::Evolution, std::make_shared<PackageShiftPosters>());
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+    CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; }).PostShiftsToPackage(choice, posting);
+    EXPECT_EQ(str(errors), str(u"The posting of transaction %1 to Evolution was cut short before its answer was "_s
+                               u"recorded, and what Evolution took of it cannot be told here. It is left unposted: "_s
+                               u"check Evolution for a debit note of supplier S1 dated 14 March 2026 for 30.00 "_s
+                               u"(filed without remarks, it names no document of ours) before the shift is cashed "_s
+                               u"up."_s.arg(cut)));
+    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+    // Only the debit note alike of the one marked: nothing filed twice.
+    EXPECT_EQ(str(rows(company, u"SELECT COUNT(*) FROM InvNum i INNER JOIN Vendor v ON v.DCLink = i.AccountID"_s)),
+              "1");
 }
 
 class XeroCashUpKillTest : public EvoXeroCashUpKillTest {
