@@ -284,8 +284,13 @@ void clsDepositUpdate::Paid(Currency amount, std::int32_t packageUserId, const Q
                 mapping = &t;
                 break;
             }
+        // Raised before any line, naming what the set-up lacks.
         if (!mapping)
-            throw noObject();
+            throw Error(91,
+                        u"Deposits paid go through the cash book, and payment method "_s +
+                            QString::number(m_paymentType) +
+                            u" has no payment type in the Evolution set-up: nothing of the deposit was posted."_s,
+                        u"clsDepositUpdate"_s);
         if (mapping->TypeOfThirdPartyEntry() == 1) {
             j.JournalType = 0;
             j.CBBankAcc = mapping->ThirdPartyAccountNumber();
