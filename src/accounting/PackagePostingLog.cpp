@@ -178,6 +178,10 @@ std::optional<QString> PackagePostingLog::Begin()
 std::optional<std::int32_t> PackagePostingLog::countUnnumbered() const
 {
     try {
+        // Of a shift document Evolution files with nothing of ours to find it by, the look-ups
+        // count the documents alike.
+        if (EvolutionInterface() && !XeroInterface() && m_source == Source::ShiftDocument)
+            return postinglookups::EvolutionDocumentsAlike(m_sourceId);
         if (const auto held = unnumberedDocuments())
             return static_cast<std::int32_t>(held->size());
     } catch (const Error&) {
@@ -265,15 +269,18 @@ QString PackagePostingLog::findInLinkedLedger() const
     if (m_source == Source::ShiftDocument) {
         QString number;
         const Held held = xero ? postinglookups::XeroShiftDocument(m_sourceId)
-                               : postinglookups::EvolutionShiftDocument(m_sourceId, &number);
-        if (held == Held::Unknown)
-            // Never posted a second time blind: the document stays open, and the supervisor is told.
+                               : postinglookups::EvolutionShiftDocument(m_sourceId, &number, m_unnumberedBefore);
+        if (held == Held::Unknown) {
+            // Never posted a second time blind: the document stays open, and the supervisor is told
+            // what to look for.
+            const QString what = xero ? QString() : postinglookups::EvolutionShiftDocumentToCheck(m_sourceId);
             throw Error(ledgerlink::IntegrationError,
                         u"The posting of transaction "_s + QString::number(m_sourceId) + u" to "_s + package +
                             u" was cut short before its answer was recorded, and what "_s + package +
-                            u" took of it cannot be told here. It is left unposted: check "_s + package +
-                            u" for it before the shift is cashed up."_s,
+                            u" took of it cannot be told here. It is left unposted: check "_s + package + u" for "_s +
+                            (what.isEmpty() ? u"it"_s : what) + u" before the shift is cashed up."_s,
                         u"PackagePostingLog"_s);
+        }
         if (held != Held::Yes)
             return QString();
         return number.isEmpty() ? u"journal"_s : number;

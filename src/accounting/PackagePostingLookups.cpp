@@ -8,6 +8,7 @@
 #include "core/RecordFields.h"
 #include "core/clsParameters.h"
 #include "core/clsPastelParameter.h"
+#include "core/collPastelPaymentTypes.h"
 #include "core/modDataAccess.h"
 #include "core/modGeneral/SqlText.h"
 #include "platform/db/Recordset.h"
@@ -404,39 +405,160 @@ Held evolutionPayout(std::int32_t id, const ShiftDocument& d)
     return lines > claimed ? Held::Yes : Held::Unknown;
 }
 
-// A deposit paid by journal: the cash-on-hand line and the deposit control line, written one after
-// the other under the payment's number. Both or neither tell; one alone cannot be mended here.
-Held evolutionDepositPaid(const ShiftDocument& d)
-{
-    const std::unique_ptr<clsPastelParameter>& pastel = PastelParameters();
-    if (!pastel || pastel->UseCBDepPayments() || d.document.isEmpty())
-        return Held::Unknown;
-    const db::RecordsetPtr parameters = OpenCompanyRecordset(u"SELECT ControlAcc FROM DepositParameterEvo"_s,
-                                                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const QString control = parameters->eof() ? QString() : fields::readText(parameters->field(0).value()).left(7).trimmed();
-    parameters->close();
-    const QString cash = pastel->CashOnHandAcc().trimmed();
-    const Currency amount = magnitude(d.price);
-    const db::RecordsetPtr rs = evolutionRows(
-        u"SELECT Accounts.Account, _btblJrBatchLines.fDebit, _btblJrBatchLines.fCredit FROM _btblJrBatchLines "_s
-        u"INNER JOIN Accounts ON Accounts.AccountLink = _btblJrBatchLines.iAccountID WHERE "_s
-        u"_btblJrBatchLines.cReference = "_s +
-        SqlString(d.document));
-    bool cashLine = false;
-    bool controlLine = false;
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString account = fields::readText(rs->field(0).value());
-        const Currency line = Currency::fromDouble(rs->field(1).value().isNull() ? 0.0 : rs->field(1).value().toDouble()) +
-                              Currency::fromDouble(rs->field(2).value().isNull() ? 0.0 : rs->field(2).value().toDouble());
-        if (line != amount)
-            continue;
-        cashLine = cashLine || account.compare(cash, Qt::CaseInsensitive) == 0;
-        controlLine = controlLine || account.compare(control, Qt::CaseInsensitive) == 0;
+// The lines of a deposit paid, in the order it files them under the payment's number (the deposit
+// reference when it has none): by journal the cash-on-hand account's and then the deposit control
+// account's, the one the other's contra; through the cash book, when the payment type's mapping is
+// a bank entry, one line of the control account in the batch of that bank.
+struct PaidLine {
+    bool cashBook = false;
+    QString account;
+    QString bank;   // of a cash-book line: its batch's account
+    Currency net;   // of a journal line its debit less its credit; of a cash-book line its amount
+
+    bool operator==(const PaidLine& o) const
+    {
+        return cashBook == o.cashBook && account.compare(o.account, Qt::CaseInsensitive) == 0 &&
+               bank.compare(o.bank, Qt::CaseInsensitive) == 0 && net == o.net;
     }
+};
+
+struct DepositPaid {
+    bool known = false;
+    QString reference;
+    QString description;
+    QString control;
+    std::vector<PaidLine> lines;
+};
+
+DepositPaid depositPaid(const ShiftDocument& d)
+{
+    DepositPaid paid;
+    const DepositOwner owner = depositOwner(d);
+    paid.reference = d.document.trimmed().isEmpty() ? owner.reference : d.document.trimmed();
+    paid.control = companyText(u"SELECT ControlAcc FROM DepositParameterEvo"_s, {}).left(7).trimmed();
+    // Without a customer the poster raises before its first line.
+    if (owner.customer.isEmpty())
+        return paid;
+    const QString account = evolutionAccount(owner.customer);
+    paid.description =
+        companyText(u"SELECT Description FROM CustomerMaster WHERE Number = ?"_s, {Variant(owner.customer)}) +
+        u" ("_s + account + u")"_s;
+    // The setting as the poster reads it, from the company's parameters.
+    clsPastelParameter pastel;
+    pastel.Load();
+    if (pastel.UseCBDepPayments()) {
+        collPastelPaymentTypes types;
+        types.Load();
+        const auto mapping = std::find_if(types.begin(), types.end(), [&](const clsPastelPaymentType& t) {
+            return t.PaymentMethod() == d.payment;
+        });
+        // Without a mapping the poster raises before its line; one mapped since then cannot say
+        // how the deposit went in.
+        if (mapping == types.end())
+            return paid;
+        if (mapping->TypeOfThirdPartyEntry() == 1) {
+            paid.lines.push_back({true, paid.control, mapping->ThirdPartyAccountNumber().trimmed(), d.price});
+            paid.known = true;
+            return paid;
+        }
+    }
+    // An account not set up is refused at its line: the lines before it may be there.
+    const QString cash = PastelParameters() ? PastelParameters()->CashOnHandAcc().trimmed() : QString();
+    paid.lines.push_back({false, cash, QString(), d.price});
+    paid.lines.push_back({false, paid.control, QString(), -d.price});
+    paid.known = true;
+    return paid;
+}
+
+bool sameDescription(const QString& kept, const QString& ours)
+{
+    return kept.trimmed().compare(ours.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// How many lines alike the company holds under the deposit's reference.
+int paidLinesHeld(const DepositPaid& paid, const PaidLine& line)
+{
+    int held = 0;
+    if (line.cashBook) {
+        const db::RecordsetPtr rs = evolutionRows(
+            u"SELECT l.fDebit, l.fCredit, l.cDescription, k.Account FROM _btblCbBatchLines l INNER JOIN Accounts a "_s
+            u"ON a.AccountLink = l.iAccountID LEFT JOIN _btblCbBatches b ON b.idBatches = l.iBatchesID LEFT JOIN "_s
+            u"Accounts k ON k.AccountLink = b.iGLBankAccId WHERE l.iModule = 0 AND a.Account = "_s +
+            SqlString(line.account) + u" AND l.cReference = "_s + SqlString(paid.reference));
+        // A deposit into the bank, whichever side the cash book keeps it on.
+        for (; !rs->eof(); rs->moveNext())
+            if (magnitude(moneyOf(rs->field(0).value()) + moneyOf(rs->field(1).value())) == magnitude(line.net) &&
+                sameDescription(fields::readText(rs->field(2).value()), paid.description) &&
+                sameDescription(fields::readText(rs->field(3).value()), line.bank))
+                ++held;
+        rs->close();
+        return held;
+    }
+    const db::RecordsetPtr rs = evolutionRows(
+        u"SELECT l.fDebit, l.fCredit, l.cDescription FROM _btblJrBatchLines l INNER JOIN Accounts a ON "_s
+        u"a.AccountLink = l.iAccountID WHERE a.Account = "_s +
+        SqlString(line.account) + u" AND l.cReference = "_s + SqlString(paid.reference));
+    // The side tells the deposit's control line from a refund's under the deposit reference.
+    for (; !rs->eof(); rs->moveNext())
+        if (moneyOf(rs->field(0).value()) - moneyOf(rs->field(1).value()) == line.net &&
+            sameDescription(fields::readText(rs->field(2).value()), paid.description))
+            ++held;
     rs->close();
-    if (cashLine && controlLine)
-        return Held::Yes;
-    return cashLine || controlLine ? Held::Unknown : Held::No;
+    return held;
+}
+
+struct PaidFiled {
+    bool known = false;
+    int filed = 0;   // how many of its lines, from the first, the company holds
+    int lines = 0;
+};
+
+PaidFiled depositPaidFiled(std::int32_t id, const ShiftDocument& d)
+{
+    PaidFiled result;
+    const DepositPaid paid = depositPaid(d);
+    if (!paid.known)
+        return result;
+    // Deposits paid alike under one number share their lines: those an earlier deposit of ours
+    // was marked for are its own.
+    const bool numbered = !d.document.trimmed().isEmpty();
+    QList<Variant> params{Variant(id), Variant(d.price)};
+    if (numbered)
+        params << Variant(d.document);
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType = 3 AND Price1 = ? AND "_s
+        u"SupervisorCashupStatus = True AND "_s +
+            (numbered ? u"DocumentNum = ?"_s : u"(DocumentNum IS NULL OR DocumentNum = '')"_s),
+        params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::vector<std::int32_t> others;
+    for (; !rs->eof(); rs->moveNext())
+        others.push_back(fields::readInt32(rs->field(0).value()));
+    rs->close();
+    std::vector<PaidLine> claimed;
+    for (const std::int32_t other : others) {
+        const DepositPaid o = depositPaid(shiftDocument(other));
+        if (o.known && o.reference.compare(paid.reference, Qt::CaseInsensitive) == 0 &&
+            sameDescription(o.description, paid.description))
+            claimed.insert(claimed.end(), o.lines.begin(), o.lines.end());
+    }
+    result.known = true;
+    result.lines = static_cast<int>(paid.lines.size());
+    for (const PaidLine& line : paid.lines) {
+        if (paidLinesHeld(paid, line) <= std::count(claimed.begin(), claimed.end(), line))
+            break;
+        ++result.filed;
+    }
+    return result;
+}
+
+// A deposit paid: whole when its last line is there; a part of it is mended by its poster, which
+// files only the lines that are not.
+Held evolutionDepositPaid(std::int32_t id, const ShiftDocument& d)
+{
+    const PaidFiled filed = depositPaidFiled(id, d);
+    if (!filed.known)
+        return Held::Unknown;
+    return filed.filed == filed.lines ? Held::Yes : Held::No;
 }
 
 // The journal batch lines of the general-ledger account under the reference carrying the amount
@@ -804,6 +926,149 @@ Held evolutionRefundableInvoice(std::int32_t id, const ShiftDocument& d, QString
     return d.price == Currency() ? Held::No : evolutionDocument(id, d, number);
 }
 
+// Internal maintenance of a work order invoiced to the customer: one customer line under the work
+// order's reference, described by our customer code and the invoice.
+Held evolutionMaintenance(std::int32_t id, const ShiftDocument& d)
+{
+    // Without a customer the line is refused before anything is filed.
+    if (d.payment != 7 || d.customer.trimmed().isEmpty())
+        return Held::No;
+    const QString account = evolutionAccount(d.customer);
+    const QString reference = u"WO"_s + QString::number(d.table).rightJustified(6, u'0');
+    const int lines = evolutionCustomerLines(account, reference,
+                                             d.customer.trimmed() + u" Maintenance: "_s + d.invoice, true, d.price);
+    if (lines == 0)
+        return Held::No;
+    const int claimed = claimedLines(id, u"22"_s,
+                                     u"PaymentType = 7 AND TableNum = ? AND InvoiceNum = ? AND Price1 = ? AND "_s
+                                     u"CustCode = ?"_s,
+                                     {Variant(d.table), Variant(d.invoice), Variant(d.price), Variant(d.customer)},
+                                     account);
+    return lines > claimed ? Held::Yes : Held::No;
+}
+
+// Evolution's kind of document a supplier's debit note is filed as: a return to the supplier.
+constexpr std::int32_t ReturnToSupplier = 4;
+
+// A supplier's debit note in the company: its number, day, what its lines come to, and the
+// document of ours its notes name ("Transaction DN1"), empty when the company left the remarks out.
+struct DebitNote {
+    QString number;
+    QDate day;
+    Currency amount;
+    QString named;
+};
+
+std::vector<DebitNote> debitNotes(const QString& supplier)
+{
+    std::vector<std::pair<std::int32_t, DebitNote>> found;
+    {
+        const db::RecordsetPtr rs = evolutionRows(
+            u"SELECT i.AutoIndex, i.InvNumber, i.InvDate FROM InvNum i INNER JOIN Vendor v ON i.AccountID = "_s
+            u"v.DCLink WHERE v.Account = "_s +
+            SqlString(supplier) + u" AND i.DocType = "_s + SqlNumber(ReturnToSupplier) +
+            u" ORDER BY i.AutoIndex"_s);
+        for (; !rs->eof(); rs->moveNext()) {
+            DebitNote note;
+            note.number = fields::readText(rs->field(1).value()).trimmed();
+            if (!rs->field(2).value().isNull())
+                note.day = rs->field(2).value().toDate().date();
+            found.emplace_back(fields::readInt32(rs->field(0).value()), note);
+        }
+        rs->close();
+    }
+    static const QRegularExpression named(u"\\bTransaction (\\S+)"_s);
+    std::vector<DebitNote> notes;
+    for (auto& [document, note] : found) {
+        const db::RecordsetPtr rs =
+            evolutionRows(u"SELECT fQuantity, fUnitPrice, fTaxAmount, cLineNotes FROM _btblInvoiceLines WHERE "_s
+                          u"iInvoiceID = "_s +
+                          SqlNumber(document) + u" ORDER BY iLineNo"_s);
+        double total = 0;
+        for (; !rs->eof(); rs->moveNext()) {
+            const auto value = [&](int i) {
+                const Variant v = rs->field(i).value();
+                return v.isNull() ? 0.0 : v.toDouble();
+            };
+            total += value(0) * value(1) + value(2);
+            if (const QRegularExpressionMatch m = named.match(fields::readText(rs->field(3).value())); m.hasMatch())
+                note.named = m.captured(1);
+        }
+        rs->close();
+        note.amount = magnitude(Currency::fromDouble(total));
+        notes.push_back(note);
+    }
+    return notes;
+}
+
+// What the debit note's lines come to, and how many there are.
+std::pair<Currency, int> debitNoteAmount(std::int32_t id)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT InclAmount FROM TransactionLines WHERE TransID = ?"_s,
+                                                     {Variant(id)}, db::CursorType::ForwardOnly,
+                                                     db::LockType::ReadOnly);
+    Currency total;
+    int lines = 0;
+    for (; !rs->eof(); rs->moveNext(), ++lines)
+        total = total + fields::readMoney(rs->field(0).value());
+    rs->close();
+    return {magnitude(total), lines};
+}
+
+// The supplier's debit notes that could be this one without naming it: of its day, carrying its
+// amount (the company keeps the line prices without tax, so within a cent a line).
+std::vector<DebitNote> debitNotesAlike(std::int32_t id, const ShiftDocument& d)
+{
+    const auto [amount, lines] = debitNoteAmount(id);
+    const Currency tolerance = Currency::fromDouble(0.01 * std::max(lines, 1));
+    std::vector<DebitNote> alike;
+    for (const DebitNote& note : debitNotes(d.supplier.trimmed()))
+        if (note.named.isEmpty() && note.day == d.paid && magnitude(note.amount - amount) <= tolerance)
+            alike.push_back(note);
+    return alike;
+}
+
+// A supplier's debit note: a document Evolution numbers itself under no order number of ours. Its
+// notes name our document's number when the company keeps remarks; without them, one more debit
+// note of the supplier alike (its day and amount) than the posting counted before it went in is
+// this one.
+Held evolutionDebitNote(std::int32_t id, const ShiftDocument& d, QString* number,
+                        const std::optional<std::int32_t>& alikeBefore)
+{
+    // Nothing is filed for a debit note without a supplier or without lines.
+    if (d.supplier.trimmed().isEmpty() || debitNoteAmount(id).second == 0)
+        return Held::No;
+    const auto found = [&](const QString& filed) {
+        if (number)
+            *number = filed;
+        return Held::Yes;
+    };
+    std::vector<QString> named;
+    if (!d.document.trimmed().isEmpty())
+        for (const DebitNote& note : debitNotes(d.supplier.trimmed()))
+            if (note.named == d.document.trimmed())
+                named.push_back(note.number);
+    if (!named.empty()) {
+        // Debit notes of ours of one number each own one that names it, in the order they were filed.
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT COUNT(*) FROM TransactionHeader WHERE ID <> ? AND TransactionType = 27 AND SuppCode = ? AND "_s
+            u"DocumentNum = ? AND SupervisorCashupStatus = True"_s,
+            {Variant(id), Variant(d.supplier), Variant(d.document)}, db::CursorType::ForwardOnly,
+            db::LockType::ReadOnly);
+        const int claimed = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+        rs->close();
+        return static_cast<int>(named.size()) > claimed ? found(named[static_cast<std::size_t>(claimed)]) : Held::No;
+    }
+    if (alikeBefore) {
+        const std::vector<DebitNote> alike = debitNotesAlike(id, d);
+        return static_cast<std::int32_t>(alike.size()) > *alikeBefore ? found(alike.back().number) : Held::No;
+    }
+    // Filed with its remarks, it would name our document.
+    if (!Parameters() || !Parameters()->RemoveRemarks())
+        return Held::No;
+    return Held::Unknown;
+}
+
 db::RecordsetPtr xeroRows(const QString& sql)
 {
     const std::shared_ptr<ledgerlink::XeroInfo> info = ActiveXeroInfo();
@@ -827,7 +1092,7 @@ QString xeroTenant()
 
 } // namespace
 
-Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
+Held EvolutionShiftDocument(std::int32_t transactionId, QString* number, const std::optional<std::int32_t>& alikeBefore)
 {
     const ShiftDocument d = shiftDocument(transactionId);
     if (!d.found)
@@ -872,9 +1137,9 @@ Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
     case 19:
         return nothing ? Held::No : evolutionRefund(transactionId, d);
     case 22:
-        return d.payment == 7 ? Held::Unknown : Held::No;
+        return evolutionMaintenance(transactionId, d);
     case 3:
-        return evolutionDepositPaid(d);
+        return evolutionDepositPaid(transactionId, d);
     case 5:
         return evolutionDepositApplied(transactionId, d);
     case 7:
@@ -893,9 +1158,7 @@ Held EvolutionShiftDocument(std::int32_t transactionId, QString* number)
     case 16:
         return evolutionRefundableInvoice(transactionId, d, number);
     case 27:
-        // These file a document and lines one after the other: what a cut left of them is not
-        // told by one thing.
-        return Held::Unknown;
+        return evolutionDebitNote(transactionId, d, number, alikeBefore);
     default:
         return Held::No;
     }
@@ -924,6 +1187,41 @@ int EvolutionReversalLinesFiled(std::int32_t transactionId)
     if (!d.found || d.type != 9 || d.customer.isEmpty() || d.shift.isEmpty())
         return 0;
     return evolutionReversalLines(transactionId, d);
+}
+
+int EvolutionDepositPaidLinesFiled(std::int32_t transactionId)
+{
+    const ShiftDocument d = shiftDocument(transactionId);
+    return d.found && d.type == 3 ? depositPaidFiled(transactionId, d).filed : 0;
+}
+
+std::optional<std::int32_t> EvolutionDocumentsAlike(std::int32_t transactionId)
+{
+    const ShiftDocument d = shiftDocument(transactionId);
+    if (!d.found || d.type != 27 || d.supplier.trimmed().isEmpty())
+        return std::nullopt;
+    return static_cast<std::int32_t>(debitNotesAlike(transactionId, d).size());
+}
+
+QString EvolutionShiftDocumentToCheck(std::int32_t transactionId)
+{
+    const ShiftDocument d = shiftDocument(transactionId);
+    const auto money = [](Currency c) { return QString::number(magnitude(c).toDouble(), 'f', 2); };
+    const QString amount = money(d.price);
+    switch (d.found ? d.type : -1) {
+    case 3: {
+        const DepositPaid paid = depositPaid(d);
+        return u"the deposit's lines of "_s + amount + u" under reference "_s + paid.reference +
+               u" on the deposit control account "_s + (paid.control.isEmpty() ? u"(not set up)"_s : paid.control) +
+               u" and on the cash-on-hand or bank account"_s;
+    }
+    case 27:
+        return u"a debit note of supplier "_s + d.supplier.trimmed() + u" dated "_s +
+               d.paid.toString(u"d MMMM yyyy"_s) + u" for "_s + money(debitNoteAmount(transactionId).first) +
+               u" (filed without remarks, it names no document of ours)"_s;
+    default:
+        return QString();
+    }
 }
 
 int EvolutionDepositRefundLinesFiled(std::int32_t transactionId)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace qb::postinglookups {
 
@@ -21,9 +22,23 @@ enum class Held {
 };
 
 // The shift document by its TransactionHeader id; of an invoice or credit note found, the number
-// Evolution filed it under goes to number.
-Held EvolutionShiftDocument(std::int32_t transactionId, QString* number = nullptr);
+// Evolution filed it under goes to number. alikeBefore: the documents alike that
+// EvolutionDocumentsAlike counted before the posting went in, when it counted them.
+Held EvolutionShiftDocument(std::int32_t transactionId, QString* number = nullptr,
+                            const std::optional<std::int32_t>& alikeBefore = std::nullopt);
+// Of a shift document that carries nothing of ours the company keeps (a supplier's debit note
+// filed without remarks), how many documents alike the company holds; nothing for the others.
+// Counted before the posting, they tell after a cut whether the company took it.
+std::optional<std::int32_t> EvolutionDocumentsAlike(std::int32_t transactionId);
+// What to look for in the company when the look-up cannot tell what it holds of the document:
+// the lines or the document by what they carry; empty when there is nothing more to say than
+// the document.
+QString EvolutionShiftDocumentToCheck(std::int32_t transactionId);
 Held XeroShiftDocument(std::int32_t transactionId);
+
+// Of a deposit paid cut short, how many of its lines, from the first it files, the Evolution
+// company holds.
+int EvolutionDepositPaidLinesFiled(std::int32_t transactionId);
 
 // Of a deposit refund cut short, how many of its lines, from the first it files, the Evolution
 // company holds.

@@ -240,7 +240,7 @@ QString clsDepositUpdate::evolutionAccountCode() const
 }
 
 void clsDepositUpdate::Paid(Currency amount, std::int32_t packageUserId, const QString& cashOnHandAccount,
-                            const QString& reference)
+                            const QString& reference, int filedLines)
 {
     if (XeroInterface())
         return;
@@ -264,6 +264,16 @@ void clsDepositUpdate::Paid(Currency amount, std::int32_t packageUserId, const Q
     j.ContraAccount = QString();
     j.Reference = reference.isEmpty() ? DepositReference() : reference;
     const QString control = m_controlAccount.trimmed();
+    // The lines the company holds from a posting cut short are not filed again.
+    int line = 0;
+    const auto file = [&](bool cashbookLine) {
+        if (line++ < filedLines)
+            return;
+        if (cashbookLine)
+            j.MakeCashbookEntry(false);
+        else
+            j.MakeJournalEntry(false);
+    };
     bool firstLineSent = true;
     if (cashbook) {
         collPastelPaymentTypes types;
@@ -274,25 +284,30 @@ void clsDepositUpdate::Paid(Currency amount, std::int32_t packageUserId, const Q
                 mapping = &t;
                 break;
             }
+        // Raised before any line, naming what the set-up lacks.
         if (!mapping)
-            throw noObject();
+            throw Error(91,
+                        u"Deposits paid go through the cash book, and payment method "_s +
+                            QString::number(m_paymentType) +
+                            u" has no payment type in the Evolution set-up: nothing of the deposit was posted."_s,
+                        u"clsDepositUpdate"_s);
         if (mapping->TypeOfThirdPartyEntry() == 1) {
             j.JournalType = 0;
             j.CBBankAcc = mapping->ThirdPartyAccountNumber();
             j.CBAP = j.CBAR = j.CBGL = j.CBDeposit = true;
             j.AccountNo = control;
-            j.MakeCashbookEntry(false);
+            file(true);
             firstLineSent = false;
         } else {
-            j.MakeJournalEntry(false);
+            file(false);
         }
     } else {
-        j.MakeJournalEntry(false);
+        file(false);
     }
     if (firstLineSent && j.ErrorMessage().isEmpty()) {
         j.AccountNo = control;
         j.Amount = -amount;
-        j.MakeJournalEntry(false);
+        file(false);
     }
     m_errorMessage = j.ErrorMessage();
 }

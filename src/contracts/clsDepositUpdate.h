@@ -50,7 +50,9 @@ public:
     const QString& Status() const { return m_status; }
 
     // Nothing on a Xero link: the shift posting calls the Xero postings there.
-    void Paid(Currency amount, std::int32_t packageUserId, const QString& cashOnHandAccount, const QString& reference);
+    // On Evolution, filedLines of its lines, from the first, are in the company already.
+    void Paid(Currency amount, std::int32_t packageUserId, const QString& cashOnHandAccount, const QString& reference,
+              int filedLines = 0);
     // With the control account's line filed already (a posting cut short between the two lines),
     // only the customer's line is sent.
     void Apply(Currency amount, std::int32_t packageUserId, bool controlLineFiled = false);

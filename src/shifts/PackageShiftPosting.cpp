@@ -25,6 +25,7 @@
 #include "transactions/modPOS.h"
 
 #include <array>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -131,8 +132,32 @@ Flow accountPayment(Import& in, clsTransaction& t)
 
 Flow depositPaid(Import& in, clsTransaction& t)
 {
-    if (!in.Judged([&] { in.Posters().PostDepositPaid(in.State(), t); }))
+    // Cut short between its lines, Evolution holds the first of them already.
+    in.State().PaidLinesFiled = 0;
+    if (in.CutShort() && in.evolution()) {
+        try {
+            in.State().PaidLinesFiled = postinglookups::EvolutionDepositPaidLinesFiled(t.Id());
+        } catch (const Error& e) {
+            in.State().JournalError = e.description();
+            in.LeaveForLookUp();
+            return Flow::Stop;
+        }
+    }
+    const bool posted = in.Judged([&] { in.Posters().PostDepositPaid(in.State(), t); });
+    in.State().PaidLinesFiled = 0;
+    if (!posted) {
+        // Refused after its first line went in, the record stays for the next posting to look for
+        // that line; refused at its first, nothing of it is there.
+        if (in.evolution()) {
+            try {
+                if (postinglookups::EvolutionDepositPaidLinesFiled(t.Id()) > 0)
+                    in.LeaveForLookUp();
+            } catch (const std::exception&) {
+                in.LeaveForLookUp();
+            }
+        }
         return Flow::Stop;
+    }
     in.Step();
     return Flow::Next;
 }
@@ -1036,6 +1061,9 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
                 deposit.SaveRow();
                 guard.commit();
             } else {
+                // A debit note keeps the number Evolution gave it, as its posting keeps it.
+                if (t.TransactionType() == 27 && evolution() && *taken != u"journal"_s)
+                    t.setInvoiceNum(*taken);
                 MarkTransactionCashedUp(t);
                 if (ResetsShiftFlags(t.TransactionType()))
                     flags(t);

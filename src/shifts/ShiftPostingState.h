@@ -48,6 +48,8 @@ public:
     Currency CashSalesTotal;   // what the Xero receipt of the cash sales carries
     // Of a deposit refund cut short between its lines, how many of them the package holds.
     int RefundLinesFiled = 0;
+    // The same of a deposit paid.
+    int PaidLinesFiled = 0;
     // Of a payment reversal cut short between its two lines, how many of them the package holds.
     int ReversalLinesFiled = 0;
 

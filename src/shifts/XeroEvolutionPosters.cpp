@@ -159,7 +159,8 @@ void PostDepositPaid(ShiftPostingState& state, clsTransaction& t)
             xeroSource(update, state, t);
             update.PaidXero(t.Price1());
         } else
-            update.Paid(t.Price1(), state.PackageUserId, state.Settings.CashOnHandAcc, t.DocumentNum());
+            update.Paid(t.Price1(), state.PackageUserId, state.Settings.CashOnHandAcc, t.DocumentNum(),
+                        state.PaidLinesFiled);
         if (xero() || evolution()) {
             if (!update.ErrorMessage().isEmpty()) {
                 state.JournalError = update.ErrorMessage();

@@ -323,10 +323,19 @@ TEST_F(DepositUpdate, EvolutionPaymentsAsJournalPairsOrOneCashbookLine)
     EXPECT_EQ(cb.reference, u"EFT-77"_s);
     EXPECT_TRUE(cb.deposit && cb.gl && cb.ar && cb.ap);
 
-    // A payment method without a mapping is raised.
+    // A payment method without a mapping is raised, naming it, before any line.
+    m_package.lines.clear();
     const auto unmapped = deposit();
     unmapped->setPaymentType(99);
-    EXPECT_THROW(unmapped->Paid(Currency::fromInt(150), 2, u"8400"_s, QString()), Error);
+    try {
+        unmapped->Paid(Currency::fromInt(150), 2, u"8400"_s, QString());
+        ADD_FAILURE() << "the deposit was posted without a payment type";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.description().toStdString(), "Deposits paid go through the cash book, and payment method 99 has "
+                                                 "no payment type in the Evolution set-up: nothing of the deposit "
+                                                 "was posted.");
+    }
+    EXPECT_TRUE(m_package.lines.empty());
 }
 
 TEST_F(DepositUpdate, EvolutionApplicationIsAStandardTransactionOfTheCustomer)

@@ -10,7 +10,9 @@
 
 #include "ShiftsFixture.h"
 
+#include "accounting/PostingObjects.h"
 #include "core/AccountingLink.h"
+#include "core/AccountingLink/EvoPostings.h"
 #include "core/AccountingWorkstation.h"
 #include "core/LoadLedgerlink.h"
 #include "core/RecordFields.h"
@@ -32,6 +34,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sqlcipher/sqlite3.h>
@@ -912,6 +915,345 @@ TEST_F(EvolutionCashUpKillTest, ALibraryFaultOnTheCashSalesDocumentIsShownAndThe
     PackageShiftPosting posting(CashUpInterface::Evolution, std::make_shared<SalesDocumentPosters>());
     EXPECT_TRUE(CashUpPosting(false).PostShiftsToPackage(choice, posting));
     cashedUpWhole();
+}
+
+// ---- Ended around one of Evolution's filings ----
+
+// What the library files under one key (a line's reference, a document's account) is counted as
+// it goes in; the process ends just before or just after the one numbered.
+QString endKey;
+int keyedSeen = 0;
+int endAtKeyed = 0;
+bool endAfterKeyed = false;
+
+template <class Save> QString filedCounted(const QString& key, Save&& save)
+{
+    const bool last = key.trimmed().compare(endKey, Qt::CaseInsensitive) == 0 && ++keyedSeen == endAtKeyed;
+    if (last && !endAfterKeyed)
+        std::_Exit(0);
+    QString answer = save();
+    if (last)
+        std::_Exit(0);
+    return answer;
+}
+
+// The library's cash-book and journal-batch lines, counted by their reference.
+template <class Posting> class CountedLinePosting : public Posting {
+public:
+    QString SaveTransaction() override
+    {
+        return filedCounted(m_real->TranRef(), [&] { return m_real->SaveTransaction(); });
+    }
+    void SetEvoBranchContext(std::int32_t id) override { m_real->SetEvoBranchContext(id); }
+    QString AccountCode() const override { return m_real->AccountCode(); }
+    void setAccountCode(const QString& v) override { m_real->setAccountCode(v); }
+    DateTime TranDate() const override { return m_real->TranDate(); }
+    void setTranDate(const DateTime& v) override { m_real->setTranDate(v); }
+    QString TranDesc() const override { return m_real->TranDesc(); }
+    void setTranDesc(const QString& v) override { m_real->setTranDesc(v); }
+    QString TranRef() const override { return m_real->TranRef(); }
+    void setTranRef(const QString& v) override { m_real->setTranRef(v); }
+    Currency TranAmount() const override { return m_real->TranAmount(); }
+    void setTranAmount(Currency v) override { m_real->setTranAmount(v); }
+    std::int32_t TranTaxType() const override { return m_real->TranTaxType(); }
+    void setTranTaxType(std::int32_t v) override { m_real->setTranTaxType(v); }
+    std::int32_t EvoTranTaxType() const override { return m_real->EvoTranTaxType(); }
+    void setEvoTranTaxType(std::int32_t v) override { m_real->setEvoTranTaxType(v); }
+    QString TranCostCode() const override { return m_real->TranCostCode(); }
+    void setTranCostCode(const QString& v) override { m_real->setTranCostCode(v); }
+
+protected:
+    std::unique_ptr<Posting> m_real = ledgerlink::CreateLedgerlinkObject<Posting>();
+};
+
+class CountedCashbook : public CountedLinePosting<ledgerlink::EvoCashbook> {
+public:
+    void CreateNewCBBatch(const QString& bank, std::int32_t owner, const Variant& gl, const Variant& ar,
+                          const Variant& ap) override
+    {
+        m_real->CreateNewCBBatch(bank, owner, gl, ar, ap);
+    }
+    void GetLatestOpenBatch(const QString& bank, std::int32_t owner, const Variant& gl, const Variant& ar,
+                            const Variant& ap) override
+    {
+        m_real->GetLatestOpenBatch(bank, owner, gl, ar, ap);
+    }
+    QString GDC() const override { return m_real->GDC(); }
+    void setGDC(const QString& v) override { m_real->setGDC(v); }
+    bool TranIsDeposit() const override { return m_real->TranIsDeposit(); }
+    void setTranIsDeposit(bool v) override { m_real->setTranIsDeposit(v); }
+};
+
+class CountedJournalBatch : public CountedLinePosting<ledgerlink::EvoJournalBatch> {
+public:
+    void CreateNewBatch(std::int32_t owner) override { m_real->CreateNewBatch(owner); }
+    void GetLatestOpenBatch(std::int32_t owner) override { m_real->GetLatestOpenBatch(owner); }
+    bool IsDebit() const override { return m_real->IsDebit(); }
+    void setIsDebit(bool v) override { m_real->setIsDebit(v); }
+};
+
+// The library's standard transactions, counted by their reference.
+class CountedStandardTran : public ledgerlink::EvoStandardTran {
+public:
+    QString PostTransaction() override
+    {
+        return filedCounted(m_real->TransactionRef(), [&] { return m_real->PostTransaction(); });
+    }
+    void SetEvoBranchContext(std::int32_t id) override { m_real->SetEvoBranchContext(id); }
+#define QB_FORWARDED(Type, Name)                                                                                       \
+    Type Name() const override { return m_real->Name(); }                                                              \
+    void set##Name(const Type& value) override { m_real->set##Name(value); }
+    QB_FORWARDED(std::int16_t, TransactionModule)
+    QB_FORWARDED(std::int32_t, AgentId)
+    QB_FORWARDED(std::int32_t, TransactionTaxType)
+    QB_FORWARDED(std::int32_t, EvoTransactionTaxType)
+    QB_FORWARDED(DateTime, TransactionDate)
+    QB_FORWARDED(Currency, Amount)
+    QB_FORWARDED(QString, AccountCode)
+    QB_FORWARDED(QString, TransactionDesc)
+    QB_FORWARDED(QString, TransactionRef)
+    QB_FORWARDED(QString, TransactionCode)
+    QB_FORWARDED(QString, GeneralTranCode)
+    QB_FORWARDED(QString, TransactionCostCode)
+    QB_FORWARDED(QString, CustomDebitGLAcc)
+    QB_FORWARDED(QString, CustomCreditGLAcc)
+    QB_FORWARDED(DebitCreditSwitch, DCSwitch)
+    QB_FORWARDED(std::int16_t, KestraTranType)
+    QB_FORWARDED(QString, KestraTranCode)
+#undef QB_FORWARDED
+
+private:
+    std::unique_ptr<ledgerlink::EvoStandardTran> m_real =
+        ledgerlink::CreateLedgerlinkObject<ledgerlink::EvoStandardTran>();
+};
+
+// The library's documents, counted by their account.
+class CountedDocument : public ledgerlink::Invoice {
+public:
+    QString ImportDocument(const ledgerlink::Document& d, std::int16_t type, std::int32_t user,
+                           const QString& number) override
+    {
+        return filedCounted(d.CustCode, [&] { return m_real->ImportDocument(d, type, user, number); });
+    }
+    QString ErrorDescription() const override { return m_real->ErrorDescription(); }
+    std::int32_t RaisedErrorNumber() const override { return m_real->RaisedErrorNumber(); }
+    QString RaisedErrorDescription() const override { return m_real->RaisedErrorDescription(); }
+
+private:
+    std::unique_ptr<ledgerlink::Invoice> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Invoice>();
+};
+
+// In a process of its own: the Evolution cash-up, ended just before (or after, QB_TEST_END_AFTER
+// 1) the filing numbered QB_TEST_END_AT of those under QB_TEST_END_KEY.
+TEST(KilledEvolutionFiling, EndsAroundTheNumberedFiling)
+{
+    if (helperIndex() < 0)
+        GTEST_SKIP() << "runs only as a helper process of the Evolution cash-up ended around a filing";
+    CompanyConnection() = db::openFileDatabase(qEnvironmentVariable("QB_TEST_DATABASE"),
+                                               qEnvironmentVariable("QB_TEST_PASSWORD"));
+    ASSERT_NO_FATAL_FAILURE(linkWorkstation(Link::Evolution, qEnvironmentVariable("QB_TEST_FOLDER")));
+    endKey = qEnvironmentVariable("QB_TEST_END_KEY");
+    endAtKeyed = qEnvironmentVariableIntValue("QB_TEST_END_AT");
+    endAfterKeyed = qEnvironmentVariableIntValue("QB_TEST_END_AFTER") != 0;
+    PostingMakers counted;
+    counted.evoCashbook = [] { return std::make_unique<CountedCashbook>(); };
+    counted.evoJournalBatch = [] { return std::make_unique<CountedJournalBatch>(); };
+    counted.evoStandardTran = [] { return std::make_unique<CountedStandardTran>(); };
+    setPostingMakers(std::move(counted));
+    ledgerlink::Factory documents;
+    documents.invoice = [] { return std::make_unique<CountedDocument>(); };
+    ledgerlink::setFactory(std::move(documents));
+    cashUp(Link::Evolution);
+    ADD_FAILURE() << "the posting came to no filing " << endAtKeyed << " under " << endKey.toStdString();
+}
+
+class EvolutionCashUpFilingKillTest : public EvolutionCashUpKillTest {
+protected:
+    // The posting ended in a process of its own around the numbered filing under the key.
+    void endedAround(const QString& key, int filing, bool after) const
+    {
+        QProcessEnvironment env;
+        env.insert(u"QB_TEST_DATABASE"_s, CompanyConnection()->path());
+        env.insert(u"QB_TEST_PASSWORD"_s, companyDatabasePassword());
+        env.insert(u"QB_TEST_FOLDER"_s, folder.path());
+        env.insert(u"QB_TEST_END_KEY"_s, key);
+        env.insert(u"QB_TEST_END_AT"_s, QString::number(filing));
+        env.insert(u"QB_TEST_END_AFTER"_s, after ? u"1"_s : u"0"_s);
+        HelperProcesses ended(1, u"KilledEvolutionFiling.*"_s, env);
+        ended.finish();
+    }
+
+    void maintenanceAndDebitNotes();
+    void keepRemarks(bool kept);
+
+    // The company as the other tests compare it, with the cash book's general-ledger lines and the
+    // supplier documents.
+    QStringList held() const
+    {
+        return lines() +
+               rows(company, u"SELECT a.Account, l.cReference, l.cDescription, l.fDebit, l.fCredit, k.Account FROM "_s
+                             u"_btblCbBatchLines l INNER JOIN Accounts a ON a.AccountLink = l.iAccountID INNER JOIN "_s
+                             u"_btblCbBatches b ON b.idBatches = l.iBatchesID INNER JOIN Accounts k ON "_s
+                             u"k.AccountLink = b.iGLBankAccId WHERE l.iModule = 0 ORDER BY l.cReference, a.Account"_s) +
+               rows(company, u"SELECT v.Account, i.DocType, i.InvNumber, i.InvDate, l.cDescription, l.fQuantity, "_s
+                             u"l.fUnitPrice FROM InvNum i INNER JOIN Vendor v ON v.DCLink = i.AccountID LEFT JOIN "_s
+                             u"_btblInvoiceLines l ON l.iInvoiceID = i.AutoIndex ORDER BY i.InvNumber, l.iLineNo"_s) +
+               rows(CompanyConnection(), u"SELECT ID, InvoiceNum FROM TransactionHeader WHERE TransactionType = 27 "_s
+                                         u"ORDER BY ID"_s);
+    }
+
+    // Ended around each of the filings under the key, before and after it, and posted again: the
+    // company holds what one uninterrupted posting leaves and the shift is cashed up.
+    void endedAroundEach(const QString& key, int filings, const QStringList& once)
+    {
+        for (int filing = 1; filing <= filings; ++filing)
+            for (const bool after : {false, true}) {
+                SCOPED_TRACE((after ? "ended after filing " : "ended before filing ") + std::to_string(filing) +
+                             " under " + key.toStdString());
+                backToNotPosted();
+                clear();
+                ExecuteCompanySql(u"UPDATE TransactionHeader SET InvoiceNum = NULL WHERE TransactionType = 27"_s);
+                endedAround(key, filing, after);
+                EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+                cashUp(Link::Evolution);
+                cashedUpWhole();
+                EXPECT_EQ(str(held()), str(once));
+            }
+        backToNotPosted();
+        clear();
+    }
+};
+
+// A deposit paid files the cash-on-hand account's line and then the deposit control account's
+// under the payment's number, or through the cash book one line of the control account in the
+// batch of the payment type's bank. Ended before and after each of its lines, a deposit alike
+// under the same number before it, the next posting files only the lines that are missing.
+TEST_F(EvolutionCashUpFilingKillTest, ADepositPaidEndedAroundEachOfItsLinesIsInTheCompanyOnce)
+{
+    documents.push_back(document(Shift, 3, 6, "50", "0", u", ContractNum, CustCode, DocumentNum, PaymentDate"_s,
+                                 u", 9, 'C1', 'DP1', #14 March 2026 15:30:00#"_s));
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET PaymentType = 6 WHERE TransactionType = 3"_s);
+    company->execute(u"INSERT INTO Accounts (AccountLink, Account, Description) VALUES (11, '8410', 'Bank')"_s);
+    ExecuteCompanySql(u"UPDATE PastelPaymentTypes SET TypeOfEntryEvo = 1, AccountNoEvo = '8410' WHERE "_s
+                      u"PaymentMethod = 6"_s);
+    struct Form {
+        const char* name;
+        bool cashBook;
+        int lines;   // of both deposits
+    };
+    for (const Form& form : {Form{"by journal", false, 4}, Form{"through the cash book", true, 2}}) {
+        SCOPED_TRACE(form.name);
+        ExecuteCompanySql(u"UPDATE PastelEvoParameter SET UseCBPayDep = "_s + (form.cashBook ? u"True"_s : u"False"_s));
+        cashUp(Link::Evolution);
+        cashedUpWhole();
+        const QStringList once = held();
+        ASSERT_EQ(once.filter(u"|DP1|"_s).size(), form.lines) << str(once);
+        endedAroundEach(u"DP1"_s, form.lines, once);
+    }
+
+    // Refused at its control line, the account gone from the company: the cash line stays in, the
+    // deposit waits with its record, and once the account is back only the control line is filed.
+    SCOPED_TRACE("refused at the control line");
+    ExecuteCompanySql(u"UPDATE PastelEvoParameter SET UseCBPayDep = False"_s);
+    cashUp(Link::Evolution);
+    const QStringList once = held();
+    backToNotPosted();
+    clear();
+    company->execute(u"UPDATE Accounts SET Account = '2199' WHERE Account = '2100'"_s);
+    cashUp(Link::Evolution);
+    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+    EXPECT_EQ(held().filter(u"|DP1|"_s).size(), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings WHERE SourceKind = 'ShiftDocument'"_s), 1);
+    company->execute(u"UPDATE Accounts SET Account = '2100' WHERE Account = '2199'"_s);
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    EXPECT_EQ(str(held()), str(once));
+}
+
+// Internal maintenance of work order 12 invoiced to C2 twice alike, and two debit notes alike of
+// supplier S1 for the drill's 30.
+void EvolutionCashUpFilingKillTest::maintenanceAndDebitNotes()
+{
+    hires();
+    company->execute(u"INSERT INTO Accounts (AccountLink, Account, Description) VALUES (12, '8700', "_s
+                     u"'Commission control')"_s);
+    ExecuteCompanySql(u"UPDATE PastelEvoParameter SET CommControlAcc = '8700'"_s);
+    PastelParameters()->Load();
+    PastelParameters()->setCashOnHandAcc(u"8400"_s);
+    PastelParameters()->setCashSalesAcc(u"CASH01"_s);
+    company->execute(u"INSERT INTO Vendor (DCLink, Account, Name, On_Hold) VALUES (20, 'S1', 'Supplier one', 0)"_s);
+    company->execute(u"INSERT INTO StkItem (StockLink, Code, Description_1, ItemActive, ServiceItem, WhseItem) "_s
+                     u"VALUES (2, 'D1', 'Hammer drill', -1, 0, 0)"_s);
+    for (const char* number : {"WI1", "WI2"})
+        documents.push_back(document(Shift, 22, 7, "40", "0",
+                                     u", CustCode, DocumentNum, InvoiceNum, TableNum, PaymentDate"_s,
+                                     u", 'C2', '%1', 'IN0009', 12, #14 March 2026 15:30:00#"_s.arg(
+                                         QLatin1String(number))));
+    for (const char* number : {"DN1", "DN2"}) {
+        const std::int32_t id = document(Shift, 27, 0, "30", "0", u", SuppCode, DocumentNum, PaymentDate"_s,
+                                         u", 'S1', '%1', #14 March 2026#"_s.arg(QLatin1String(number)));
+        ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxCode) VALUES (?, 'D1', "_s
+                          u"1, 30, 0)"_s,
+                          {Variant(id)});
+        documents.push_back(id);
+    }
+}
+
+void EvolutionCashUpFilingKillTest::keepRemarks(bool kept)
+{
+    ExecuteCompanySql(u"UPDATE Parameter SET RemoveRemarks = "_s + (kept ? u"False"_s : u"True"_s));
+    Parameters()->Refresh();
+}
+
+// A work order's maintenance invoiced files one standard transaction of the customer under the
+// work order's reference; a supplier's debit note one document Evolution numbers itself, its
+// notes naming our document when the company keeps remarks. Two of each alike, ended before and
+// after each filing, with the remarks and without: each is in the company once.
+TEST_F(EvolutionCashUpFilingKillTest, MaintenanceAndDebitNotesEndedAroundTheirFilingsAreInTheCompanyOnce)
+{
+    maintenanceAndDebitNotes();
+    for (const bool remarks : {true, false}) {
+        SCOPED_TRACE(remarks ? "remarks kept" : "remarks left out");
+        keepRemarks(remarks);
+        cashUp(Link::Evolution);
+        cashedUpWhole();
+        const QStringList once = held();
+        ASSERT_EQ(once.filter(u"|WO000012|C2 Maintenance: IN0009|"_s).size(), 2) << str(once);
+        ASSERT_EQ(once.filter(QRegularExpression(u"^S1\\|"_s)).size(), 2) << str(once);
+        endedAroundEach(u"WO000012"_s, 2, once);
+        endedAroundEach(u"S1"_s, 2, once);
+    }
+}
+
+// Cut short by a posting that counted nothing before it (an older build's), with the company
+// keeping no remarks and holding a debit note alike: whether that one is ours cannot be told, so
+// the debit note waits, the message naming what to look for.
+TEST_F(EvolutionCashUpFilingKillTest, ADebitNoteThatCannotBeToldWaitsNamingWhatToLookFor)
+{
+    maintenanceAndDebitNotes();
+    keepRemarks(false);
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    backToNotPosted();
+    company->execute(u"DELETE FROM _btblInvoiceLines WHERE iInvoiceID = (SELECT MAX(AutoIndex) FROM InvNum)"_s);
+    company->execute(u"DELETE FROM InvNum WHERE AutoIndex = (SELECT MAX(AutoIndex) FROM InvNum)"_s);
+    const std::int32_t cut = documents[documents.size() - 2];
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE ID <> ?"_s, {Variant(cut)});
+    leftCutShort(u"ShiftDocument"_s, cut);
+    QStringList errors;
+    PackageShiftPosting posting(CashUpInterface::Evolution, std::make_shared<PackageShiftPosters>());
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+    CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; }).PostShiftsToPackage(choice, posting);
+    EXPECT_EQ(str(errors), str(u"The posting of transaction %1 to Evolution was cut short before its answer was "_s
+                               u"recorded, and what Evolution took of it cannot be told here. It is left unposted: "_s
+                               u"check Evolution for a debit note of supplier S1 dated 14 March 2026 for 30.00 "_s
+                               u"(filed without remarks, it names no document of ours) before the shift is cashed "_s
+                               u"up."_s.arg(cut)));
+    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+    // Only the debit note alike of the one marked: nothing filed twice.
+    EXPECT_EQ(str(rows(company, u"SELECT COUNT(*) FROM InvNum i INNER JOIN Vendor v ON v.DCLink = i.AccountID"_s)),
+              "1");
 }
 
 class XeroCashUpKillTest : public EvoXeroCashUpKillTest {
