@@ -62,8 +62,10 @@ bool IsPictureFileName(const QString& name)
 
 QStringList ListPictureFiles(const QString& dir)
 {
+    // By name, in character codes as an added picture is put among them: the file system's own
+    // order differs from one kind of disk to another.
     QStringList pictures;
-    for (const QString& name : QDir(dir).entryList(QDir::Files, QDir::Unsorted))
+    for (const QString& name : QDir(dir).entryList(QDir::Files, QDir::Name))
         if (IsPictureFileName(name))
             pictures << name;
     return pictures;

@@ -345,12 +345,16 @@ TEST(ZipReader, TestOnlySpacesAndLineEndOptions)
     EXPECT_EQ(readFile(root + QStringLiteral("/out/my_notes.txt")), QByteArray("a\nb\n"));
 }
 
-// An archive written by the zip command: data/, data/db.mdb, data/sub/, data/sub/notes.txt.
+// An archive written by the zip command: data/, data/db.mdb, data/sub/, data/sub/notes.txt. The
+// entries are named one by one, as a recursive zip stores them in the order the file system
+// lists them.
 QString zipByCommand(const QString& root, const QStringList& extra = {})
 {
     layTree(root);
     const QString archive = root + QStringLiteral("/bycommand.zip");
-    EXPECT_EQ(run(QStringLiteral("zip"), QStringList{"-q", "-r"} + extra + QStringList{archive, "data"}, root).code, 0);
+    const QStringList entries{"data/", "data/db.mdb", "data/sub/", "data/sub/notes.txt"};
+    EXPECT_EQ(run(QStringLiteral("zip"), QStringList{"-q"} + extra + QStringList{archive} + entries, root).code, 0);
+    EXPECT_EQ(run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive}).out.split(u'\n', Qt::SkipEmptyParts), entries);
     return archive;
 }
 

@@ -58,14 +58,14 @@ TEST(ItemPicturesTest, AWebImageFolderIsNamedWebImageExactly)
     EXPECT_EQ(WebImageItemCode(u"/img/WebImage/"_s), QString());
 }
 
-TEST(ItemPicturesTest, PicturesAreTheFourExtensionsInAnyCase)
+TEST(ItemPicturesTest, PicturesAreTheFourExtensionsInAnyCaseListedByName)
 {
     const QString dir = test::scratchFolder();
-    for (const char* name : {"a.bmp", "b.JPG", "c.jpeg", "d.Jpe", "e.png", "f.gif", "jpg"})
+    // Written out of name order: a tmpfs, say, lists the newest first.
+    for (const char* name : {"B.JPG", "a.bmp", "c.jpeg", "e.png", "d.Jpe", "f.gif", "jpg", "A.jpg"})
         writeFile(dir + u'/' + QString::fromLatin1(name), "x");
-    QStringList found = ListPictureFiles(dir);
-    found.sort();
-    EXPECT_EQ(found, (QStringList{u"a.bmp"_s, u"b.JPG"_s, u"c.jpeg"_s, u"d.Jpe"_s}));
+    // In character codes, as an added picture is put among them.
+    EXPECT_EQ(ListPictureFiles(dir), (QStringList{u"A.jpg"_s, u"B.JPG"_s, u"a.bmp"_s, u"c.jpeg"_s, u"d.Jpe"_s}));
     EXPECT_EQ(ListPictureFiles(dir + u"/missing"_s), QStringList());
 }
 

@@ -918,7 +918,10 @@ TEST(Journeys, PastelSetUp)
         j.click(j.find(w, QStringLiteral("btnSetPastelPath(0)")));
     });
     j.when(QStringLiteral("frmPastelPath"), QStringLiteral("company folder picker"), [&](QWidget& w) {
-        EXPECT_EQ(shownText(j.boxBeside(w, QStringLiteral("Drive"))), packageDisk + u'/');
+        // A long mount point shows cut in the middle, whole in its tip.
+        QWidget& drive = j.boxBeside(w, QStringLiteral("Drive"));
+        EXPECT_EQ(drive.toolTip(), packageDisk + u'/');
+        EXPECT_TRUE(shownText(drive).endsWith(QStringLiteral("/disk/"))) << shownText(drive).toStdString();
         j.clickCell(w, QStringLiteral("Winelands"), true);
         j.screenshot(w, QStringLiteral("company folder"));
         j.click(w, QStringLiteral("Open"));

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -28,6 +30,9 @@ namespace {
 
 // A folder as the lists keep it: absolute, without a closing '/' except for the system's root.
 QString cleanFolder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
+
+// A drive's whole text, kept beside the text the drive list has room for.
+constexpr int WholeTextRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -49,8 +54,16 @@ frmPastelPath::frmPastelPath(QWidget* parent) : QDialog(parent)
     lblMess->setWordWrap(true);
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(u"Drive1"_s);
+    // A mount point can be longer than any window is wide: the list takes the window's width and
+    // shortens what does not fit (fitDriveTexts).
+    Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Drive1->setMinimumContentsLength(12);
+    Drive1->installEventFilter(this);
     Dir1 = new QListWidget(this);
     Dir1->setObjectName(u"Dir1"_s);
+    // A long folder path too is cut in the middle, whole in its row's tip.
+    Dir1->setTextElideMode(Qt::ElideMiddle);
+    Dir1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     btnOpen = new QPushButton(u"Open"_s, this);
     btnOpen->setObjectName(u"btnOpen"_s);
     btnCancel = new QPushButton(u"Cancel"_s, this);
@@ -98,9 +111,12 @@ void frmPastelPath::Form_Load()
             const QString shown = drive.volumeName.isEmpty() ? drive.rootPath
                                                              : drive.rootPath + u" ["_s + drive.volumeName + u']';
             Drive1->addItem(shown, drive.rootPath);
+            Drive1->setItemData(Drive1->count() - 1, shown, WholeTextRole);
+            Drive1->setItemData(Drive1->count() - 1, shown, Qt::ToolTipRole);
         }
         const int at = Drive1->findData(current);
         Drive1->setCurrentIndex(at >= 0 ? at : (Drive1->count() > 0 ? 0 : -1));
+        fitDriveTexts();
     }
     const QString drive = DrivePath();
     QString start = drive;
@@ -125,7 +141,38 @@ void frmPastelPath::setDrivePath(const QString& rootPath)
         Drive1->setCurrentIndex(at);
 }
 
-void frmPastelPath::Drive1_Change() { setDirPath(DrivePath()); }
+void frmPastelPath::Drive1_Change()
+{
+    fitDriveTexts();
+    setDirPath(DrivePath());
+}
+
+// Each drive's text as far as the list's field has room, cut in the middle so that the start of
+// the path and its last folder stay; the whole text is the entry's tip, and the chosen drive's is
+// the list's own.
+void frmPastelPath::fitDriveTexts()
+{
+    QStyleOptionComboBox option;
+    option.initFrom(Drive1);
+    option.editable = false;
+    option.frame = Drive1->hasFrame();
+    const int room = Drive1->style()
+                         ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Drive1)
+                         .width() - 2;
+    const QSignalBlocker quiet(Drive1);
+    for (int i = 0; i < Drive1->count(); ++i) {
+        const QString whole = Drive1->itemData(i, WholeTextRole).toString();
+        Drive1->setItemText(i, Drive1->fontMetrics().elidedText(whole, Qt::ElideMiddle, std::max(room, 0)));
+    }
+    Drive1->setToolTip(Drive1->currentData(Qt::ToolTipRole).toString());
+}
+
+bool frmPastelPath::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Drive1 && event->type() == QEvent::Resize)
+        fitDriveTexts();
+    return QDialog::eventFilter(watched, event);
+}
 
 void frmPastelPath::setDirPath(const QString& folder)
 {
@@ -160,6 +207,7 @@ void frmPastelPath::fillFolderList()
         const QString name = depth == 0 ? folder : QFileInfo(folder).fileName();
         auto* item = new QListWidgetItem(open, QString(depth * 2, u' ') + name, Dir1);
         item->setData(Qt::UserRole, folder);
+        item->setToolTip(folder);
         ++depth;
     }
     Dir1->setCurrentRow(Dir1->count() - 1);
@@ -169,6 +217,7 @@ void frmPastelPath::fillFolderList()
     for (const QString& name : subFolders) {
         auto* item = new QListWidgetItem(closed, QString(depth * 2, u' ') + name, Dir1);
         item->setData(Qt::UserRole, QDir(m_dirPath).filePath(name));
+        item->setToolTip(QDir(m_dirPath).filePath(name));
     }
 }
 
@@ -190,6 +239,7 @@ void frmPastelPath::btnBrowse_Click()
     if (!drive.isEmpty() && drive != DrivePath()) {
         const QSignalBlocker quiet(Drive1);
         setDrivePath(drive);
+        fitDriveTexts();
     }
     setDirPath(chosen);
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QEvent;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
@@ -47,9 +48,12 @@ public:
 protected:
     // Escape answers Cancel; the close box only closes.
     void keyPressEvent(QKeyEvent* event) override;
+    // The drive list's texts follow its width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillFolderList();
+    void fitDriveTexts();
     void openItem(QListWidgetItem* item);
 
     QString m_dirPath;

@@ -14,6 +14,7 @@
 #include "support/WindowChecks.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -192,6 +193,44 @@ TEST_F(PastelPathTest, FirstSight)
     frmPastelPath w;
     w.Form_Load();
     test::checkFirstSize(w, u"frmPastelPath"_s);
+}
+
+// A mount point longer than the window is wide shows its start and its end with the whole path as
+// its tip, and shows whole once the window has the room.
+TEST_F(PastelPathTest, ALongDrivePathShowsItsEndsAndTheWholePathAsItsTip)
+{
+    const QString deep = test::scratchFolder() + u"/media/anna/"_s + QString(90, u'x') + u"/Backup Disk"_s;
+    auto source = std::make_shared<drives::FolderDrives>();
+    source->addDrive(deep, drives::DRIVE_REMOVABLE, 1'000'000'000, u"BACKUP"_s);
+    source->addDrive(first, drives::DRIVE_FIXED, 1'000'000'000);
+    drives::setDriveSource(source);
+    frmPastelPath w;
+    w.Form_Load();
+    w.show();
+    QCoreApplication::processEvents();
+    auto& drive = find<QComboBox>(w, "Drive1");
+    const QString whole = deep + u"/ [BACKUP]"_s;
+    EXPECT_EQ(w.DrivePath(), deep + u'/');
+    EXPECT_EQ(drive.toolTip(), whole);
+    EXPECT_EQ(drive.itemData(0, Qt::ToolTipRole).toString(), whole);
+    EXPECT_TRUE(drive.currentText().startsWith(deep.left(4))) << drive.currentText().toStdString();
+    EXPECT_TRUE(drive.currentText().endsWith(u"Backup Disk/ [BACKUP]"_s)) << drive.currentText().toStdString();
+    EXPECT_TRUE(drive.currentText().contains(QChar(0x2026))) << drive.currentText().toStdString();
+    // The folder list's first row is the drive too.
+    EXPECT_EQ(find<QListWidget>(w, "Dir1").item(0)->toolTip(), deep);
+    EXPECT_EQ(test::geometryFindings(w), QStringList());
+    test::saveScreenshot(w, u"frmPastelPath-long-drive"_s);
+
+    // The other drive: its tip follows the choice.
+    w.setDrivePath(first + u'/');
+    EXPECT_EQ(drive.toolTip(), first + u'/');
+    EXPECT_TRUE(drive.currentText().endsWith(u"/disk1/"_s)) << drive.currentText().toStdString();
+
+    w.setDrivePath(deep + u'/');
+    w.resize(w.width() + drive.fontMetrics().horizontalAdvance(whole), w.height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drive.currentText(), whole);
+    EXPECT_EQ(w.DrivePath(), deep + u'/');
 }
 
 TEST(SetupMYOBTest, SearchShowsTheChosenFileAndACancelKeepsIt)
