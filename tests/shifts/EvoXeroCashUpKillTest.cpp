@@ -1170,6 +1170,21 @@ TEST_F(EvolutionCashUpFilingKillTest, ADepositPaidEndedAroundEachOfItsLinesIsInT
     EXPECT_EQ(str(held()), str(once));
 }
 
+// A payment reversal files the customer's cash-book line and then the cash sales' under the
+// shift's number. Ended before and after each line of two alike reversals of one customer, the
+// next posting files only the lines that are missing.
+TEST_F(EvolutionCashUpFilingKillTest, APaymentReversalEndedAroundEachOfItsLinesIsInTheCompanyOnce)
+{
+    for (int i = 1; i <= 2; ++i)
+        documents.push_back(document(Shift, 9, -1, "-15", "0", u", CustCode, DocumentNum, PaymentDate"_s,
+                                     u", 'C3', 'PR%1', #14 March 2026 15:30:00#"_s.arg(i)));
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    const QStringList once = held();
+    ASSERT_EQ(once.filter(u"|Payment Reversal : EVO3|"_s).size(), 4) << str(once);
+    endedAroundEach(Shift, 4, once);
+}
+
 // Internal maintenance of work order 12 invoiced to C2 twice alike, and two debit notes alike of
 // supplier S1 for the drill's 30.
 void EvolutionCashUpFilingKillTest::maintenanceAndDebitNotes()

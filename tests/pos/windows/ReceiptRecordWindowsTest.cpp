@@ -10,6 +10,7 @@
 #include "core/windows/MainWindowTargets.h"
 #include "core/windows/frmCustomersKestra.h"
 #include "platform/types/VbFormat.h"
+#include "core/AccountingWorkstation.h"
 #include "core/clsUser.h"
 
 #include "core/modGeneral/Printing.h"
@@ -18,6 +19,7 @@
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -165,6 +167,9 @@ TEST_F(PaymentReversalWindowTest, TheCashedUpReceiptIsListedAndReversedWithTheSu
 
 TEST_F(PaymentReversalWindowTest, ARefusedJournalIsShownAndNoOpenShiftClosesTheWindow)
 {
+    // The reallocation journal goes to a Pastel Partner company.
+    UsePastelInterface() = true;
+    const auto unlinked = qScopeGuard([] { UsePastelInterface() = false; });
     answerJournal(u"Error Creating file"_s);
     const auto w = reversal();
     prompts().expectMsgBox(u"Error Creating file"_s).withTitle(u"Error Occured"_s);
