@@ -106,7 +106,8 @@ struct RunTurn {
 // bare_ms and ratio (the medians), rows_written, bare_transactions, bare_statements, run_pages and
 // bare_pages.
 // After the first turn, untimed, the run's copy and the replayed copy must each differ from the
-// company by as many rows as the logged run wrote, else the bench fails.
+// company by the rows the logged run wrote, the same values in the same columns, else the bench
+// fails.
 void runBesideWrites(benchmark::State& state, const QString& base, const std::function<RunTurn(const QString&)>& run,
                      bool groupUpdates = false);
 
