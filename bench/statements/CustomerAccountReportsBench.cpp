@@ -264,6 +264,8 @@ void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
         return seen + readAll(persons);
     };
     std::int64_t pages = 0, rows = 0;
+    bool listing = false;
+    std::vector<std::string> paged;   // with listing set: the customers given a page
     const auto run = [&] {
         pages = rows = 0;
         const QStringList codes = MonthlyReportCustomers(u"C"_s, u"zzz"_s);
@@ -272,15 +274,20 @@ void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
             if (const std::optional<ReportPage> page = reads.page(code)) {
                 ++pages;
                 rows += static_cast<std::int64_t>(page->rows.size());
+                if (listing)
+                    paged.push_back(code.toLower().toStdString());
             }
     };
     // The least's customers against the run's pages, once, untimed: a page for each customer with
-    // an invoiced line of the month (every line's customer is in the range here).
+    // an invoiced line of the month (every line's customer is in the range here), by code.
+    listing = true;
     run();
     least();
-    if (pages != static_cast<std::int64_t>(billed.size())) {
-        const std::string why = "the run makes " + std::to_string(pages) + " pages, the least reads lines of " +
-                                std::to_string(billed.size()) + " customers";
+    listing = false;
+    std::vector<std::string> byLeast;
+    for (const std::string& code : billed)
+        byLeast.push_back(QString::fromStdString(code).toLower().toStdString());
+    if (const std::string why = rowsDiffer("customers' pages", paged, byLeast); !why.empty()) {
         state.SkipWithError(why.c_str());
     } else {
         runBeside(state, run, least);
