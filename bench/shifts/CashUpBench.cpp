@@ -607,15 +607,18 @@ void BM_PackageCashUpOverBareWrites(benchmark::State& state)
         static_cast<void>(replayed);
         bares.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (bares.size() == 1) {
-            // Untimed: the timed run and the bare side left the rows and batch lines of the first run.
+            // Untimed: the timed run and the bare side left the rows (column by column) and the
+            // batch lines of the first run.
             state.PauseTiming();
-            const bool same = writtenRowsAgainst(a, base, log).size() == writes.size() &&
-                              writtenRowsAgainst(b, base, log).size() == writes.size() &&
-                              batchRecords(QDir(dir.path()).filePath(u"run"_s)) == lines &&
-                              batchRecords(bareFolder) == lines;
+            std::string why = rowsDiffer("rows written", rowTexts(writtenRowsAgainst(a, base, log)), rowTexts(writes));
+            if (why.empty())
+                why = rowsDiffer("rows written", rowTexts(writtenRowsAgainst(b, base, log)), rowTexts(writes));
+            if (why.empty() && (batchRecords(QDir(dir.path()).filePath(u"run"_s)) != lines ||
+                                batchRecords(bareFolder) != lines))
+                why = "the run or the bare side did not leave the first run's batch lines";
             state.ResumeTiming();
-            if (!same) {
-                state.SkipWithError("the run and the bare side did not leave the first run's rows and batch lines");
+            if (!why.empty()) {
+                state.SkipWithError(why.c_str());
                 break;
             }
         }

@@ -90,6 +90,9 @@ sqlite3* companyHandle();
 int pagesWritten(sqlite3* db);
 // The rows a run wrote: those of the worked copy that the company lacks or holds otherwise.
 std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base, const WriteLog& log);
+// Each written row as one text (its table, columns and values, the row id among them; not the
+// transaction that wrote it), for comparing the rows two sides wrote.
+std::vector<std::string> rowTexts(const std::vector<Write>& writes);
 // The rows replayed, the statements prepared once each, each row in the transaction of the run
 // that wrote it (in the run's order). With groupUpdates, the rows of a transaction that one
 // statement sets to the same values are updated by that statement once, by their row ids, as a
