@@ -37,6 +37,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 using namespace qb;
 using namespace Qt::StringLiterals;
@@ -276,6 +277,58 @@ void BM_Fill(benchmark::State& state)
 }
 BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond);
 
+// What the filled chart shows beside the rows of the statements a read steps, once, untimed: the
+// item rows' codes, each bar's booking number, item and status, and the customers' numbers, each
+// compared as a sorted list. Empty when they agree, else what differs.
+std::string shownDiffers(const frmGridItem& chart, sqlite3* db, const std::string& items, const std::string& bars,
+                         const std::string& customers)
+{
+    const auto rowsOf = [db](const std::string& sql, std::initializer_list<int> columns) {
+        std::vector<std::string> out;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            return std::vector<std::string>{std::string("no statement: ") + sqlite3_errmsg(db)};
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::string row;
+            for (const int i : columns) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                row += (row.empty() ? "" : "|") + std::string(text ? text : "");
+            }
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    std::vector<std::string> shownItems, shownBars, shownCustomers;
+    for (const ChartItemRow& row : chart.ItemRows().Rows())
+        shownItems.push_back(row.Code.toStdString());
+    const ChartBars& drawn = chart.BookingBars();
+    for (std::int32_t i = 1; i <= drawn.Count(); ++i) {
+        const ChartBookingBar& bar = drawn.Bar(i);
+        shownBars.push_back(std::to_string(bar.BookingNumber) + "|" + bar.ItemCode.str().toStdString() + "|" +
+                            bar.Status.str().toStdString());
+    }
+    for (const ChartCustomer& c : drawn.Customers())
+        shownCustomers.push_back(c.Number.toStdString());
+    std::string why;
+    for (auto [what, shown, read] : {std::tuple{"items", &shownItems, rowsOf(items, {0})},
+                                     std::tuple{"bars", &shownBars, rowsOf(bars, {0, 5, 6})},
+                                     std::tuple{"customers", &shownCustomers, rowsOf(customers, {0})}}) {
+        std::sort(shown->begin(), shown->end());
+        if (*shown == read)
+            continue;
+        std::size_t at = 0;
+        while (at < shown->size() && at < read.size() && (*shown)[at] == read[at])
+            ++at;
+        why += std::string(why.empty() ? "" : "; ") + "the chart shows " + std::to_string(shown->size()) + " " + what +
+               ", the read gives " + std::to_string(read.size()) + " (first apart: " +
+               (at < shown->size() ? (*shown)[at] : std::string("none")) + " / " +
+               (at < read.size() ? read[at] : std::string("none")) + ")";
+    }
+    return why;
+}
+
 // The fill and the bare read of all statements in turn, each timed apart: on a shared machine whose
 // speed drifts from minute to minute, the ratio of the two is steadier than that of two runs.
 void BM_FillOverBareRead(benchmark::State& state)
@@ -286,6 +339,12 @@ void BM_FillOverBareRead(benchmark::State& state)
     for (const std::string& sql : statements)
         stepEvery(db, sql);
     fill(*chart);
+    // Once, untimed: the bare read's item, bar and customer statements give what the chart shows.
+    if (const std::string why = shownDiffers(*chart, db, statements[0], statements[4], statements[5]); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        sqlite3_close(db);
+        return;
+    }
     using Clock = std::chrono::steady_clock;
     std::vector<double> fills, reads;
     for (auto _ : state) {
@@ -311,8 +370,7 @@ BENCHMARK(BM_FillOverBareRead)->Iterations(9)->Unit(benchmark::kMillisecond);
 // invoice numbers, whether any customer is billed monthly and the last update's number; the
 // statements prepared once, outside the timing, every column of every row read.
 struct LeastRead {
-    std::vector<sqlite3_stmt*> statements;
-    std::int64_t items = 0, bars = 0, customers = 0;
+    std::vector<sqlite3_stmt*> statements;   // the items, the bars and the customers first
 
     explicit LeastRead(sqlite3* db)
     {
@@ -350,29 +408,22 @@ struct LeastRead {
     std::int64_t operator()()
     {
         std::int64_t seen = 0;
-        std::int64_t rows[3] = {0, 0, 0};
-        for (std::size_t k = 0; k < statements.size(); ++k) {
-            sqlite3_stmt* st = statements[k];
+        for (sqlite3_stmt* st : statements) {
             const int columns = sqlite3_column_count(st);
             while (sqlite3_step(st) == SQLITE_ROW) {
-                if (k < 3)
-                    ++rows[k];
                 for (int i = 0; i < columns; ++i)
                     seen += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i)
                                                                        : sqlite3_column_int64(st, i);
             }
             sqlite3_reset(st);
         }
-        items = rows[0];
-        bars = rows[1];
-        customers = rows[2];
         return seen;
     }
 };
 
 // The fill in turn with its least read, as in BM_FillOverBareRead: /0 the chart filled again (a
 // refresh), /1 a new chart's first fill (the chart opened), made untimed. Before the timing the
-// least's rows are checked once against the chart's: its items, bars and customers.
+// least's rows are checked once against the chart's: its items, bars and customers (shownDiffers).
 void BM_FillOverLeastRead(benchmark::State& state)
 {
     const bool firstFill = state.range(0) == 1;
@@ -381,13 +432,9 @@ void BM_FillOverLeastRead(benchmark::State& state)
     LeastRead least(db);
     least();
     fill(*chart);
-    if (least.items != chart->ItemRows().ItemRowCount() || least.bars != chart->BookingBars().Count() ||
-        least.customers != static_cast<std::int64_t>(chart->BookingBars().Customers().size())) {
-        const std::string why = "the least read gives " + std::to_string(least.items) + " items, " +
-                                std::to_string(least.bars) + " bars, " + std::to_string(least.customers) +
-                                " customers; the chart " + std::to_string(chart->ItemRows().ItemRowCount()) + ", " +
-                                std::to_string(chart->BookingBars().Count()) + ", " +
-                                std::to_string(chart->BookingBars().Customers().size());
+    if (const std::string why = shownDiffers(*chart, db, sqlite3_sql(least.statements[0]),
+                                             sqlite3_sql(least.statements[1]), sqlite3_sql(least.statements[2]));
+        !why.empty()) {
         state.SkipWithError(why.c_str());
         sqlite3_close(db);
         return;

@@ -1,9 +1,12 @@
 // The keyed copy of the synchronisation's pulls: 10,000 item rows from the central file into the
 // branch file, each row in a transaction of its own, beside the least that gives the same rows:
 // the central items read once and upserted by a prepared statement straight on SQLite, one commit
-// for them all. The branch's items are emptied before each side, so both add every row; after the
-// first turn, untimed, both must leave the same items. At 10,000 items and four times that. run_ms, bare_ms and ratio
-// are the medians; growth and bare_growth the growth per doubling of the items.
+// for them all; and beside the same prepared upserts committed row by row, as the copy commits
+// them (per_row_ms, per_row_ratio): the least's ratio is mostly the disk's flush of each row's
+// commit, the per-row ratio the copy's own work over those commits. The branch's items are emptied
+// before each side, so each adds every row; after the first turn, untimed, all three must leave the
+// same items. At 10,000 items and four times that. run_ms, bare_ms and ratio are the medians;
+// growth and bare_growth the growth per doubling of the items.
 
 #include "support/BareReads.h"
 #include "support/BareReplay.h"
@@ -74,7 +77,25 @@ void BM_KeyedCopyOfItemsOverPreparedUpserts(benchmark::State& state)
     copy.KeyClause = [](db::Recordset& source) { return KeyText(u"Code"_s, source.value(u"Code"_s)); };
 
     sqlite3_stmt* branchItems = prepareNative(bareBranch, "SELECT * FROM Item ORDER BY Code");
-    std::vector<double> runs, bares;
+    // The central items upserted into the emptied branch, all in one commit or each in its own.
+    const auto upsertAll = [&](bool commitEach) {
+        if (!commitEach)
+            sqlite3_exec(bareBranch, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            if (commitEach)
+                sqlite3_exec(bareBranch, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (int i = 0; i < columns; ++i)
+                sqlite3_bind_value(upsert, i + 1, sqlite3_column_value(select, i));
+            sqlite3_step(upsert);
+            sqlite3_reset(upsert);
+            if (commitEach)
+                sqlite3_exec(bareBranch, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        if (!commitEach)
+            sqlite3_exec(bareBranch, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_reset(select);
+    };
+    std::vector<double> runs, bares, perRows;
     int written = 0;
     for (auto _ : state) {
         CompanyConnection()->execute(u"DELETE FROM Item"_s);
@@ -86,18 +107,19 @@ void BM_KeyedCopyOfItemsOverPreparedUpserts(benchmark::State& state)
 
         CompanyConnection()->execute(u"DELETE FROM Item"_s);
         t.restart();
-        sqlite3_exec(bareBranch, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            for (int i = 0; i < columns; ++i)
-                sqlite3_bind_value(upsert, i + 1, sqlite3_column_value(select, i));
-            sqlite3_step(upsert);
-            sqlite3_reset(upsert);
-        }
-        sqlite3_exec(bareBranch, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_reset(select);
+        upsertAll(false);
         bares.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         if (runs.size() == 1 && digestRows(branchItems) != copied) {
             state.SkipWithError("the least did not copy the items the keyed copy wrote");
+            break;
+        }
+
+        CompanyConnection()->execute(u"DELETE FROM Item"_s);
+        t.restart();
+        upsertAll(true);
+        perRows.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        if (runs.size() == 1 && digestRows(branchItems) != copied) {
+            state.SkipWithError("the upserts committed row by row did not copy the items the keyed copy wrote");
             break;
         }
     }
@@ -107,6 +129,8 @@ void BM_KeyedCopyOfItemsOverPreparedUpserts(benchmark::State& state)
     state.counters["run_ms"] = run;
     state.counters["bare_ms"] = bare;
     state.counters["ratio"] = bare > 0 ? run / bare : 0;
+    state.counters["per_row_ms"] = median(perRows);
+    state.counters["per_row_ratio"] = median(perRows) > 0 ? run / median(perRows) : 0;
     reportGrowth(state, "keyed_copy_items", Items);
 
     sqlite3_finalize(select);

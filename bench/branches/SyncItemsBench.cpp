@@ -7,7 +7,9 @@
 // targets are emptied (and the marks set again) before each side.
 // At 10,000 items and four times that. in_/out_run_ms, in_/out_bare_ms and their ratios are the
 // medians, run_ms and bare_ms their sums, growth and bare_growth the growth per doubling. The
-// run's own look-ups of the fixed costs by item and charge have no index (the schema has none).
+// run's own look-ups of an item's fixed costs go through the schema's index by item (ByItem).
+// The run commits each item; the least commits once, so its ratio is mostly the disk's flush of
+// each item's commit.
 
 #include "support/BareReads.h"
 #include "support/BareReplay.h"

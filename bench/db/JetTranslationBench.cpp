@@ -40,6 +40,7 @@ struct Case {
     bool rows;           // read the rows back, or execute
     const char* jet;
     const char* sqlite;  // what a developer would write for SQLite by hand
+    const char* written = nullptr;   // for a write: the read of the row it writes
 };
 
 const Case kStatements[] = {
@@ -66,10 +67,12 @@ const Case kStatements[] = {
      "INSERT INTO Bookings (ItemCode, CustCode, ArrivalDate, DepartureDate, Confirmed, Cancelled, Amount) "
      "VALUES ('IT0001', 'C0001', #5 March 2024 07:05:00#, #9 March 2024#, True, False, 125.5)",
      "INSERT INTO Bookings (ItemCode, CustCode, ArrivalDate, DepartureDate, Confirmed, Cancelled, Amount) "
-     "VALUES ('IT0001', 'C0001', 45356.29513888889, 45360, -1, 0, 125.5)"},
+     "VALUES ('IT0001', 'C0001', 45356.29513888889, 45360, -1, 0, 125.5)",
+     "SELECT * FROM Bookings WHERE BookingNumber = (SELECT MAX(BookingNumber) FROM Bookings)"},
     {"update_key", false,
      "UPDATE Bookings SET Confirmed = True, Amount = 251 / 2 WHERE BookingNumber = 4242",
-     "UPDATE Bookings SET Confirmed = -1, Amount = 125.5 WHERE BookingNumber = 4242"},
+     "UPDATE Bookings SET Confirmed = -1, Amount = 125.5 WHERE BookingNumber = 4242",
+     "SELECT * FROM Bookings WHERE BookingNumber = 4242"},
 };
 
 struct Data {
@@ -133,16 +136,38 @@ QStringList rowsOf(Driver& driver, const QString& sql)
     return out;
 }
 
+// The row a write leaves, every column as text; the write rolled back.
+QStringList rowWritten(Driver& driver, const QString& sql, const QString& written)
+{
+    driver.begin();
+    driver.execute(sql, {});
+    const QStringList rows = rowsOf(driver, written);
+    driver.rollback();
+    return rows;
+}
+
 // Through the driver, so that the only difference between the two runs is the translation.
 void run(benchmark::State& state, const Case* c, bool translated)
 {
     Driver& driver = data().db->driver();
     const QString jetSql = QString::fromUtf8(c->jet);
     const QString native = QString::fromUtf8(c->sqlite);
-    // Once, untimed: the translated statement gives the rows of the one written by hand.
+    // Once, untimed: the translated statement gives the rows of the one written by hand, or a
+    // write leaves the row the one written by hand leaves.
     if (c->rows && rowsOf(driver, Connection::translate(jetSql)) != rowsOf(driver, native)) {
         state.SkipWithError("the translated statement's rows differ from the native one's");
         return;
+    }
+    if (!c->rows) {
+        const QString written = QString::fromUtf8(c->written);
+        const QStringList byJet = rowWritten(driver, Connection::translate(jetSql), written);
+        const QStringList byNative = rowWritten(driver, native, written);
+        if (byJet.size() != 1 || byJet != byNative) {
+            const std::string why = "the translated write leaves " + byJet.join(QStringLiteral(" / ")).toStdString() +
+                                    ", the native one " + byNative.join(QStringLiteral(" / ")).toStdString();
+            state.SkipWithError(why.c_str());
+            return;
+        }
     }
     std::int64_t rows = 0;
     for (auto _ : state) {

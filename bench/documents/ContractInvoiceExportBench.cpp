@@ -7,7 +7,7 @@
 // need: the hire lines, each item they name once, the costs and each charge they name once, the
 // rain days when the invoices show them, each customer's tax reference and default person and the
 // invoices' dates, kept by contract, item, customer and invoice. Checked once, untimed, against
-// the run: the same invoices, with the same invoice totals.
+// the run: as many invoices, each invoice's total the same to the cent.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of the contracts.
@@ -39,6 +39,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -177,6 +178,9 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
     };
     std::int64_t bareRows = 0, bareInvoices = 0;
     double bareIncl = 0;   // the invoices' totals summed
+    bool listing = false;
+    std::vector<std::string> bareTotals;   // with listing set: each invoice's total, in cents
+    const auto cents = [](double amount) { return std::to_string(std::llround(amount * 100.0)); };
     const auto bareRun = [&] {
         bareRows = bareInvoices = 0;
         bareIncl = 0;
@@ -210,6 +214,7 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         QHash<QByteArray, std::int64_t> charge;   // each charge once, by its code
         QHash<QByteArray, std::int64_t> customerRows;
         for (const Contract& c : found) {
+            const double before = bareIncl;
             bareRows += 2 + (c.customer ? 1 : 0) + rainDays[c.number] + invoiceDate.value(c.invoice);
             sqlite3_bind_int(lines, 1, c.number);
             std::vector<QByteArray> codes;
@@ -246,6 +251,8 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
                 bareRows += *it;
             }
             ++bareInvoices;
+            if (listing)
+                bareTotals.push_back(cents(bareIncl - before));
             auto customer = customerRows.find(c.client);
             if (customer == customerRows.end()) {
                 std::int64_t rows = 0;
@@ -260,18 +267,17 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
         return seen;
     };
     int produced = 0;
-    double runIncl = 0;
     bool checking = true;
+    std::vector<std::string> runTotals;   // each invoice's total as laid out, in cents
     // The invoices' totals as laid out, from each document's header (for the check, not timed).
-    BulkDocumentWriter() = [&runIncl, &checking](report::CrystalReport& document, const QString&) {
+    BulkDocumentWriter() = [&checking, &runTotals, &cents](report::CrystalReport& document, const QString&) {
         const db::RecordsetPtr header = checking ? document.Database().Tables(1).dataSource() : nullptr;
         if (!header)
             return;
         for (header->moveFirst(); !header->eof(); header->moveNext())
-            runIncl += header->value(u"InclTotal"_s).toDouble();
+            runTotals.push_back(cents(header->value(u"InclTotal"_s).toDouble()));
     };
     const auto run = [&] {
-        runIncl = 0;
         try {
             produced = ExportContractInvoices(choices, u"/nowhere/"_s).Produced;
         } catch (const Error& e) {
@@ -279,12 +285,16 @@ void BM_ContractInvoiceExportOverBareReads(benchmark::State& state)
             state.SkipWithError(why.c_str());
         }
     };
-    // The least's invoices and totals against the run's, once, untimed.
+    // The least's invoices and totals against the run's, once, untimed: as many invoices, each
+    // invoice's total the same to the cent (compared as sorted lists).
+    listing = true;
     run();
     bareRun();
-    if (produced != bareInvoices || std::abs(runIncl - bareIncl) > 0.005 * static_cast<double>(produced + 1)) {
-        const std::string why = "the run lays out " + std::to_string(produced) + " invoices of " + std::to_string(runIncl) +
-                                " in all, the least reads " + std::to_string(bareInvoices) + " of " + std::to_string(bareIncl);
+    listing = false;
+    std::string why = rowsDiffer("invoice totals", runTotals, bareTotals);
+    if (why.empty() && produced != bareInvoices)
+        why = "the run lays out " + std::to_string(produced) + " invoices, the least reads " + std::to_string(bareInvoices);
+    if (!why.empty()) {
         state.SkipWithError(why.c_str());
     } else {
         checking = false;

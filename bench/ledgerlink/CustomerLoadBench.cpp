@@ -23,9 +23,10 @@
 
 #include <chrono>
 #include <cstring>
-#include <string>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace qb;
 using namespace qb::ledgerlink;
@@ -83,11 +84,15 @@ const QString& company()
     return folders.emplace(Scale, folder).first->second;
 }
 
-int loadCollection()
+// The collection loaded; given `codes`, its customers' codes kept for a check.
+int loadCollection(std::vector<std::string>* codes = nullptr)
 {
     lib::Customers customers;
     customers.SetDataPath(company());
     customers.LoadAllCustomers();
+    if (codes)
+        for (const auto& member : customers.NewEnum())
+            codes->push_back(member->Number().trimmed().toStdString());
     return customers.Count();
 }
 
@@ -112,11 +117,14 @@ struct ByHand {
         sqlite3_close(customers);
         sqlite3_close(addresses);
     }
-    int read(std::vector<std::uint8_t>& sink)
+    // Given `codes`, each customer record's code (its six bytes after the first two) kept for a check.
+    int read(std::vector<std::uint8_t>& sink, std::vector<std::string>* codes = nullptr)
     {
         int count = 0;
         while (sqlite3_step(c) == SQLITE_ROW) {
             std::memcpy(sink.data(), sqlite3_column_blob(c, 0), static_cast<std::size_t>(sqlite3_column_bytes(c, 0)));
+            if (codes)
+                codes->push_back(QString::fromLatin1(reinterpret_cast<const char*>(sink.data()) + 2, 6).trimmed().toStdString());
             ++count;
         }
         sqlite3_reset(c);
@@ -147,12 +155,16 @@ void BM_LoadAllCustomersOverByHand(benchmark::State& state)
     double run = 0;
     double byHand = 0;
     int loaded = 0;
-    // Once, untimed: the collection holds a customer for every record the reader by hand reads.
-    if (const int read = hand.read(sink); (loaded = loadCollection()) != read) {
-        const std::string why = "the collection holds " + std::to_string(loaded) + " customers, the file " +
-                                std::to_string(read);
-        state.SkipWithError(why.c_str());
-        return;
+    // Once, untimed: the collection holds a customer for every record the reader by hand reads, by
+    // code.
+    {
+        std::vector<std::string> held, read;
+        hand.read(sink, &read);
+        loaded = loadCollection(&held);
+        if (const std::string why = bench::rowsDiffer("customers", held, read); !why.empty()) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
     }
     for (auto _ : state) {
         const auto t0 = Clock::now();

@@ -18,8 +18,9 @@
 
 #include <chrono>
 #include <cstring>
-#include <string>
 #include <map>
+#include <string>
+#include <vector>
 
 using namespace qb::ledgerlink;
 using namespace qb::ledgerlink::lib;
@@ -89,8 +90,10 @@ ByteArray request(bool first)
     return b.Product();
 }
 
-// Every record by extended gets; the bytes of each copied out as a caller takes them.
-int readByExtendedGets(std::vector<std::uint8_t>& sink, const QString& file = customerFile())
+// Every record by extended gets; the bytes of each copied out as a caller takes them (and, given
+// `kept`, kept whole for a check).
+int readByExtendedGets(std::vector<std::uint8_t>& sink, const QString& file = customerFile(),
+                       std::vector<std::string>* kept = nullptr)
 {
     clsBtrvAPI api;
     api.OpenConnection(file, QString());
@@ -104,8 +107,11 @@ int readByExtendedGets(std::vector<std::uint8_t>& sink, const QString& file = cu
         const ByteArray reply = api.Record();
         const std::uint8_t* p = reply.at(0);
         const int n = p[0] | (p[1] << 8);
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             std::memcpy(sink.data(), p + 2 + i * (kLength + 6) + 6, kLength);
+            if (kept)
+                kept->emplace_back(reinterpret_cast<const char*>(sink.data()), kLength);
+        }
         count += n;
     } while (!api.Eof());
     api.CloseConnection();
@@ -125,11 +131,14 @@ struct ByHand {
         sqlite3_finalize(st);
         sqlite3_close(db);
     }
-    int read(std::vector<std::uint8_t>& sink)
+    int read(std::vector<std::uint8_t>& sink, std::vector<std::string>* kept = nullptr)
     {
         int count = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
-            std::memcpy(sink.data(), sqlite3_column_blob(st, 0), static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+            const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(st, 0));
+            std::memcpy(sink.data(), sqlite3_column_blob(st, 0), bytes);
+            if (kept)
+                kept->emplace_back(reinterpret_cast<const char*>(sink.data()), bytes);
             ++count;
         }
         sqlite3_reset(st);
@@ -169,12 +178,19 @@ void BM_ExtendedOverByHand(benchmark::State& state)
     ByHand hand(file);
     double extended = 0;
     double byHand = 0;
-    // Once, untimed: the extended gets give every record the reader by hand reads.
-    if (const int gets = readByExtendedGets(sink, file), read = hand.read(sink); gets != read || read != records) {
-        const std::string why = "the extended gets give " + std::to_string(gets) + " records, the reader by hand " +
-                                std::to_string(read) + ", of " + std::to_string(records);
-        state.SkipWithError(why.c_str());
-        return;
+    // Once, untimed: the extended gets give every record the reader by hand reads, byte for byte,
+    // and the file holds as many.
+    {
+        std::vector<std::string> byGets, byRead;
+        readByExtendedGets(sink, file, &byGets);
+        const int read = hand.read(sink, &byRead);
+        std::string why = qb::bench::rowsDiffer("records", byGets, byRead);
+        if (why.empty() && read != records)
+            why = "the reader by hand reads " + std::to_string(read) + " records of " + std::to_string(records);
+        if (!why.empty()) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
     }
     for (auto _ : state) {
         const auto t0 = Clock::now();

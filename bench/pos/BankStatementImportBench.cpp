@@ -8,8 +8,10 @@
 // lettings the lines pay, each once, as one list to one read of each table: their whole booking
 // rows on the booking number and their whole charge lines on their owner (every column, as the
 // run loads them as records: more than a line's candidates are made of, so this is not the least
-// work), the sum of their receipts on the booking, kept by letting. run_ms, bare_ms and ratio are
-// the medians; growth and bare_growth the growth per doubling.
+// work), the sum of their receipts on the booking, kept by letting. Checked once, untimed: the run
+// offers each line the letting it names and no other, and the bare side reads every paid letting's
+// booking row. run_ms, bare_ms and ratio are the medians; growth and bare_growth the growth per
+// doubling.
 
 #include "core/CompanyConnection.h"
 #include "core/clsCaptions.h"
@@ -35,6 +37,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 using namespace qb;
 using namespace qb::bench;
@@ -94,6 +97,10 @@ QStringList statementLines()
 }
 
 int candidates = 0;
+// With listing set (for the check alone): each line's candidates, "line|booking", and the paid
+// lettings the bare side read.
+bool listing = false;
+std::vector<std::string> offered, bareRead;
 
 void importRun(const QStringList& lines)
 {
@@ -113,6 +120,10 @@ void importRun(const QStringList& lines)
     candidates = 0;
     for (const BankStatementLine& l : read)
         candidates += l.CandidateCount;
+    if (listing)
+        for (qsizetype k = 0; k < read.size(); ++k)
+            for (const BankStatementCandidate& c : read[k].Candidates)
+                offered.push_back(std::to_string(k) + "|" + std::to_string(c.BookingNumber));
 }
 
 // The bare side's reads, prepared once; the paid lettings are bound as one JSON list.
@@ -171,6 +182,8 @@ std::int64_t bareReads(const BareStatements& bare)
             byLetting[sqlite3_column_int64(st, 0)] += readRow(st, 1);
             ++bareRows;
             bareLettings += st == bare.bookings ? 1 : 0;
+            if (listing && st == bare.bookings)
+                bareRead.push_back(std::to_string(sqlite3_column_int64(st, 0)));
         }
         sqlite3_reset(st);
     }
@@ -193,16 +206,25 @@ void BM_StatementImportOverBareReads(benchmark::State& state)
     const QStringList lines = statementLines();
     {
         const BareStatements statements(bare);
-        // Once, untimed: the run finds each line's letting, and the bare side reads every paid letting.
+        // Once, untimed: the run offers each line the letting its description names and no other,
+        // and the bare side reads the booking row of every paid letting.
+        offered.clear();
+        bareRead.clear();
+        listing = true;
         importRun(lines);
         bareReads(statements);
+        listing = false;
         std::unordered_set<int> paid;
-        for (int k = 0; k < lineCount(); ++k)
-            paid.insert(lettingOfLine(k));
-        if (candidates != lineCount() || bareLettings != static_cast<std::int64_t>(paid.size())) {
-            const std::string why = "the run finds " + std::to_string(candidates) + " candidates for " +
-                                    std::to_string(lineCount()) + " lines; the bare side reads " +
-                                    std::to_string(bareLettings) + " of " + std::to_string(paid.size()) + " lettings";
+        std::vector<std::string> named, paidRows;
+        for (int k = 0; k < lineCount(); ++k) {
+            named.push_back(std::to_string(k) + "|" + std::to_string(lettingOfLine(k)));
+            if (paid.insert(lettingOfLine(k)).second)
+                paidRows.push_back(std::to_string(lettingOfLine(k)));
+        }
+        std::string why = rowsDiffer("lines' candidates", offered, named);
+        if (why.empty())
+            why = rowsDiffer("paid lettings read", bareRead, paidRows);
+        if (!why.empty()) {
             state.SkipWithError(why.c_str());
         } else {
             runBeside(state, [&] { importRun(lines); }, [&] { return bareReads(statements); });

@@ -149,27 +149,28 @@ const QStringList kShiftSummaryLeast = {
     u"ss.UserId = su.UserId WHERE s.ShiftNumber = ?"_s,
 };
 
-// The page's document rows against those the least's rows give, section by section.
+// The page's document rows against those the least's rows give, section by section: each
+// document as often as its sections list it.
 std::string checkShiftSummary(const QStringList& page, const std::vector<sqlite3_stmt*>& least)
 {
-    std::int64_t shown = 0, listed = 0;
+    std::vector<std::string> shown, listed;
     const QString cell = u"<tr><td width='200'>"_s;
     for (const QString& line : page)
         if (line.startsWith(cell) && line.size() > cell.size() && line.at(cell.size()).isDigit())
-            ++shown;
+            shown.push_back(line.mid(cell.size(), line.indexOf(u"</td>"_s) - cell.size()).toStdString());
     sqlite3_stmt* st = least[0];
     while (sqlite3_step(st) == SQLITE_ROW) {
         const int paymentType = sqlite3_column_int(st, 1), type = sqlite3_column_int(st, 2);
         const double price = sqlite3_column_double(st, 4);
         const bool till = paymentType == 0;
         // Cash, cheque (both positive only), unallocated funds, bank transfer, on account, payouts.
-        listed += (till && sqlite3_column_double(st, 5) > 0 && price >= 0) +
-                  (till && sqlite3_column_double(st, 6) > 0 && price >= 0) + (type == 8 && price < 0) +
-                  (till && sqlite3_column_double(st, 7) > 0) + (paymentType == 1) + (type == 7);
+        const int rows = (till && sqlite3_column_double(st, 5) > 0 && price >= 0) +
+                         (till && sqlite3_column_double(st, 6) > 0 && price >= 0) + (type == 8 && price < 0) +
+                         (till && sqlite3_column_double(st, 7) > 0) + (paymentType == 1) + (type == 7);
+        for (int r = 0; r < rows; ++r)
+            listed.push_back(std::to_string(sqlite3_column_int64(st, 0)));
     }
-    if (shown == listed)
-        return {};
-    return "the page shows " + std::to_string(shown) + " document rows, the least " + std::to_string(listed);
+    return rowsDiffer("document rows", shown, listed);
 }
 
 void BM_ShiftSummaryOverBareRead(benchmark::State& state)

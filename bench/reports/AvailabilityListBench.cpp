@@ -24,6 +24,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,9 +99,10 @@ void BM_AvailabilityListOverBareReads(benchmark::State& state)
         u"SELECT Code, Description, PlantNumber, Type, ItemCategoryCode, ItemSubCategoryCode FROM Item WHERE Branch = 10 "_s
         u"AND SubhireItem = False AND ShowOnGrid = True AND IsLinkCode = False AND Type <> 'Non-Serial' AND Code NOT "_s
         u"LIKE 'ZGR%' ORDER BY Code"_s};
-    // Prepared once, outside the timing: the booked items put aside, the rest counted free.
+    // Prepared once, outside the timing: the booked items put aside, the free ones read.
     auto least = std::make_unique<PreparedReads>(bare, sql);
-    std::int64_t free = 0;
+    std::vector<std::string> freeCodes;   // kept for the check alone
+    bool listing = false;
     const auto bareRun = [&] {
         std::unordered_set<std::string> booked;
         sqlite3_stmt* bookedRows = (*least)[0];
@@ -109,35 +111,44 @@ void BM_AvailabilityListOverBareReads(benchmark::State& state)
         sqlite3_reset(bookedRows);
         sqlite3_stmt* items = (*least)[1];
         std::int64_t seen = 0;
-        free = 0;
         while (sqlite3_step(items) == SQLITE_ROW)
             if (!booked.count(columnKey(items, 0))) {
-                ++free;
                 seen += readRow(items);
+                if (listing) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(items, 0));
+                    freeCodes.push_back(QString::fromUtf8(text ? text : "").trimmed().toStdString());
+                }
             }
         sqlite3_reset(items);
         return seen;
     };
     std::size_t lines = 0;
-    std::int64_t listed = 0;   // the page's item rows
+    std::vector<std::string> listedCodes;   // the page's item rows: the code of each
+    const QString codeCell = u"<td align = 'left'><font size=1 FONT face='Arial' >"_s;
     const auto run = [&] {
         try {
             const QStringList page = AvailabilityListPage(o).lines();
             lines = static_cast<std::size_t>(page.size());
-            listed = page.count(u"<tr>"_s);
+            if (listing) {
+                for (qsizetype i = 0; i + 1 < page.size(); ++i)
+                    if (page[i] == u"<tr>"_s && page[i + 1].startsWith(codeCell))
+                        listedCodes.push_back(
+                            page[i + 1].mid(codeCell.size()).chopped(int(std::strlen("</font></td>"))).toStdString());
+            }
         } catch (const Error& err) {
             const std::string why = (err.description() + u" in "_s + err.source()).toStdString();
             state.SkipWithError(why.c_str());
         }
     };
-    // Once, untimed: a row of the page for each item the least finds free.
+    // Once, untimed: the page lists the items the least finds free, by code.
+    listing = true;
     run();
     bareRun();
-    if (!state.error_occurred() && listed != free) {
-        const std::string why = "the page lists " + std::to_string(listed) + " items, the least finds " +
-                                std::to_string(free) + " free";
-        state.SkipWithError(why.c_str());
-    } else if (!state.error_occurred()) {
+    listing = false;
+    if (!state.error_occurred())
+        if (const std::string why = rowsDiffer("free items", listedCodes, freeCodes); !why.empty())
+            state.SkipWithError(why.c_str());
+    if (!state.error_occurred()) {
         runBeside(state, run, bareRun);
         reportGrowth(state, "availability_list", bookings);
     }

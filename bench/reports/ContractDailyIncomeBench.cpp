@@ -7,7 +7,7 @@
 // one pass, then their contracts, their items with the bulk items' link items and the items'
 // categories, each read once by key, the bulk lines' movements on their booking index, and the
 // day's rain days and the public holidays in one pass each. Checked once, untimed, against the
-// report: the same lines.
+// report: the same lines (each row's booking, contract and item).
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -158,6 +158,8 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
     sqlite3_stmt* moves = prepare(bare, u"SELECT TransDate, TransQTY, AdjustTimeQTY FROM LCHVTransactions WHERE "_s
                                         u"BookingNum = ?"_s);
     std::int64_t bareLines = 0;
+    std::vector<std::string> bareKeys;   // each line's number, contract and item, for the check alone
+    bool listing = false;
     const auto bareRun = [&] {
         struct Line {
             int number, group;
@@ -210,9 +212,13 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
             }
         }
         bareLines = static_cast<std::int64_t>(lines.size());
+        if (listing)
+            for (const Line& line : lines)
+                bareKeys.push_back(std::to_string(line.number) + "|" + std::to_string(line.group) + "|" + line.item);
         return seen;
     };
     double rows = 0;
+    std::vector<std::string> runKeys;
     const auto run = [&] {
         try {
             crContractDailyIncome report;
@@ -220,17 +226,20 @@ void BM_ContractDailyIncomeOverBareReads(benchmark::State& state)
             report.BranchID = Branch;
             report.GenerateReport();
             rows = report.DisplayReport() ? static_cast<double>(report.rows()->recordCount()) : 0;
+            if (listing && rows > 0)
+                runKeys = recordRows(*report.rows(), {u"HireNum"_s, u"GroupNum"_s, u"ItemCode"_s});
         } catch (const Error& e) {
             const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
             state.SkipWithError(why.c_str());
         }
     };
-    // The least's lines against the report's rows, once, untimed (every line here earns a row).
+    // The least's lines against the report's rows, once, untimed (every line here earns a row): the
+    // same lines by booking, contract and item.
+    listing = true;
     run();
     bareRun();
-    if (rows != static_cast<double>(bareLines)) {
-        const std::string why = "the report gives " + std::to_string(static_cast<std::int64_t>(rows)) +
-                                " rows, the least reads " + std::to_string(bareLines) + " lines";
+    listing = false;
+    if (const std::string why = rowsDiffer("lines", runKeys, bareKeys); !why.empty()) {
         state.SkipWithError(why.c_str());
     } else {
         runBeside(state, run, bareRun);

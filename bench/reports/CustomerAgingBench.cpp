@@ -125,9 +125,11 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
     const double endDay = DateTime::fromDate(QDate(2025, 4, 1)).toOle();
     std::int64_t bareRows = 0;
     std::unordered_map<std::string, std::int64_t> invoicedOf;   // each customer's invoice totals
+    std::unordered_map<std::string, std::int64_t> owed;         // what else the customer owes (paid: less)
     const auto bareRun = [&] {
         bareRows = 0;
         invoicedOf.clear();
+        owed.clear();
         sqlite3_stmt* bookings = passes[0];
         sqlite3_stmt* costs = passes[1];
         sqlite3_stmt* documents = passes[2];
@@ -167,7 +169,6 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
             }
         }
         sqlite3_reset(documents);
-        std::unordered_map<std::string, std::int64_t> owed;
         while (sqlite3_step(passes[3]) == SQLITE_ROW) {
             const auto d = documentOf.find(sqlite3_column_int64(passes[3], 0));
             if (d != documentOf.end() && d->second.paid < endDay)
@@ -189,17 +190,20 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
         sqlite3_reset(passes[5]);
         // Held deposits: raised and paid (the applied or refunded ones are held when that came
         // after the month; the documents' pass gives their dates).
+        std::unordered_map<std::string, std::int64_t> held;
         while (sqlite3_step(passes[6]) == SQLITE_ROW)
             if (sqlite3_column_int(passes[6], 1) != 0 && sqlite3_column_double(passes[6], 2) > 0)
-                owed[clientOf[sqlite3_column_int64(passes[6], 0)]] += paidOn[sqlite3_column_int64(passes[6], 0)];
+                held[clientOf[sqlite3_column_int64(passes[6], 0)]] += paidOn[sqlite3_column_int64(passes[6], 0)];
         sqlite3_reset(passes[6]);
         while (sqlite3_step(passes[7]) == SQLITE_ROW)
             if (sqlite3_column_int(passes[7], 2) != 0 && sqlite3_column_double(passes[7], 3) > 0)
-                owed[columnKey(passes[7], 1)] += paidOnContract[sqlite3_column_int64(passes[7], 0)];
+                held[columnKey(passes[7], 1)] += paidOnContract[sqlite3_column_int64(passes[7], 0)];
         sqlite3_reset(passes[7]);
-        return bareRows + static_cast<std::int64_t>(owed.size() + invoicedOf.size());
+        return bareRows + static_cast<std::int64_t>(owed.size() + invoicedOf.size() + held.size());
     };
     double rows = 0;
+    std::vector<std::string> listed;   // for the check alone: each row's customer and Kestra due
+    bool listing = false;
     const auto run = [&] {
         try {
             crCustomerAging report;
@@ -208,18 +212,30 @@ void BM_CustomerAgingOverBareReads(benchmark::State& state)
             report.dateTo = DateTime::fromDate(QDate(2025, 3, 31));
             report.GenerateReport();
             rows = report.data() ? report.data()->recordCount() : 0;
+            if (listing && rows > 0) {
+                db::Recordset& data = *report.data();
+                for (data.moveFirst(); !data.eof(); data.moveNext())
+                    listed.push_back(data.value(u"Customer"_s).toString().section(u" - "_s, 0, 0).toLower().toStdString() +
+                                     "|" + std::to_string(data.value(u"KestraDue"_s).toCurrency().scaled()));
+            }
         } catch (const Error& e) {
             const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
             state.SkipWithError(why.c_str());
         }
     };
     // The least's customers against the report's rows, once, untimed: a row for each customer
-    // with an invoice.
+    // with an invoice, with what the customer owes (the invoices less the receipts and funds, and
+    // the journals).
+    listing = true;
     run();
     bareRun();
-    if (rows != static_cast<double>(invoicedOf.size())) {
-        const std::string why = "the report lists " + std::to_string(rows) + " customers, the least invoices " +
-                                std::to_string(invoicedOf.size());
+    listing = false;
+    std::vector<std::string> byLeast;
+    for (const auto& [customer, invoiced] : invoicedOf) {
+        const auto o = owed.find(customer);
+        byLeast.push_back(customer + "|" + std::to_string(invoiced + (o == owed.end() ? 0 : o->second)));
+    }
+    if (const std::string why = rowsDiffer("customers", listed, byLeast); !why.empty()) {
         state.SkipWithError(why.c_str());
     } else {
         runBeside(state, run, bareRun);

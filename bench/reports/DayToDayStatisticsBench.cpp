@@ -3,7 +3,8 @@
 // cost line: the month gathered and its page written; against the least reads of the same rows by
 // prepared statements straight on SQLite: the items once, the bookings out in the month once, the
 // ending bookings' amounts and cost lines each in one statement that takes their numbers as one
-// list, and the days counted in memory; checked once: the same ending bookings on both sides.
+// list, and the days counted in memory; checked once: each day's units, bookings out, ending
+// bookings and their rental days the same on both sides.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of bookings.
@@ -30,6 +31,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -117,11 +120,18 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
     sqlite3_stmt* costs = prepareNative(bare, "SELECT ExclCharge FROM ReservationAdditionalCosts WHERE ReservationNum IN "
                                               "(SELECT value FROM json_each(?1))");
     std::int64_t bareEnding = 0;
+    // Each day's figures as the least counts them: units, out on rent, ending bookings and their
+    // rental days.
+    std::vector<std::int64_t> units(31), out(31), endingOn(31);
+    std::vector<double> rented(31);
     const auto bareRun = [&] {
         std::vector<double> days;
         for (int d = 1; d <= 31; ++d)
             days.push_back(DateTime::fromDate(QDate(2024, 3, d)).toOle());
-        std::vector<std::int64_t> units(31), out(31);
+        std::fill(units.begin(), units.end(), 0);
+        std::fill(out.begin(), out.end(), 0);
+        std::fill(endingOn.begin(), endingOn.end(), 0);
+        std::fill(rented.begin(), rented.end(), 0.0);
         while (sqlite3_step(items) == SQLITE_ROW) {
             const double bought = sqlite3_column_double(items, 2);
             for (std::size_t d = 0; d < days.size(); ++d)
@@ -138,6 +148,11 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
                 out[d] += arrival <= days[d] && departure >= days[d] ? 1 : 0;
             if (departure <= days.back()) {
                 numbers += (bareEnding++ ? "," : "") + std::to_string(sqlite3_column_int64(month, 0));
+                const auto day = static_cast<std::size_t>(std::lround(departure - days.front()));
+                if (day < days.size()) {
+                    ++endingOn[day];
+                    rented[day] += departure - arrival + 1;
+                }
             }
             seen += sqlite3_column_bytes(month, 3);
         }
@@ -153,26 +168,38 @@ void BM_DayToDayStatisticsOverBareReads(benchmark::State& state)
     };
     std::size_t lines = 0;
     std::int64_t endingSeen = 0;
+    std::vector<DayStatistics> gathered;
     const auto run = [&] {
         try {
             const std::vector<DayStatistics> days = GatherDayStatistics(o);
             endingSeen = 0;
             for (const DayStatistics& d : days)
                 endingSeen += d.bookingsEnding;
+            gathered = days;
             lines = static_cast<std::size_t>(DayToDayStatisticsPage(days, o).size());
         } catch (const Error& e) {
             const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
             state.SkipWithError(why.c_str());
         }
     };
-    // Both sides must see the same ending bookings: once, untimed.
+    // Once, untimed: each day's units, bookings out, ending bookings and their rental days are the
+    // same on both sides (the turnover the least does not work out).
     run();
     bareRun();
-    if (!state.error_occurred() && endingSeen != bareEnding) {
-        const std::string why = "the run ends " + std::to_string(endingSeen) + " bookings, the least " +
-                                std::to_string(bareEnding);
-        state.SkipWithError(why.c_str());
-    } else if (!state.error_occurred()) {
+    if (!state.error_occurred()) {
+        std::vector<std::string> byRun, byLeast;
+        for (std::size_t d = 0; d < gathered.size(); ++d)
+            byRun.push_back(std::to_string(d + 1) + "|" + std::to_string(gathered[d].units) + "|" +
+                            std::to_string(gathered[d].onRent) + "|" + std::to_string(gathered[d].bookingsEnding) + "|" +
+                            std::to_string(gathered[d].rentalDays));
+        for (std::size_t d = 0; d < units.size(); ++d)
+            byLeast.push_back(std::to_string(d + 1) + "|" + std::to_string(units[d]) + "|" + std::to_string(out[d]) + "|" +
+                              std::to_string(endingOn[d]) + "|" +
+                              std::to_string(endingOn[d] > 0 ? std::llround(rented[d]) : 0));
+        if (const std::string why = rowsDiffer("days", byRun, byLeast); !why.empty())
+            state.SkipWithError(why.c_str());
+    }
+    if (!state.error_occurred()) {
         runBeside(state, run, bareRun);
         reportGrowth(state, "day_to_day", bookings);
     }

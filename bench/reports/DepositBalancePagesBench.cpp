@@ -4,7 +4,8 @@
 // prepared statements straight on SQLite, one pass per table: the contracts of both pages read
 // once with their booking lines' sums, and the additional costs, deposits and deposit payments
 // each in one pass, summed or the first payment kept by key in memory; the depleted page's
-// contracts on hire are the same rows again from memory.
+// contracts on hire are the same rows again from memory. Checked once, untimed: each page lists
+// the contracts the least finds for it, each with its deposit paid and balance.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -21,11 +22,13 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 using namespace qb;
 using namespace qb::bench;
@@ -94,6 +97,15 @@ void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
     // and its first payment where it has one.
     std::int64_t bareRows = 0;
     std::int64_t liabilityRows = 0, depletedRows = 0;   // the rows each page lists
+    // For the check alone: each page's rows as the least finds them, the contract, deposit paid and
+    // balance of each.
+    std::vector<std::string> liabilityKeys, depletedKeys;
+    bool listing = false;
+    const auto amount = [](std::int64_t tenThousandths) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", static_cast<double>(tenThousandths) / 10000.0);
+        return std::string(text);
+    };
     const auto bareRun = [&] {
         bareRows = liabilityRows = depletedRows = 0;
         std::int64_t seen = 0;
@@ -143,44 +155,65 @@ void BM_DepositBalancePagesOverBareReads(benchmark::State& state)
                                          (c == costOf.end() ? 0 : c->second);
             const std::int64_t rest = columnMoney(contractsRead, 4) - columnMoney(contractsRead, 8) +
                                       columnMoney(contractsRead, 9) - columnMoney(contractsRead, 10);
-            liabilityRows += paid > 0 && (confirmed ? 0 : charges) + rest < 0 ? 1 : 0;
-            depletedRows += onHire && paid >= 0 && charges + rest > 0 ? 1 : 0;
+            const bool inCredit = paid > 0 && (confirmed ? 0 : charges) + rest < 0;
+            const bool depleted = onHire && paid >= 0 && charges + rest > 0;
+            liabilityRows += inCredit ? 1 : 0;
+            depletedRows += depleted ? 1 : 0;
+            if (listing && inCredit)
+                liabilityKeys.push_back(std::to_string(number) + "|" + amount(paid) + "|" +
+                                        amount((confirmed ? 0 : charges) + rest));
+            if (listing && depleted)
+                depletedKeys.push_back(std::to_string(number) + "|" + amount(paid) + "|" + amount(charges + rest));
         }
         sqlite3_reset(contractsRead);
         return seen;
     };
     DepositReportChoices c;
     c.BranchText = u"All Branches"_s;
-    std::int64_t listed = 0, liabilityListed = 0, depletedListed = 0;
-    // A page's rows: each a row of value cells.
+    std::int64_t listed = 0;
+    // A page's rows, each a row of value cells: its contract, deposit paid and balance.
     const auto rowsOf = [](const QStringList& lines) {
-        std::int64_t n = 0;
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-            n += lines[i] == u"<tr>"_s && lines[i + 1].startsWith(u"<td align='"_s) ? 1 : 0;
-        return n;
+        std::vector<std::string> rows;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i] != u"<tr>"_s || !lines[i + 1].startsWith(u"<td align='"_s))
+                continue;
+            QStringList cells;
+            for (qsizetype k = i + 1; k < lines.size() && lines[k] != u"</tr>"_s; ++k)
+                cells << lines[k].mid(lines[k].indexOf(u'>') + 1).chopped(5);   // "<td ...>" and "</td>" off
+            rows.push_back((cells.value(0) + u'|' + cells.value(4) + u'|' + cells.value(5)).toStdString());
+        }
+        return rows;
     };
+    std::vector<std::string> liabilityListed, depletedListed;
     const auto run = [&] {
         try {
             ReportPage a, b;
             WriteDepositLiabilityReport(c, a);
             WriteDepletedDepositsReport(c, b);
             listed = a.lines().size() + b.lines().size();
-            liabilityListed = rowsOf(a.lines());
-            depletedListed = rowsOf(b.lines());
+            if (listing) {
+                liabilityListed = rowsOf(a.lines());
+                depletedListed = rowsOf(b.lines());
+            }
         } catch (const Error& e) {
             const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
             state.SkipWithError(why.c_str());
         }
     };
-    // Once, untimed: each page lists the contracts the least finds for it.
+    // Once, untimed: each page lists the contracts the least finds for it, with the same deposit
+    // paid and balance.
+    listing = true;
     run();
     bareRun();
-    if (!state.error_occurred() && (liabilityListed != liabilityRows || depletedListed != depletedRows)) {
-        const std::string why = "the pages list " + std::to_string(liabilityListed) + " and " +
-                                std::to_string(depletedListed) + " contracts, the least finds " +
-                                std::to_string(liabilityRows) + " and " + std::to_string(depletedRows);
-        state.SkipWithError(why.c_str());
-    } else if (!state.error_occurred()) {
+    listing = false;
+    if (!state.error_occurred()) {
+        std::string why = rowsDiffer("liability rows", liabilityListed, liabilityKeys);
+        if (why.empty())
+            why = rowsDiffer("depleted-deposit rows", depletedListed, depletedKeys);
+        if (!why.empty())
+            state.SkipWithError(why.c_str());
+    }
+    if (!state.error_occurred()) {
         runBeside(state, run, bareRun);
         reportGrowth(state, "deposit_pages", contracts);
     }

@@ -5,7 +5,7 @@
 // prepared statements straight on SQLite: the selected lines once with the columns the rows print,
 // and the items, the contracts' document lines and the off-hire days each in one pass, kept for
 // what the selection names; checked once: a row of the report for each document line and shown
-// off-hire day the least finds.
+// off-hire day the least finds, by contract, charge and document number (or off-hire mark).
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -126,10 +126,11 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
     sqlite3_stmt* days = prepare(bare, u"SELECT BookingNumber, ID, RDDate, QTY, OHDStatus FROM RainDayHistory WHERE "_s
                                        u"OHDStatus <> 1 ORDER BY ID"_s);
     std::int64_t bareRows = 0;
-    // The report's rows: each selected line's invoice and credit-note lines, and its shown days.
-    double docRows = 0, shown = 0;
+    // The report's rows: each selected line's invoice and credit-note lines, and its shown days;
+    // for the check alone, each row's contract, charge and document (or off-hire mark).
+    std::vector<std::string> bareKeys;
+    bool listing = false;
     const auto bareRun = [&] {
-        docRows = shown = 0;
         struct Selected {
             int number, group;
             std::string code;
@@ -160,12 +161,17 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
             benchmark::DoNotOptimize(readRow(itemRows, 3));
         }
         sqlite3_reset(itemRows);
-        // A contract's document lines by rate code, in line order.
-        std::unordered_map<int, std::map<std::string, std::vector<std::int64_t>>> linesOf;
+        // A contract's document lines by rate code, in line order (with the check, each one's
+        // document number).
+        struct DocumentLine {
+            std::int64_t seen;
+            std::string invoice;
+        };
+        std::unordered_map<int, std::map<std::string, std::vector<DocumentLine>>> linesOf;
         while (sqlite3_step(lines) == SQLITE_ROW) {
             const int group = sqlite3_column_int(lines, 0);
             if (groups.count(group))
-                linesOf[group][textAt(lines, 1)].push_back(readRow(lines, 2));
+                linesOf[group][textAt(lines, 1)].push_back({readRow(lines, 2), listing ? textAt(lines, 3) : std::string()});
         }
         sqlite3_reset(lines);
         // A line's off-hire days; a day entered and removed again (its quantities summing to
@@ -185,9 +191,11 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
             const std::string rate = item.nonSerial ? item.linkCode : b.code;
             const auto& of = linesOf[b.group];
             if (const auto l = of.find(rate); l != of.end()) {
-                docRows += static_cast<double>(l->second.size());
-                for (const std::int64_t seen : l->second)
-                    rows += seen;
+                for (const DocumentLine& line : l->second) {
+                    rows += line.seen;
+                    if (listing)
+                        bareKeys.push_back(std::to_string(b.group) + "|" + rate + "|" + line.invoice);
+                }
             }
             if (const auto d = daysOf.find(b.number); d != daysOf.end()) {
                 std::map<double, double> net;
@@ -195,8 +203,10 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
                     net[day.date] += day.qty;
                 for (const Day& day : d->second)
                     if (net[day.date] != 0) {
-                        ++shown;
                         rows += day.seen;
+                        if (listing)
+                            bareKeys.push_back(std::to_string(b.group) + "|" + rate + "|" +
+                                               (day.qty > 0 ? "+ Off-Hire" : "- Off-Hire"));
                     }
             }
         }
@@ -204,6 +214,7 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
         return rows;
     };
     double rows = 0;
+    std::vector<std::string> runKeys;
     const auto run = [&] {
         try {
             crSupplierPriceHistory layout;
@@ -212,19 +223,23 @@ void BM_SupplierPriceHistoryOverBareReads(benchmark::State& state)
             layout.Manufacturer = AllManufacturers();
             layout.GenerateReport();
             rows = layout.rows() ? layout.rows()->recordCount() : 0;
+            if (listing && rows > 0)
+                runKeys = recordRows(*layout.rows(), {u"GroupNumber"_s, u"ItemCode"_s, u"InvoiceNum"_s});
         } catch (const Error& e) {
             const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
             state.SkipWithError(why.c_str());
         }
     };
-    // The least's rows against the report's, once, untimed.
+    // The least's rows against the report's, once, untimed: each row's contract, charge and
+    // document number or off-hire mark.
+    listing = true;
     run();
     bareRun();
-    if (!state.error_occurred() && rows != docRows + shown) {
-        const std::string why = "the report has " + std::to_string(rows) + " rows, the least reads " +
-                                std::to_string(docRows) + " document lines and " + std::to_string(shown) + " days";
-        state.SkipWithError(why.c_str());
-    } else if (!state.error_occurred()) {
+    listing = false;
+    if (!state.error_occurred())
+        if (const std::string why = rowsDiffer("rows", runKeys, bareKeys); !why.empty())
+            state.SkipWithError(why.c_str());
+    if (!state.error_occurred()) {
         runBeside(state, run, bareRun);
         reportGrowth(state, "price_history", benchSize);
     }

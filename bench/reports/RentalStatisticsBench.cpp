@@ -3,7 +3,7 @@
 // encrypted: the selection read once, each counted line's revenue worked out and the page with the
 // customers' lines written and saved. Against the least reads of the same rows by a prepared
 // statement straight on SQLite: the same selection once with the amounts the revenue needs, every
-// column read.
+// column read. Checked once, untimed: the same customers, each with as many lines and rental days.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; also
 // at four times the count, with growth and bare_growth per doubling.
@@ -27,9 +27,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace qb;
 using namespace qb::bench;
@@ -102,18 +104,34 @@ void BM_RentalStatisticsOverBareReads(benchmark::State& state)
               u"LEFT JOIN CustomerMaster As c ON b.ClientCode = c.Number WHERE b.DepartureDate <= #31 December 2024# "
               u"AND b.Status IN('L', 'A', 'R') AND b.ItemCode NOT LIKE 'ZGR%' AND b.ArrivalDate >= #1 January 2024# "
               u"AND b.ClientCode >= 'C00000' AND b.ClientCode <= 'zzz' ORDER BY b.ClientCode, b.GroupNumber"_s);
-    // The rows come by customer: each change of customer starts one of the page's customers.
-    double bareCustomers = 0;
+    // The rows come by customer: each change of customer starts one of the page's customers. For
+    // the check alone, each customer's code, lines and rental days.
+    struct Counted {
+        std::string code;
+        std::int64_t lines = 0, days = 0;
+    };
+    std::vector<Counted> bareCustomers;
+    bool listing = false;
     const auto bareRun = [&] {
         std::int64_t seen = 0;
         std::string customer;
-        bareCustomers = 0;
+        bool first = true;
+        bareCustomers.clear();
         while (sqlite3_step(select) == SQLITE_ROW) {
             seen += readRow(select);
             std::string code = columnKey(select, 2);
-            if (bareCustomers == 0 || code != customer) {
-                ++bareCustomers;
+            const bool next = first || code != customer;
+            if (next) {
                 customer = std::move(code);
+                first = false;
+            }
+            if (listing) {
+                if (next) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+                    bareCustomers.push_back({text ? text : ""});
+                }
+                ++bareCustomers.back().lines;
+                bareCustomers.back().days += std::llround(sqlite3_column_double(select, 11));
             }
         }
         sqlite3_reset(select);
@@ -121,6 +139,7 @@ void BM_RentalStatisticsOverBareReads(benchmark::State& state)
     };
 
     double customers = 0, lines = 0;
+    std::vector<std::string> runCustomers;
     const auto run = [&] {
         try {
             const std::vector<CustomerStatistic> statistics = BuildCustomerStatistics(choice);
@@ -128,19 +147,29 @@ void BM_RentalStatisticsOverBareReads(benchmark::State& state)
             WriteTempReport(page);
             customers = static_cast<double>(statistics.size());
             lines = static_cast<double>(page.size());
+            if (listing)
+                for (const CustomerStatistic& c : statistics)
+                    runCustomers.push_back(c.Code.toStdString() + "|" + std::to_string(c.Items) + "|" +
+                                           std::to_string(c.RentalDays));
         } catch (const Error& e) {
             const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
             state.SkipWithError(why.c_str());
         }
     };
-    // Once, untimed: the page's customers are those the least's rows name.
+    // Once, untimed: the page's customers are those the least's rows name, each with as many lines
+    // and the same rental days.
+    listing = true;
     run();
     bareRun();
-    if (!state.error_occurred() && customers != bareCustomers) {
-        const std::string why = "the page gives " + std::to_string(customers) + " customers, the least's rows " +
-                                std::to_string(bareCustomers);
-        state.SkipWithError(why.c_str());
-    } else if (!state.error_occurred()) {
+    listing = false;
+    if (!state.error_occurred()) {
+        std::vector<std::string> byLeast;
+        for (const Counted& c : bareCustomers)
+            byLeast.push_back(c.code + "|" + std::to_string(c.lines) + "|" + std::to_string(c.days));
+        if (const std::string why = rowsDiffer("customers", runCustomers, byLeast); !why.empty())
+            state.SkipWithError(why.c_str());
+    }
+    if (!state.error_occurred()) {
         runBeside(state, run, bareRun);
         reportGrowth(state, "rental_statistics", benchSize);
     }

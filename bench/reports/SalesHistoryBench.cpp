@@ -2,7 +2,8 @@
 // transactions of the year (QB_BENCH_POS_TRANSACTIONS sets another count), and four times that, on 40 shifts of five
 // cashiers, encrypted; against the least reads of the same rows by prepared statements straight
 // on SQLite: the year's sales in one statement, read once for both reports and put to their days
-// in memory, and the five cashiers' rights; checked once: a detailed row for each sale.
+// in memory, and the five cashiers' rights; checked once: a detailed row for each sale, with its
+// day, document number, amount, tax and shift.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of the transactions.
@@ -91,15 +92,28 @@ void BM_PosSalesHistoryOverBareReads(benchmark::State& state)
               u"TransactionType NOT IN (1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 18, 19, 20, 21, 22, 23)"_s);
     sqlite3_stmt* users = prepare(bare, u"SELECT * FROM Users WHERE UserID >= 100"_s);
     const double firstDay = DateTime::fromDate(QDate(2023, 1, 1)).toOle();
-    std::int64_t bareDetailed = 0;   // the detailed report's rows: one per sale
+    // For the check alone: the detailed report's rows, one per sale: its day, document number,
+    // amount, tax and shift.
+    std::vector<std::string> bareDetailed;
+    bool listing = false;
+    const auto text = [](sqlite3_stmt* st, int col) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        return std::string(t ? t : "");
+    };
     const auto bareRun = [&] {
         std::int64_t seen = readAll(users);
         std::vector<std::int64_t> days(365);
-        bareDetailed = 0;
+        bareDetailed.clear();
         while (sqlite3_step(year) == SQLITE_ROW) {
             const auto day = static_cast<std::size_t>(std::clamp(sqlite3_column_double(year, 0) - firstDay, 0.0, 364.0));
             days[day] += readRow(year, 1);
-            ++bareDetailed;
+            if (listing) {
+                std::string document = text(year, 4).empty() ? text(year, 5) : text(year, 4);
+                bareDetailed.push_back(std::to_string(day + 1) + "|" +
+                                       (document.empty() ? std::string("Consolidated") : document.substr(0, 15)) + "|" +
+                                       std::to_string(columnMoney(year, 1)) + "|" + std::to_string(columnMoney(year, 2)) +
+                                       "|" + text(year, 6));
+            }
         }
         sqlite3_reset(year);
         for (const std::int64_t d : days)
@@ -107,6 +121,7 @@ void BM_PosSalesHistoryOverBareReads(benchmark::State& state)
         return seen;
     };
     std::int32_t detailRows = 0, summaryRows = 0;
+    std::vector<std::string> runDetailed;
     const auto run = [&] {
         try {
             for (int detail : {0, 1}) {
@@ -117,20 +132,31 @@ void BM_PosSalesHistoryOverBareReads(benchmark::State& state)
                 r.ReportDetailType = detail;
                 r.GenerateReport();
                 (detail == 0 ? detailRows : summaryRows) = r.rows() ? r.rows()->recordCount() : 0;
+                if (listing && detail == 0 && detailRows > 0) {
+                    db::Recordset& rows = *r.rows();
+                    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+                        runDetailed.push_back(rows.value(u"ParentId"_s).toString().toStdString() + "|" +
+                                              rows.value(u"InvoiceNum"_s).toString().trimmed().toStdString() + "|" +
+                                              std::to_string(rows.value(u"InclTotal"_s).toCurrency().scaled()) + "|" +
+                                              std::to_string(rows.value(u"TaxTotal"_s).toCurrency().scaled()) + "|" +
+                                              rows.value(u"ShiftNumber"_s).toString().trimmed().toStdString());
+                }
             }
         } catch (const Error& e) {
             const std::string why = (e.description() + u" in "_s + e.source()).toStdString();
             state.SkipWithError(why.c_str());
         }
     };
-    // Once, untimed: a detailed row for each sale the least reads.
+    // Once, untimed: a detailed row for each sale the least reads, with its day, document number,
+    // amount, tax and shift.
+    listing = true;
     run();
     bareRun();
-    if (!state.error_occurred() && detailRows != bareDetailed) {
-        const std::string why = "the detailed report has " + std::to_string(detailRows) + " rows, the least reads " +
-                                std::to_string(bareDetailed) + " sales";
-        state.SkipWithError(why.c_str());
-    } else if (!state.error_occurred()) {
+    listing = false;
+    if (!state.error_occurred())
+        if (const std::string why = rowsDiffer("detailed rows", runDetailed, bareDetailed); !why.empty())
+            state.SkipWithError(why.c_str());
+    if (!state.error_occurred()) {
         runBeside(state, run, bareRun);
         reportGrowth(state, "pos_sales_history", count);
     }

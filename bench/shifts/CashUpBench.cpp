@@ -10,7 +10,9 @@
 // BM_CostCodeAndBlockedChargeChecksOverBareReads: the cost-code check and the blocked-charge check
 // over the 50 shifts (no fault, so both walk every line), against the least that gives the same
 // answer: the cost codes once, and each shift's lines once with their charges, in no order, each
-// line's cost code and charge looked at (checked once: no fault on either side).
+// line's cost code and charge looked at. Checked once, untimed: on a copy of the company with a
+// cost code gone and a package item blocked, the faults both checks list are the least's, line by
+// line; on the company itself neither side finds a fault.
 //
 // BM_PackageCashUpOverBareWrites: 50 closed shifts of 100 (and of 400) documents (account
 // payments, payment reversals and cash sales) posted to a Pastel Partner company folder by the
@@ -52,6 +54,7 @@
 #include "shifts/CashUpPosting.h"
 #include "shifts/ChargeChecks.h"
 #include "shifts/CustomerAndCostCodeChecks.h"
+#include "shifts/CheckReportPage.h"
 
 #include "support/BareReads.h"
 #include "support/BareReplay.h"
@@ -61,6 +64,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -68,6 +72,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -181,10 +186,12 @@ BENCHMARK(BM_CashUpWithoutPackageOverBareWrites)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// Every item found and none blocked: the checks walk every line.
+// Every item found and none blocked (but those named): the checks walk every line.
 class OpenPackage : public CashUpPackage {
 public:
-    InventoryItem FindInventoryItem(const QString&) override { return {true, false, u"G1"_s}; }
+    QSet<QString> Blocked;   // package item codes the package holds blocked
+
+    InventoryItem FindInventoryItem(const QString& code) override { return {true, Blocked.contains(code), u"G1"_s}; }
     void SelectDefaultStore(const QString&) override {}
     Currency PackageQtyOnHandAllStores(const QString&) override { return {}; }
     double PackageQtyOnHand(const QString&, const QString&) override { return 0; }
@@ -195,13 +202,147 @@ public:
     std::vector<CostCode> PackageCostCodes() override { return {}; }
 };
 
+const QString BlockedChargesTitle = u"Charges used with Inventory Item blocked in Pastel"_s;
+const QStringList BlockedChargesColumns{u"Charge Code"_s, u"Pastel Code"_s, u"Description"_s, u"ID"_s};
+
+// The least of both checks: the cost codes once, and each shift's lines once with their charges
+// joined; a yes/no answer needs no order. A line with a cost code the company lacks, or whose
+// charge's package item is blocked, is a fault; with `listing` set each fault is kept as the
+// checks list it.
+struct CheckLeast {
+    sqlite3* db;
+    std::vector<QByteArray> shifts;
+    std::unordered_set<std::string> blocked;   // package codes, as stored
+    bool listing = false;
+    sqlite3_stmt* costCodes = prepare(db, u"SELECT Code, Description FROM CostCodes"_s);
+    sqlite3_stmt* lines = prepare(db, u"SELECT TL.ID, TL.TransID, TL.Rate, TL.LineCostCode, R.PastelCode, R.Description "
+                                      u"FROM (TransactionLines AS TL INNER JOIN TransactionHeader AS TH ON TL.TransID "
+                                      u"= TH.ID) LEFT JOIN Rates AS R ON TL.Rate = R.Code WHERE TH.ShiftNumber "
+                                      u"= ? AND TH.SupervisorDelete = False AND TH.SupervisorCashupStatus = "
+                                      u"False"_s);
+    bool fault = false;
+    std::vector<std::string> costFaults;   // cost code, charge, document
+    CheckReportPage blockedLines{BlockedChargesTitle, BlockedChargesColumns};
+
+    CheckLeast(sqlite3* database, std::vector<QByteArray> numbers) : db(database), shifts(std::move(numbers)) {}
+    ~CheckLeast()
+    {
+        sqlite3_finalize(costCodes);
+        sqlite3_finalize(lines);
+    }
+    CheckLeast(const CheckLeast&) = delete;
+    CheckLeast& operator=(const CheckLeast&) = delete;
+
+    std::int64_t operator()()
+    {
+        const auto text = [](sqlite3_stmt* st, int col) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+            return std::string(t ? t : "");
+        };
+        std::unordered_set<std::string> codes;
+        while (sqlite3_step(costCodes) == SQLITE_ROW)
+            codes.insert(columnKey(costCodes, 0));
+        sqlite3_reset(costCodes);
+        std::int64_t n = 0;
+        fault = false;
+        for (const QByteArray& number : shifts) {
+            sqlite3_bind_text(lines, 1, number.constData(), static_cast<int>(number.size()), SQLITE_STATIC);
+            while (sqlite3_step(lines) == SQLITE_ROW) {
+                n += readRow(lines);
+                const std::string code = columnKey(lines, 3);
+                const bool missing = !code.empty() && !codes.count(code);
+                const bool isBlocked = !blocked.empty() && blocked.count(text(lines, 4));
+                fault = fault || missing || isBlocked;
+                if (listing && missing)
+                    costFaults.push_back(text(lines, 3) + "|" + text(lines, 2) + "|" + text(lines, 1));
+                if (listing && isBlocked)
+                    blockedLines.addRow({QString::fromStdString(text(lines, 2)), QString::fromStdString(text(lines, 4)),
+                                         QString::fromStdString(text(lines, 5)), QString::fromStdString(text(lines, 1))});
+            }
+            sqlite3_reset(lines);
+        }
+        return n;
+    }
+};
+
+// A check page's data rows, each its cells joined, after the header row.
+std::vector<std::string> pageRows(const QStringList& lines)
+{
+    std::vector<std::string> rows;
+    int seen = 0;
+    QString row;
+    for (const QString& line : lines) {
+        if (line == u"<tr>"_s) {
+            row.clear();
+        } else if (line == u"</tr>"_s) {
+            if (++seen > 2)   // the spacer and the header rows first
+                rows.push_back(row.toStdString());
+        } else {
+            row += line;
+        }
+    }
+    return rows;
+}
+
+// Once, untimed, on a copy of the company with faults (one cost code of the company's gone, one
+// package item blocked): the faults each check lists beside those the least finds, line by line.
+std::string checkFaults(const QString& base, const CashUpShiftChoice& shifts, const std::vector<QByteArray>& numbers)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(u"faults.mdb"_s);
+    db::copyDatabase(base, path, Password);
+    {
+        auto db = db::openFileDatabase(path, Password);
+        db->execute(u"DELETE FROM CostCodes WHERE Code = 'CC07'"_s);
+        db->close();
+    }
+    openCompany(path);
+    setUpGlobals();
+    OpenPackage package;
+    package.Blocked = {u"P13"_s};
+    CustomerAndCostCodeChecks costCodes(package, CashUpInterface::Pastel);
+    ChargeChecks charges(package, CashUpInterface::Pastel);
+    costCodes.HasMissingCostCodes(shifts);
+    std::vector<std::string> costFaults;
+    for (const CostCodeFault& f : costCodes.CostCodeFaults())
+        costFaults.push_back(f.CostCode.toStdString() + "|" + f.ItemCode.toStdString() + "|" +
+                             std::to_string(f.TransactionId));
+    const std::optional<CheckReportPage> blockedPage = charges.BlockedChargeItemsPage(shifts);
+    CompanyConnection()->close();
+    CompanyConnection().reset();
+
+    sqlite3* bare = openBareReader(path);
+    std::string why;
+    {
+        CheckLeast least(bare, numbers);
+        least.blocked = {"P13"};
+        least.listing = true;
+        least();
+        if (!blockedPage)
+            why = "the blocked-charge check could not check a line";
+        else if (costFaults.empty() || blockedPage->rowCount() == 0)
+            why = "the checks find no fault on the copy with faults";
+        else if ((why = rowsDiffer("cost-code faults", costFaults, least.costFaults)).empty())
+            why = rowsDiffer("blocked lines", pageRows(blockedPage->lines()), pageRows(least.blockedLines.lines()));
+    }
+    sqlite3_close(bare);
+    return why;
+}
+
 void BM_CostCodeAndBlockedChargeChecksOverBareReads(benchmark::State& state)
 {
     const int documents = static_cast<int>(state.range(0));
+    const CashUpShiftChoice shifts = closedShifts();
+    std::vector<QByteArray> numbers;
+    for (int s = 1; s <= Shifts; ++s)
+        numbers.push_back(shiftNumber(s).toUtf8());
+    if (const std::string why = checkFaults(company(documents).path, shifts, numbers); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
     openCompany(company(documents).path);
     setUpGlobals();
     OpenPackage package;
-    const CashUpShiftChoice shifts = closedShifts();
     bool fault = false;
     const auto run = [&] {
         CustomerAndCostCodeChecks costCodes(package, CashUpInterface::Pastel);
@@ -209,49 +350,17 @@ void BM_CostCodeAndBlockedChargeChecksOverBareReads(benchmark::State& state)
         fault = costCodes.HasMissingCostCodes(shifts) || charges.HasBlockedChargeItems(shifts);
     };
     sqlite3* bare = openBareReader(company(documents).path);
-    // The least: the cost codes, and each shift's lines once with their charges joined; a yes/no
-    // answer needs no order. A line with a cost code the company lacks, or with no charge, would
-    // be a fault.
-    sqlite3_stmt* costCodes = prepare(bare, u"SELECT Code, Description FROM CostCodes"_s);
-    sqlite3_stmt* lines = prepare(bare, u"SELECT TL.ID, TL.TransID, TL.Rate, TL.LineCostCode, R.PastelCode, R.Description "
-                                        u"FROM (TransactionLines AS TL INNER JOIN TransactionHeader AS TH ON TL.TransID "
-                                        u"= TH.ID) LEFT JOIN Rates AS R ON TL.Rate = R.Code WHERE TH.ShiftNumber "
-                                        u"= ? AND TH.SupervisorDelete = False AND TH.SupervisorCashupStatus = "
-                                        u"False"_s);
-    std::vector<QByteArray> numbers;
-    for (int s = 1; s <= Shifts; ++s)
-        numbers.push_back(shiftNumber(s).toUtf8());
-    bool bareFault = false;
-    const auto bareReads = [&] {
-        std::unordered_set<std::string> codes;
-        while (sqlite3_step(costCodes) == SQLITE_ROW)
-            codes.insert(columnKey(costCodes, 0));
-        sqlite3_reset(costCodes);
-        std::int64_t n = 0;
-        bareFault = false;
-        for (const QByteArray& number : numbers) {
-            sqlite3_bind_text(lines, 1, number.constData(), static_cast<int>(number.size()), SQLITE_STATIC);
-            while (sqlite3_step(lines) == SQLITE_ROW) {
-                n += readRow(lines);
-                const std::string code = columnKey(lines, 3);
-                bareFault = bareFault || (!code.empty() && !codes.count(code)) ||
-                            sqlite3_column_type(lines, 4) == SQLITE_NULL;
-            }
-            sqlite3_reset(lines);
-        }
-        return n;
-    };
+    auto least = std::make_unique<CheckLeast>(bare, numbers);
     run();
-    bareReads();
-    if (fault || bareFault) {
+    (*least)();
+    if (fault || least->fault) {
         state.SkipWithError(fault ? "the checks found a fault the company does not hold"
                                   : "the least found a fault the checks did not");
     } else {
-        runBeside(state, run, bareReads);
+        runBeside(state, run, [&] { return (*least)(); });
         reportGrowth(state, "cost_checks", documents);
     }
-    sqlite3_finalize(costCodes);
-    sqlite3_finalize(lines);
+    least.reset();
     sqlite3_close(bare);
     state.counters["documents"] = documents;
     state.counters["fault"] = fault;
@@ -498,15 +607,18 @@ void BM_PackageCashUpOverBareWrites(benchmark::State& state)
         static_cast<void>(replayed);
         bares.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (bares.size() == 1) {
-            // Untimed: the timed run and the bare side left the rows and batch lines of the first run.
+            // Untimed: the timed run and the bare side left the rows (column by column) and the
+            // batch lines of the first run.
             state.PauseTiming();
-            const bool same = writtenRowsAgainst(a, base, log).size() == writes.size() &&
-                              writtenRowsAgainst(b, base, log).size() == writes.size() &&
-                              batchRecords(QDir(dir.path()).filePath(u"run"_s)) == lines &&
-                              batchRecords(bareFolder) == lines;
+            std::string why = rowsDiffer("rows written", rowTexts(writtenRowsAgainst(a, base, log)), rowTexts(writes));
+            if (why.empty())
+                why = rowsDiffer("rows written", rowTexts(writtenRowsAgainst(b, base, log)), rowTexts(writes));
+            if (why.empty() && (batchRecords(QDir(dir.path()).filePath(u"run"_s)) != lines ||
+                                batchRecords(bareFolder) != lines))
+                why = "the run or the bare side did not leave the first run's batch lines";
             state.ResumeTiming();
-            if (!same) {
-                state.SkipWithError("the run and the bare side did not leave the first run's rows and batch lines");
+            if (!why.empty()) {
+                state.SkipWithError(why.c_str());
                 break;
             }
         }

@@ -124,10 +124,10 @@ const QStringList kPreImportLeast = {
 std::string checkPreImport(const QStringList& page, const std::vector<sqlite3_stmt*>& least)
 {
     const QString cell = u"<td class='code'>"_s;
-    std::int64_t shown = 0;
+    std::vector<std::string> shown;
     for (const QString& line : page)
         if (line.startsWith(cell) && line != cell + u"CODE</td>"_s)
-            ++shown;
+            shown.push_back(line.mid(cell.size()).chopped(5).toStdString());
     std::set<std::pair<int, std::string>> listed;
     sqlite3_stmt* st = least[1];
     while (sqlite3_step(st) == SQLITE_ROW) {
@@ -148,9 +148,10 @@ std::string checkPreImport(const QStringList& page, const std::vector<sqlite3_st
         if (sale && payment == 1)
             listed.emplace(2, rate);
     }
-    if (shown == static_cast<std::int64_t>(listed.size()))
-        return {};
-    return "the page lists " + std::to_string(shown) + " charge rows, the least " + std::to_string(listed.size());
+    std::vector<std::string> codes;
+    for (const auto& [section, rate] : listed)
+        codes.push_back(rate);
+    return rowsDiffer("charge rows", shown, codes);
 }
 
 // The reconciliation's least: the shift's payments once, with each one's booking and contract
@@ -171,20 +172,19 @@ const QStringList kReconciliationLeast = {
 std::string checkReconciliation(const QStringList& page, const std::vector<sqlite3_stmt*>& least)
 {
     const QString cell = u"<td class='transaction'>"_s;
-    std::int64_t shown = 0;
+    std::vector<std::string> shown, listed;
     for (const QString& line : page)
         if (line.startsWith(cell) && line != cell + u"TRANS</td>"_s)
-            ++shown;
+            shown.push_back(line.mid(cell.size()).chopped(5).toStdString());
     std::set<std::int64_t> payments;
-    std::int64_t voids = 0;
     sqlite3_stmt* st = least[0];
     while (sqlite3_step(st) == SQLITE_ROW)
-        if (payments.insert(sqlite3_column_int64(st, 0)).second && sqlite3_column_type(st, 10) != SQLITE_NULL)
-            ++voids;
-    const std::int64_t listed = static_cast<std::int64_t>(payments.size()) + voids;
-    if (shown == listed)
-        return {};
-    return "the page lists " + std::to_string(shown) + " payment rows, the least " + std::to_string(listed);
+        if (const std::int64_t id = sqlite3_column_int64(st, 0); payments.insert(id).second) {
+            listed.push_back(std::to_string(id));
+            if (sqlite3_column_type(st, 10) != SQLITE_NULL)   // voided: shown again
+                listed.push_back(std::to_string(id));
+        }
+    return rowsDiffer("payment rows", shown, listed);
 }
 
 void BM_PreImportSummaryOverBareReads(benchmark::State& state)

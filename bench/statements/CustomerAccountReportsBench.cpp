@@ -264,6 +264,8 @@ void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
         return seen + readAll(persons);
     };
     std::int64_t pages = 0, rows = 0;
+    bool listing = false;
+    std::vector<std::string> paged;   // with listing set: the customers given a page
     const auto run = [&] {
         pages = rows = 0;
         const QStringList codes = MonthlyReportCustomers(u"C"_s, u"zzz"_s);
@@ -272,15 +274,20 @@ void BM_ConsolidatedInvoiceOverBareReads(benchmark::State& state)
             if (const std::optional<ReportPage> page = reads.page(code)) {
                 ++pages;
                 rows += static_cast<std::int64_t>(page->rows.size());
+                if (listing)
+                    paged.push_back(code.toLower().toStdString());
             }
     };
     // The least's customers against the run's pages, once, untimed: a page for each customer with
-    // an invoiced line of the month (every line's customer is in the range here).
+    // an invoiced line of the month (every line's customer is in the range here), by code.
+    listing = true;
     run();
     least();
-    if (pages != static_cast<std::int64_t>(billed.size())) {
-        const std::string why = "the run makes " + std::to_string(pages) + " pages, the least reads lines of " +
-                                std::to_string(billed.size()) + " customers";
+    listing = false;
+    std::vector<std::string> byLeast;
+    for (const std::string& code : billed)
+        byLeast.push_back(QString::fromStdString(code).toLower().toStdString());
+    if (const std::string why = rowsDiffer("customers' pages", paged, byLeast); !why.empty()) {
         state.SkipWithError(why.c_str());
     } else {
         runBeside(state, run, least);
@@ -323,6 +330,7 @@ public:
     std::int64_t operator()()
     {
         listed.clear();
+        codes.clear();
         std::unordered_map<std::int64_t, std::int64_t> costs;
         while (sqlite3_step(m_costs) == SQLITE_ROW)
             costs[sqlite3_column_int64(m_costs, 0)] += columnMoney(m_costs, 1);
@@ -393,14 +401,21 @@ public:
                                      : balance->second < 0   ? -((-balance->second + 50) / 100 * 100)
                                                              : (balance->second + 50) / 100 * 100;
             const std::int64_t left = columnMoney(m_customers, 2) - (due + value);
-            if (left < 0)
+            if (left < 0) {
                 listed.push_back(left);
+                if (listing)
+                    codes.push_back(found->first);
+            }
         }
         sqlite3_reset(m_customers);
         return static_cast<std::int64_t>(listed.size());
     }
 
     std::vector<std::int64_t> listed;
+    // With listing set (for the check alone), the listed customers' codes, as the database
+    // compares them, beside their credit left.
+    bool listing = false;
+    std::vector<std::string> codes;
 
 private:
 
@@ -423,20 +438,19 @@ void BM_CreditLimitOverBareReads(benchmark::State& state)
         listed = data->recordCount();
     };
     {
-        // The least's rows against the report's, once, untimed: as many, the same credit left.
+        // The least's rows against the report's, once, untimed: the same customers, each with the
+        // same credit left.
         const std::vector<CustomerAccountRow> rows = CreditLimitRows(QString());
+        least.listing = true;
         least();
-        std::int64_t reported = 0, found = 0;
+        least.listing = false;
+        std::vector<std::string> reported, found;
         for (const CustomerAccountRow& row : rows)
-            reported += row.branchDue.scaled();
-        for (const std::int64_t left : least.listed)
-            found += left;
-        if (rows.size() != least.listed.size() || reported != found) {
-            const std::string why = "the report lists " + std::to_string(rows.size()) + " customers (" +
-                                    std::to_string(reported) + "), the least " + std::to_string(least.listed.size()) +
-                                    " (" + std::to_string(found) + ")";
+            reported.push_back(row.code.toLower().toStdString() + "|" + std::to_string(row.branchDue.scaled()));
+        for (std::size_t i = 0; i < least.listed.size() && i < least.codes.size(); ++i)
+            found.push_back(least.codes[i] + "|" + std::to_string(least.listed[i]));
+        if (const std::string why = rowsDiffer("customers' credit left", reported, found); !why.empty())
             state.SkipWithError(why.c_str());
-        }
     }
     if (!state.error_occurred()) {
         runBeside(state, run, [&] { return least(); });

@@ -9,6 +9,7 @@
 // least of its rows by statements prepared once straight on SQLite, each table once: the
 // contract, its lines with their items, its cost lines, its customer, its money documents with
 // their voids, the shifts and users of the in-house sales, the off-hire days and the recovery rows.
+// Checked once, untimed: the same lines (by booking number) and as many in-house sales.
 //
 // At two sizes: the second with four times the contract's lines, its documents and in-house sales
 // and the other contracts' documents. Each side runs in turn in the same iteration; run_ms,
@@ -196,6 +197,8 @@ public:
         while (sqlite3_step(m_st[1]) == SQLITE_ROW) {
             ++lines;
             lineNumbers.insert(sqlite3_column_int64(m_st[1], 0));
+            if (listing)
+                lineKeys.push_back(std::to_string(sqlite3_column_int64(m_st[1], 0)));
             contractIds.insert(sqlite3_column_int64(m_st[1], 15));
             seen += readRow(m_st[1]);
         }
@@ -228,6 +231,9 @@ public:
     }
 
     std::int64_t lines = 0, documents = 0, inHouse = 0;
+    // With listing set (for the check alone), the lines read, by booking number.
+    bool listing = false;
+    std::vector<std::string> lineKeys;
 
 private:
     std::vector<sqlite3_stmt*> m_st;
@@ -239,7 +245,9 @@ void BM_StatementOverBareReads(benchmark::State& state)
     setUp(scale);
     sqlite3* db = openBareReader(company(scale).path);
     auto least = std::make_unique<StatementLeast>(db);
-    std::int32_t lines = 0, payments = 0, store = 0, contractLines = 0;
+    std::int32_t lines = 0, payments = 0, store = 0;
+    bool listing = false;
+    std::vector<std::string> contractLines;   // with listing set: the contract's lines, by booking number
     const auto run = [&] {
         clsGroupReservation contract;
         contract.setNumber(Contract);
@@ -248,15 +256,21 @@ void BM_StatementOverBareReads(benchmark::State& state)
         lines = statement.ReservationsRecordset()->recordCount();
         payments = statement.PaymentsRecordset()->recordCount();
         store = statement.StoreRecordset()->recordCount() + statement.RestaurantRecordset()->recordCount();
-        contractLines = contract.Reservations().Count();
+        if (listing)
+            for (const auto& line : contract.Reservations())
+                contractLines.push_back(std::to_string(line->BookingNumber()));
     };
-    // The least's lines and in-house sales against those the run printed, once, untimed.
+    // The least's lines and in-house sales against those the run printed, once, untimed: the same
+    // lines by booking number, as many in-house sales.
+    listing = least->listing = true;
     run();
     (*least)();
-    if (least->lines != contractLines || least->inHouse != store) {
-        const std::string why = "the run prints " + std::to_string(contractLines) + " lines and " +
-                                std::to_string(store) + " in-house sales, the least reads " +
-                                std::to_string(least->lines) + " and " + std::to_string(least->inHouse);
+    listing = least->listing = false;
+    std::string why = rowsDiffer("lines", contractLines, least->lineKeys);
+    if (why.empty() && least->inHouse != store)
+        why = "the run prints " + std::to_string(store) + " in-house sales, the least reads " +
+              std::to_string(least->inHouse);
+    if (!why.empty()) {
         state.SkipWithError(why.c_str());
     } else {
         runBeside(state, run, [&] { return (*least)(); });

@@ -28,8 +28,9 @@
 
 #include <cstdlib>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace qb;
 using namespace qb::bench;
@@ -37,18 +38,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What the statements were handed: customers, and the characters of their codes, names and addresses.
-std::int64_t handedCustomers = 0, handedText = 0;
+// With listing set (for the check alone), what the statements were handed: each customer's code,
+// name and address.
+bool listing = false;
+std::vector<std::string> handed;
 
 class IdleStatement : public CustomerStatementReport {
 public:
     void GenerateReport(clsCustomer& customer) override
     {
         m_seen = !customer.Number().isEmpty();
-        ++handedCustomers;
-        handedText += customer.Number().size() + customer.Description().size();
+        if (!listing)
+            return;
+        QStringList fields{customer.Number(), customer.Description()};
         for (std::int16_t i = 0; i < 5; ++i)
-            handedText += customer.Address(i).size();
+            fields << customer.Address(i);
+        handed.push_back(fields.join(u'|').toStdString());
     }
     bool DisplayReport() const override { return m_seen; }
     void PrintOut(const QString&) override {}
@@ -125,27 +130,31 @@ void BM_StatementRunOverBareReads(benchmark::State& state)
                                          u"CustomerMaster.Address2, CustomerMaster.Address3, CustomerMaster.Address4, "
                                          u"CustomerMaster.Address5 FROM CustomerMaster"_s +
                                              codesSql.mid(where));
-    std::int64_t bareCustomers = 0, bareText = 0;
+    std::vector<std::string> bareCustomers;   // with listing set: each row's code, name and address
     const auto bareRun = [&] {
         std::int64_t seen = 0;
-        bareCustomers = 0;
         while (sqlite3_step(master) == SQLITE_ROW) {
             seen += readRow(master);
-            ++bareCustomers;
+            if (listing) {
+                std::string row;
+                for (int i = 0; i < 7; ++i) {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(master, i));
+                    row += (i ? "|" : "") + std::string(text ? text : "");
+                }
+                bareCustomers.push_back(std::move(row));
+            }
         }
         sqlite3_reset(master);
-        bareText = seen;
         return seen;
     };
-    // The least's customers and their text against what the statements were handed, once, untimed
-    // (plain ASCII here, so bytes and characters agree).
-    handedCustomers = handedText = 0;
+    // The least's customers against what the statements were handed, once, untimed: the same
+    // customers with the same codes, names and addresses.
+    handed.clear();
+    listing = true;
     PrintStatements(options);
     bareRun();
-    if (handedCustomers != bareCustomers || handedText != bareText) {
-        const std::string why = "the statements are handed " + std::to_string(handedCustomers) + " customers of " +
-                                std::to_string(handedText) + " characters, the least reads " +
-                                std::to_string(bareCustomers) + " of " + std::to_string(bareText);
+    listing = false;
+    if (const std::string why = rowsDiffer("customers", handed, bareCustomers); !why.empty()) {
         state.SkipWithError(why.c_str());
     } else {
         runBeside(state, [&] { PrintStatements(options); }, bareRun);

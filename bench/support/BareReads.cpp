@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 
 namespace qb::bench {
@@ -138,6 +139,39 @@ std::uint64_t digestFile(const QString& path, const QString& jet)
     sqlite3_finalize(st);
     sqlite3_close(db);
     return h;
+}
+
+std::string rowsDiffer(const std::string& what, std::vector<std::string> run, std::vector<std::string> least)
+{
+    std::sort(run.begin(), run.end());
+    std::sort(least.begin(), least.end());
+    if (run == least)
+        return {};
+    std::vector<std::string> onlyRun, onlyLeast;
+    std::set_difference(run.begin(), run.end(), least.begin(), least.end(), std::back_inserter(onlyRun));
+    std::set_difference(least.begin(), least.end(), run.begin(), run.end(), std::back_inserter(onlyLeast));
+    const auto shown = [](const std::string& row) { return row.size() > 160 ? row.substr(0, 160) + "..." : row; };
+    std::string why = "the run gives " + std::to_string(run.size()) + " " + what + ", the least " +
+                      std::to_string(least.size());
+    if (!onlyRun.empty())
+        why += "; only the run's: " + shown(onlyRun.front());
+    if (!onlyLeast.empty())
+        why += "; only the least's: " + shown(onlyLeast.front());
+    return why;
+}
+
+std::vector<std::string> recordRows(db::Recordset& rows, const QStringList& fields)
+{
+    std::vector<std::string> out;
+    if (rows.recordCount() == 0)
+        return out;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        QStringList row;
+        for (const QString& f : fields)
+            row << rows.value(f).toString();
+        out.push_back(row.join(QLatin1Char('|')).toStdString());
+    }
+    return out;
 }
 
 PreparedReads::PreparedReads(sqlite3* db, const QStringList& queries)

@@ -3,6 +3,8 @@
 // read-only straight on SQLite, a Jet statement prepared there, every column of its rows read, and
 // the timing of the turns.
 
+#include "platform/db/Recordset.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +40,14 @@ std::int64_t readAll(sqlite3_stmt* st);
 std::uint64_t digestRows(sqlite3_stmt* st);
 // The digest of a Jet read on the file, opened read-only for it.
 std::uint64_t digestFile(const QString& path, const QString& jet);
+
+// Where the rows two sides give differ, compared as sorted lists (empty when they agree): how many
+// each gives and the first row only one of them has. `what` names the rows ("bookings").
+std::string rowsDiffer(const std::string& what, std::vector<std::string> run, std::vector<std::string> least);
+
+// Each record of a result the run built (a report's rows), the named fields' values as text joined
+// by '|'; the records read from the first.
+std::vector<std::string> recordRows(db::Recordset& rows, const QStringList& fields);
 
 // A money column in ten-thousandths, as the program's currency holds it.
 std::int64_t columnMoney(sqlite3_stmt* st, int col);

@@ -276,6 +276,21 @@ BareResult replay(const QString& path, std::vector<Write> writes, bool groupUpda
     return r;
 }
 
+// Each written row as one text: its table and columns (the statement) and its values with their
+// types, the row id among them; which transaction wrote it is left out.
+std::vector<std::string> rowTexts(const std::vector<Write>& writes)
+{
+    std::vector<std::string> out;
+    out.reserve(writes.size());
+    for (const Write& w : writes) {
+        std::string row = w.sql;
+        for (std::size_t i = 0; i < w.text.size(); ++i)
+            row += '|' + std::to_string(w.types[i]) + ':' + w.text[i];
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
 void runBesideWrites(benchmark::State& state, const QString& base, const std::function<RunTurn(const QString&)>& run,
                      bool groupUpdates)
 {
@@ -308,12 +323,13 @@ void runBesideWrites(benchmark::State& state, const QString& base, const std::fu
         bares.push_back(bare.ms);
         if (bares.size() == 1) {
             state.PauseTiming();
-            const std::size_t byRun = writtenRowsAgainst(a, base, log).size();
-            const std::size_t replayed = writtenRowsAgainst(b, base, log).size();
+            std::string why = rowsDiffer("rows written", rowTexts(writtenRowsAgainst(a, base, log)), rowTexts(writes));
+            if (why.empty())
+                why = rowsDiffer("rows written", rowTexts(writtenRowsAgainst(b, base, log)), rowTexts(writes));
+            else
+                why = "the timed run and the first: " + why;
             state.ResumeTiming();
-            if (byRun != writes.size() || replayed != writes.size()) {
-                const std::string why = "the first run wrote " + std::to_string(writes.size()) + " rows, the timed run " +
-                                        std::to_string(byRun) + ", the replay " + std::to_string(replayed);
+            if (!why.empty()) {
                 state.SkipWithError(why.c_str());
                 break;
             }

@@ -90,6 +90,9 @@ sqlite3* companyHandle();
 int pagesWritten(sqlite3* db);
 // The rows a run wrote: those of the worked copy that the company lacks or holds otherwise.
 std::vector<Write> writtenRowsAgainst(const QString& worked, const QString& base, const WriteLog& log);
+// Each written row as one text (its table, columns and values, the row id among them; not the
+// transaction that wrote it), for comparing the rows two sides wrote.
+std::vector<std::string> rowTexts(const std::vector<Write>& writes);
 // The rows replayed, the statements prepared once each, each row in the transaction of the run
 // that wrote it (in the run's order). With groupUpdates, the rows of a transaction that one
 // statement sets to the same values are updated by that statement once, by their row ids, as a
@@ -106,7 +109,8 @@ struct RunTurn {
 // bare_ms and ratio (the medians), rows_written, bare_transactions, bare_statements, run_pages and
 // bare_pages.
 // After the first turn, untimed, the run's copy and the replayed copy must each differ from the
-// company by as many rows as the logged run wrote, else the bench fails.
+// company by the rows the logged run wrote, the same values in the same columns, else the bench
+// fails.
 void runBesideWrites(benchmark::State& state, const QString& base, const std::function<RunTurn(const QString&)>& run,
                      bool groupUpdates = false);
 

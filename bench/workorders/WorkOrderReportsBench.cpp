@@ -13,7 +13,8 @@
 // written to disk), against the headers' columns the page shows and the active agents read by
 // prepared statements.
 //
-// Each least is checked once, untimed, against its run: as many rows.
+// Each least is checked once, untimed, against its run: the same rows, the listing's by work order
+// and document number, the page's by work order and invoice number.
 //
 // Each side runs in turn in the same iteration; run_ms, bare_ms and ratio are the medians; growth
 // and bare_growth the growth per doubling of the work orders.
@@ -45,6 +46,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -161,7 +163,7 @@ public:
     std::int64_t operator()() const
     {
         std::int64_t seen = 0;
-        m_rows = 0;
+        m_keys.clear();
         std::unordered_set<std::int64_t> numbers;
         // A work order names a customer or, without one, a supplier.
         std::unordered_set<std::string> customers, suppliers;
@@ -179,7 +181,11 @@ public:
             if (!numbers.count(sqlite3_column_int64(m_documents, 3)))
                 continue;
             seen += readRow(m_documents);
-            ++m_rows;
+            if (listing) {
+                const auto* invoice = reinterpret_cast<const char*>(sqlite3_column_text(m_documents, 2));
+                m_keys.push_back(std::to_string(sqlite3_column_int64(m_documents, 3)) + "|" +
+                                 std::string(invoice ? invoice : "").substr(0, 16));
+            }
         }
         sqlite3_reset(m_documents);
         for (const auto& [names, st] : {std::pair{&customers, m_customer}, std::pair{&suppliers, m_supplier}}) {
@@ -190,15 +196,17 @@ public:
         }
         return seen;
     }
-    // The listing's rows the last pass gave: a row per document (every work order here has some).
-    std::int64_t rows() const { return m_rows; }
+    // With listing set (for the check alone), the listing's rows the pass gives: a row per
+    // document (every work order here has some), by work order and document number.
+    bool listing = false;
+    std::vector<std::string> keys() const { return m_keys; }
 
 private:
     sqlite3_stmt* m_workOrders;
     sqlite3_stmt* m_documents;
     sqlite3_stmt* m_customer;
     sqlite3_stmt* m_supplier;
-    mutable std::int64_t m_rows = 0;
+    mutable std::vector<std::string> m_keys;
 };
 
 // The page's least: the listed work orders' columns the page shows and the active agents,
@@ -213,34 +221,39 @@ public:
     {
     }
     std::int64_t operator()() const { return m_reads(); }
-    // The page's rows: the listed work orders.
-    std::int64_t rows() const
+    bool listing = false;   // the page's reads list nothing more for the check
+    // The page's rows: the listed work orders, by number and invoice number.
+    std::vector<std::string> keys() const
     {
-        std::int64_t n = 0;
-        while (sqlite3_step(m_reads[0]) == SQLITE_ROW)
-            ++n;
+        std::vector<std::string> out;
+        while (sqlite3_step(m_reads[0]) == SQLITE_ROW) {
+            const auto* invoice = reinterpret_cast<const char*>(sqlite3_column_text(m_reads[0], 6));
+            out.push_back(std::to_string(sqlite3_column_int64(m_reads[0], 0)) + "|" + (invoice ? invoice : ""));
+        }
         sqlite3_reset(m_reads[0]);
-        return n;
+        return out;
     }
 
 private:
     PreparedReads m_reads;
 };
 
-// The run beside its least after checking once, untimed, that both give as many rows.
-template <class Least, class Run> void compare(benchmark::State& state, const char* key, Run run, const std::int32_t& runRows)
+// The run beside its least after checking once, untimed, that both give the same rows (by the
+// keys each gives with listing set).
+template <class Least, class Run>
+void compare(benchmark::State& state, const char* key, Run run, bool& listing, const std::vector<std::string>& runKeys)
 {
     const int workOrders = static_cast<int>(state.range(0));
     setUp(workOrders);
     sqlite3* db = openBareReader(company(workOrders).path);
     bool same = true;
     {
-        const Least least(db);
+        Least least(db);
+        listing = least.listing = true;
         run();
         least();
-        if (least.rows() != runRows) {
-            const std::string why = "the run gives " + std::to_string(runRows) + " rows, the least " +
-                                    std::to_string(least.rows());
+        listing = least.listing = false;
+        if (const std::string why = rowsDiffer("rows", runKeys, least.keys()); !why.empty()) {
             state.SkipWithError(why.c_str());
             same = false;
         } else {
@@ -256,11 +269,13 @@ template <class Least, class Run> void compare(benchmark::State& state, const ch
 void BM_ListingOverBareReads(benchmark::State& state)
 {
     std::int32_t rows = 0;
+    bool checking = false;
+    std::vector<std::string> keys;   // each row's work order and document number, for the check
     // The window's item list, made before the run as the window makes it on opening.
     std::shared_ptr<collItems> items;
     compare<ListingLeast>(
         state, "work_order_listing",
-        [&rows, &items] {
+        [&rows, &items, &checking, &keys] {
             if (!items) {
                 items = std::make_shared<collItems>();
                 items->FindBranchItems(AllBranchesId);
@@ -272,8 +287,10 @@ void BM_ListingOverBareReads(benchmark::State& state)
             listing.ExternalItems = true;
             listing.GenerateReport();
             rows = listing.data()->recordCount();
+            if (checking && rows > 0)
+                keys = recordRows(*listing.data(), {u"WorkOrderNum"_s, u"InvNum"_s});
         },
-        rows);
+        checking, keys);
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ListingOverBareReads)->Arg(workOrderCount())->Arg(4 * workOrderCount())->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -281,16 +298,29 @@ BENCHMARK(BM_ListingOverBareReads)->Arg(workOrderCount())->Arg(4 * workOrderCoun
 void BM_PageOverBareReads(benchmark::State& state)
 {
     std::int32_t rows = 0;
+    bool checking = false;
+    std::vector<std::string> keys;   // each row's work order and invoice number, for the check
     compare<PageLeast>(
         state, "work_orders_page",
-        [&rows] {
+        [&rows, &checking, &keys] {
             WorksOrdersFilter f;
             f.applyStatus = true;
             f.statuses[5] = true;
             f.orderBy = 1;
-            benchmark::DoNotOptimize(WorksOrdersFilteredPage::PageLines(f, rows));
+            const QStringList page = WorksOrdersFilteredPage::PageLines(f, rows);
+            benchmark::DoNotOptimize(page);
+            if (!checking)
+                return;
+            // A row's cells each end "</font></td>", the value after its opening's last '>'.
+            const auto cell = [](const QString& line) {
+                const QString inner = line.chopped(int(std::strlen("</font></td>")));
+                return inner.mid(inner.lastIndexOf(u'>') + 1);
+            };
+            for (qsizetype i = 0; i + 5 < page.size(); ++i)
+                if (page[i] == u"<tr Height = '20'>"_s)
+                    keys.push_back((cell(page[i + 1]) + u'|' + cell(page[i + 5])).toStdString());
         },
-        rows);
+        checking, keys);
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_PageOverBareReads)->Arg(workOrderCount())->Arg(4 * workOrderCount())->Iterations(5)->Unit(benchmark::kMillisecond);
