@@ -28,6 +28,12 @@ public:
     // The local socket name for a program name: the name and the user id.
     static QString serverName(const QString& name);
 
+    // Where the socket for a program name lies: in the session's runtime folder of the user
+    // ($XDG_RUNTIME_DIR) when there is one, else in a folder of the user's alone under /tmp.
+    // Never in the temporary folder, whose path may be longer than a socket address holds; a
+    // name too long for the folder is replaced by its digest.
+    static QString socketPath(const QString& name);
+
 Q_SIGNALS:
     // A later start asked this (primary) instance to bring its main window forward.
     void activationRequested();
@@ -38,6 +44,8 @@ private:
 
     QLocalServer* m_server = nullptr;
     bool m_primary = false;
+    // The folder of the user's own under /tmp, when the socket lies there: removed once empty.
+    QString m_ownFolder;
 };
 
 } // namespace qb
