@@ -207,6 +207,32 @@ TEST_F(ContractWindowActionsTest, TheFunctionKeysReachTheWindowFromEveryControl)
     w->hide();
 }
 
+// "Remove <F4>" takes lines off only where lines are added: not from an action's list, and not from
+// a contract on rent, whose lines go back by their return.
+TEST_F(ContractWindowActionsTest, RemoveIsOfferedOnlyWhereLinesAreAdded)
+{
+    auto w = opened();
+    w->btnEdit_Click(true);
+    EXPECT_TRUE(w->btnAddBooking->isEnabled());
+    EXPECT_TRUE(w->btnRemoveBooking->isEnabled());
+    w->btnOnRent->click();
+    ASSERT_EQ(rows(*w->lvBookings), QStringList{u"101"_s});
+    EXPECT_FALSE(w->btnRemoveBooking->isEnabled());
+
+    group(u"L"_s);
+    auto onRent = opened();
+    onRent->btnEdit_Click(true);
+    EXPECT_EQ(rows(*onRent->lvBookings), (QStringList{u"101"_s, u"102"_s}));
+    EXPECT_FALSE(onRent->btnAddBooking->isEnabled());
+    EXPECT_FALSE(onRent->btnRemoveBooking->isEnabled());
+    // As every action's ending shows the lines again.
+    onRent->FillContractLines();
+    EXPECT_FALSE(onRent->btnRemoveBooking->isEnabled());
+    onRent->lvBookings->setSelectedItem(onRent->lvBookings->ListItems(2));
+    QTest::keyClick(onRent->lvBookings, Qt::Key_F4);
+    EXPECT_EQ(rows(*onRent->lvBookings), (QStringList{u"101"_s, u"102"_s}));
+}
+
 TEST_F(ContractWindowActionsTest, RefusedAndEmptyActionsGoBackToHireItem)
 {
     auto w = opened();
