@@ -17,7 +17,7 @@
 #include "support/ScriptedPromptsFixture.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -25,19 +25,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTabWidget>
-#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace qb::journey {
 namespace {
-
-void press(QWidget& window, Qt::Key key)
-{
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus && window.isAncestorOf(focus) ? focus : &window, key);
-}
 
 int tickedRows(ListView& list)
 {
@@ -114,19 +107,19 @@ TEST(Journeys, ContractWindowTabsKeysAndPrint)
         EXPECT_EQ(lines.ListItemCount(), 2);
         EXPECT_FALSE(lines.CheckBoxes());
         // F8: the lines that may go on rent, ticked.
-        press(w, Qt::Key_F8);
+        j.press(w, Qt::Key_F8);
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboItemAction"))), QStringLiteral("Action - On Rent"));
         EXPECT_EQ(lines.ListItemCount(), 1);
         EXPECT_TRUE(lines.CheckBoxes());
         EXPECT_EQ(tickedRows(lines), 1);
         j.screenshot(w, QStringLiteral("on-rent action"));
-        press(w, Qt::Key_F6);
+        j.press(w, Qt::Key_F6);
         EXPECT_EQ(tickedRows(lines), 0);
-        press(w, Qt::Key_F5);
+        j.press(w, Qt::Key_F5);
         EXPECT_EQ(tickedRows(lines), 1);
         // F11 on a confirmed contract is refused and the full list comes back.
         prompts.expectMsgBox(QStringLiteral("Rain Day only allowed for ON RENT Contracts."));
-        press(w, Qt::Key_F11);
+        j.press(w, Qt::Key_F11);
         EXPECT_EQ(shownText(j.find(w, QStringLiteral("cboItemAction"))), QStringLiteral("Hire Item"));
         EXPECT_EQ(lines.ListItemCount(), 2);
         EXPECT_FALSE(lines.CheckBoxes());

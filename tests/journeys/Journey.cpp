@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -546,6 +547,27 @@ void Journey::pressEnter(QWidget& widget) { QTest::keyClick(&widget, Qt::Key_Ret
 
 void Journey::pressEscape(QWidget& widget) { QTest::keyClick(&widget, Qt::Key_Escape); }
 
+bool Journey::hasKeyboard(QWidget& window) { return QApplication::activeWindow() == window.window(); }
+
+void Journey::press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (m_failed)
+        return;
+    settle();
+    QWidget* active = QApplication::activeWindow();
+    if (!active) {
+        fail(QStringLiteral("no window has the keyboard: the key %1 pressed in %2 goes nowhere")
+                 .arg(QKeySequence(key).toString(), describe(&window)));
+        return;
+    }
+    if (active != window.window()) {
+        fail(QStringLiteral("the keyboard is with %1, not with %2").arg(describe(active), describe(&window)));
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == active ? focus : active, key, modifiers);
+}
+
 void Journey::choose(QWidget& widget, const QString& entryText, int picks)
 {
     auto* combo = qobject_cast<QComboBox*>(&widget);
@@ -652,7 +674,7 @@ void Journey::clickCell(QWidget& window, const QString& text, bool doubleClick)
     fail(QStringLiteral("no list in %1 shows \"%2\"").arg(describe(&window), text));
 }
 
-void Journey::tickRow(QWidget& window, const QString& listName, const QString& text)
+void Journey::tickRow(QWidget& window, const QString& listName, const QString& text, bool ticked)
 {
     if (m_failed)
         return;
@@ -680,8 +702,9 @@ void Journey::tickRow(QWidget& window, const QString& listName, const QString& t
         return;
     }
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
-    if (first.data(Qt::CheckStateRole).toInt() != Qt::Checked)
-        fail(QStringLiteral("the row \"%1\" of %2 is not ticked by a click on its box").arg(text, listName));
+    if ((first.data(Qt::CheckStateRole).toInt() == Qt::Checked) != ticked)
+        fail(QStringLiteral("the row \"%1\" of %2 is not %3 by a click on its box")
+                 .arg(text, listName, ticked ? QStringLiteral("ticked") : QStringLiteral("cleared")));
 }
 
 void Journey::clickHeader(QWidget& window, const QString& caption)

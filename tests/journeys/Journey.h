@@ -62,14 +62,22 @@ public:
     QWidget& boxBeside(QWidget& window, const QString& labelCaption);
     void pressEnter(QWidget& widget);
     void pressEscape(QWidget& widget);
+    // A key pressed where the keyboard is, as a user presses it: into the focused control of the
+    // active window, or the window itself when none has the focus. A failure when no window has
+    // the keyboard or another one than `window` has it.
+    void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Whether the window has the keyboard: for a step that presses keys once the window has taken
+    // it back (after a dialog of its own has closed, say).
+    static bool hasKeyboard(QWidget& window);
     // Chooses an entry of a combo box the user can see, by its text (clicked open, then picked
     // with the arrow keys and Enter); picked `picks` times, for a window that answers the first
     // pick by choosing another entry itself.
     void choose(QWidget& combo, const QString& entryText, int picks = 1);
     // Clicks the cell or row that shows this text in a list or grid of the window the user can see.
     void clickCell(QWidget& window, const QString& text, bool doubleClick = false);
-    // Ticks the row of the named list that shows this text: a click on the row's check box.
-    void tickRow(QWidget& window, const QString& listName, const QString& text);
+    // Ticks the row of the named list that shows this text: a click on the row's check box; with
+    // `ticked` false, the click clears its tick.
+    void tickRow(QWidget& window, const QString& listName, const QString& text, bool ticked = true);
     // Clicks the column heading with this caption on a list of the window the user can see.
     void clickHeader(QWidget& window, const QString& caption);
     // The texts a list or grid of the window shows, row by row, cells joined by " | ".

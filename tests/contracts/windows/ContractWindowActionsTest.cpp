@@ -2,9 +2,13 @@
 
 #include "bookings/BookingFixture.h"
 #include "bookings/ChartSettings.h"
+#include "bookings/windows/ctlAddCosts.h"
 #include "contracts/ContractDocumentFactory.h"
+#include "contracts/ReturnRules.h"
 #include "contracts/clsGroupReservation.h"
+#include "contracts/windows/frmDateSelection.h"
 #include "controls/ListView.h"
+#include "controls/ModalHook.h"
 #include "controls/TextBox.h"
 #include "controls/ctlFlexGrid.h"
 #include "core/clsPOSParameter.h"
@@ -17,11 +21,16 @@
 #include "support/ScriptedPromptsFixture.h"
 #include "support/WindowChecks.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +63,7 @@ protected:
     }
     void TearDown() override
     {
+        modalHook<frmDateSelection>() = nullptr;
         report::setPreviewer({});
         ContractDocumentFactory::Clear();
         WorkstationPrinters() = {QString(), QString(), QString(), u"Screen Print"_s};
@@ -127,6 +137,100 @@ TEST_F(ContractWindowActionsTest, TheKeysChooseTheActionsAndTheirLines)
     // F1 is not the display key.
     w->Form_KeyDown(Qt::Key_F1);
     EXPECT_EQ(w->cboItemAction->currentText(), u"Action - Move Contract"_s);
+}
+
+// The keys as a user presses them: into whatever control of the window has the focus, and again
+// once a dialog over the window has closed, without a click to give the window the keyboard back.
+TEST_F(ContractWindowActionsTest, TheFunctionKeysReachTheWindowFromEveryControl)
+{
+    group(u"L"_s);
+    auto w = opened();
+    w->btnEdit_Click(true);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ListView& list = *w->lvBookings;
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    const auto focusOn = [&](QWidget* control) {
+        for (int page = 0; page < w->ssTab1->count(); ++page)
+            if (w->ssTab1->widget(page)->isAncestorOf(control))
+                w->ssTab1->setCurrentIndex(page);
+        control->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        return focus == control || control->isAncestorOf(focus);
+    };
+    int returnDialogs = 0;
+    modalHook<frmDateSelection>() = [&](frmDateSelection& d) {
+        EXPECT_EQ(d.windowTitle(), u"Select Return Date"_s);
+        ++returnDialogs;
+        d.CancelTrans = true;
+    };
+    const struct {
+        Qt::Key key;
+        const char16_t* action;
+    } choices[] = {{Qt::Key_F8, u"Action - On Rent"},   {Qt::Key_F9, u"Action - Deliver"},
+                   {Qt::Key_F11, u"Action - Rain Day"}, {Qt::Key_F7, u"Action - Move Contract"},
+                   {Qt::Key_F10, u"Action - Return"}};
+    QWidget* const controls[] = {w->lvBookings, w->cboItemAction, w->txtOrderNum,
+                                 w->fgAddCosts->findChild<QAbstractItemView*>()};
+    for (QWidget* control : controls) {
+        ASSERT_NE(control, nullptr);
+        SCOPED_TRACE(control->objectName().toStdString());
+        ASSERT_TRUE(focusOn(control));
+        for (const auto& c : choices) {
+            press(c.key);
+            EXPECT_EQ(w->cboItemAction->currentText(), QString::fromUtf16(c.action));
+        }
+        // The return list: line 102 is out.
+        EXPECT_EQ(rows(list), QStringList{u"102"_s});
+        press(Qt::Key_F5);
+        EXPECT_EQ(ticked(list), 1);
+        press(Qt::Key_F6);
+        EXPECT_EQ(ticked(list), 0);
+        press(Qt::Key_F5);
+        const int before = returnDialogs;
+        test::prompts().expectMsgBox(QString::fromUtf16(ReturnDateCancelledMessage));
+        press(Qt::Key_F2);
+        test::prompts().verifyDone();
+        EXPECT_EQ(returnDialogs, before + 1);
+        EXPECT_EQ(w->cboItemAction->currentText(), u"Hire Item"_s);
+    }
+
+    // A dialog over the window closes: the next key is the window's.
+    QDialog over(w.get());
+    QTimer::singleShot(0, &over, [&] { over.accept(); });
+    over.exec();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->isActiveWindow(); }, 2000));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    press(Qt::Key_F10);
+    EXPECT_EQ(w->cboItemAction->currentText(), u"Action - Return"_s);
+    w->hide();
+}
+
+// "Remove <F4>" takes lines off only where lines are added: not from an action's list, and not from
+// a contract on rent, whose lines go back by their return.
+TEST_F(ContractWindowActionsTest, RemoveIsOfferedOnlyWhereLinesAreAdded)
+{
+    auto w = opened();
+    w->btnEdit_Click(true);
+    EXPECT_TRUE(w->btnAddBooking->isEnabled());
+    EXPECT_TRUE(w->btnRemoveBooking->isEnabled());
+    w->btnOnRent->click();
+    ASSERT_EQ(rows(*w->lvBookings), QStringList{u"101"_s});
+    EXPECT_FALSE(w->btnRemoveBooking->isEnabled());
+
+    group(u"L"_s);
+    auto onRent = opened();
+    onRent->btnEdit_Click(true);
+    EXPECT_EQ(rows(*onRent->lvBookings), (QStringList{u"101"_s, u"102"_s}));
+    EXPECT_FALSE(onRent->btnAddBooking->isEnabled());
+    EXPECT_FALSE(onRent->btnRemoveBooking->isEnabled());
+    // As every action's ending shows the lines again.
+    onRent->FillContractLines();
+    EXPECT_FALSE(onRent->btnRemoveBooking->isEnabled());
+    onRent->lvBookings->setSelectedItem(onRent->lvBookings->ListItems(2));
+    QTest::keyClick(onRent->lvBookings, Qt::Key_F4);
+    EXPECT_EQ(rows(*onRent->lvBookings), (QStringList{u"101"_s, u"102"_s}));
 }
 
 TEST_F(ContractWindowActionsTest, RefusedAndEmptyActionsGoBackToHireItem)

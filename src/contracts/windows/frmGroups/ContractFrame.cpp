@@ -28,6 +28,7 @@
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/widgets/KeyboardBack.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +91,8 @@ frmGroups::frmGroups(QWidget* parent) : QDialog(parent), m_group(std::make_uniqu
     setWindowTitle(u"Contract Details"_s);
     setModal(true);
     buildControls();
+    // The counter works this window from its function keys, also right after each date dialog.
+    ui::takeKeyboardBackAfterDialogs(*this);
 }
 
 frmGroups::~frmGroups() = default;

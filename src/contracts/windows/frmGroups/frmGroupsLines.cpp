@@ -57,9 +57,13 @@ void frmGroups::buildLineButtons(QHBoxLayout* row)
     };
     btnAddBooking = button(u"Add New <F3>"_s, "btnAddBooking");
     btnRemoveBooking = button(u"Remove <F4>"_s, "btnRemoveBooking");
-    // Remove is off only once the last line has gone; any line shown brings it back.
-    connect(lvBookings->model(), &QAbstractItemModel::rowsInserted, btnRemoveBooking,
-            [this] { btnRemoveBooking->setEnabled(true); });
+    // Remove is off once the last line has gone; a line shown brings it back where lines may be
+    // added and taken off (the "Hire Item" list of a contract not yet on rent, in edit mode), and
+    // not in an action's list or on a contract on rent, whose lines F4 would take off.
+    connect(lvBookings->model(), &QAbstractItemModel::rowsInserted, btnRemoveBooking, [this] {
+        if (btnAddBooking->isEnabled())
+            btnRemoveBooking->setEnabled(true);
+    });
     row->addWidget(btnAddBooking);
     row->addWidget(btnRemoveBooking);
     connect(btnAddBooking, &QPushButton::clicked, this, [this] { guarded([this] { btnAddBooking_Click(); }); });
