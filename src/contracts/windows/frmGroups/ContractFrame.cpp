@@ -241,7 +241,8 @@ void frmGroups::buildControls()
     generalGrid->setColumnStretch(1, 1);
     generalGrid->setColumnStretch(3, 1);
     const QStringList captions = LineListCaptions();
-    const int widths[] = {1100, 900, 2200, 960, 820, 1000, 450, 900, 700, 550,
+    // The status wide enough for its longest texts ("Provisional", "Partially Paid").
+    const int widths[] = {1100, 900, 2200, 960, 820, 1000, 450, 1500, 700, 550,
                           450,  400, 550,  500, 450, 550,  650, 800, 700, 0, 0};
     for (int i = 0; i < captions.size(); ++i) {
         const bool right = (i >= 4 && i <= 5) || (i >= 9 && i <= 19);
