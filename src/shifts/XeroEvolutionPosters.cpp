@@ -21,6 +21,7 @@
 #include "transactions/modPOS.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -350,68 +351,66 @@ void PostSupplierPayoutEvolution(const ShiftPostingState& state, const ShiftJour
     journal.MakeJournalEntry(false);
 }
 
-void PostNegativeReceiptXero(ShiftPostingState& state, clsTransaction& t)
+namespace {
+
+// The receipt a negative receipt or a payment reversal names comes off the customer: its
+// overpayments refunded, its allocations and booking payments withdrawn. `more` runs before the
+// document is marked, and holds the mark back by answering false.
+void withdrawReceiptXero(ShiftPostingState& state, clsTransaction& t, const std::function<bool()>& more)
 {
     const QString earlier = state.JournalError;
     state.JournalError = u"0"_s;
     guarded(state, [&] { xerotasks::RefundXeroOverpayments(state, t, t.NegRcptOriginalTranID()); });
     if (state.JournalError != u"0")
-        return;   // the receipt waits for the next import with what it has not withdrawn
+        return;   // the document waits for the next import with what it has not withdrawn
     state.JournalError = earlier;
     guarded(state, [&] {
         xerotasks::DeleteXeroAllocations(state, t.Id(), t.NegRcptOriginalTranID(), -1);
         xerotasks::DeleteXeroBookingPayments(state, t.Id(), t.NegRcptOriginalTranID());
+        if (more && !more())
+            return;
         state.setLastDocumentNumber(QString());
         mark(t);
         ResetShiftPostingFlags(t.ShiftNumber());
     });
 }
 
+} // namespace
+
+void PostNegativeReceiptXero(ShiftPostingState& state, clsTransaction& t) { withdrawReceiptXero(state, t, {}); }
+
 void PostPaymentReversalXero(ShiftPostingState& state, clsTransaction& t)
 {
-    // The receipt comes off the customer as a negative receipt takes it off: its overpayments
-    // refunded, its allocations and booking payments withdrawn.
-    const QString earlier = state.JournalError;
-    state.JournalError = u"0"_s;
-    guarded(state, [&] { xerotasks::RefundXeroOverpayments(state, t, t.NegRcptOriginalTranID()); });
-    if (state.JournalError != u"0")
-        return;   // the reversal waits for the next import with what it has not withdrawn
-    state.JournalError = earlier;
-    guarded(state, [&] {
-        xerotasks::DeleteXeroAllocations(state, t.Id(), t.NegRcptOriginalTranID(), -1);
-        xerotasks::DeleteXeroBookingPayments(state, t.Id(), t.NegRcptOriginalTranID());
-        // The till keeps the money: it is received again on the cash-sales contact, once.
-        if (!postinglookups::XeroCashupTransaction(t.Id(),
-                                                   {ledgerlink::EnumXeroCashupTransactionType_UnallocatedFundsReceived})) {
-            const std::shared_ptr<ledgerlink::XeroInfo> info = ActiveXeroInfo();
-            const std::unique_ptr<ledgerlink::XeroCashupHelper> helper = NewXeroCashupHelper();
-            helper->SetXeroInfo(info);
-            const QString cashSales = state.Settings.CashSalesAcc;
-            ledgerlink::XeroCashupTransactionModel m;
-            m.xeroTenantID = info ? info->XeroTenantID : QString();
-            m.TransactionType = ledgerlink::EnumXeroCashupTransactionType_UnallocatedFundsReceived;
-            m.SourceTransactionID = t.Id();
-            m.SourceDocumentNumber = t.DocumentNum();
-            m.TransactionDate = t.PaymentDate();
-            m.ShiftNumber = shiftNumberOf(state.PostingShiftNumber);
-            m.BankTransaction = true;
-            m.DebitAccountCode = state.Settings.CashOnHandAcc;
-            // The reversal carries minus the receipt.
-            m.DebitAmount = m.CreditAmount = (-t.Price1()).toDouble();
-            m.CreditAccountCode = cashSales;
-            m.TransactionLineDescription = u"Payment Reversal : "_s + t.CustCode();
-            m.contactCode = cashSales;
-            m.importPending = true;
-            const QString answer = helper->ImportTransaction(
-                m, ledgerlink::EnumXeroTaskKestraSourceOperationType_KestraCashup, -1, -1, -1);
-            if (!answer.isEmpty()) {
-                state.JournalError = answer;
-                return;
-            }
-        }
-        state.setLastDocumentNumber(QString());
-        mark(t);
-        ResetShiftPostingFlags(t.ShiftNumber());
+    // The till keeps the money: once off the customer, it is received on the cash-sales contact,
+    // once.
+    withdrawReceiptXero(state, t, [&] {
+        if (postinglookups::XeroCashupTransaction(t.Id(),
+                                                  {ledgerlink::EnumXeroCashupTransactionType_UnallocatedFundsReceived}))
+            return true;
+        const std::shared_ptr<ledgerlink::XeroInfo> info = ActiveXeroInfo();
+        const std::unique_ptr<ledgerlink::XeroCashupHelper> helper = NewXeroCashupHelper();
+        helper->SetXeroInfo(info);
+        const QString cashSales = state.Settings.CashSalesAcc;
+        ledgerlink::XeroCashupTransactionModel m;
+        m.xeroTenantID = info ? info->XeroTenantID : QString();
+        m.TransactionType = ledgerlink::EnumXeroCashupTransactionType_UnallocatedFundsReceived;
+        m.SourceTransactionID = t.Id();
+        m.SourceDocumentNumber = t.DocumentNum();
+        m.TransactionDate = t.PaymentDate();
+        m.ShiftNumber = shiftNumberOf(state.PostingShiftNumber);
+        m.BankTransaction = true;
+        m.DebitAccountCode = state.Settings.CashOnHandAcc;
+        // The reversal carries minus the receipt.
+        m.DebitAmount = m.CreditAmount = (-t.Price1()).toDouble();
+        m.CreditAccountCode = cashSales;
+        m.TransactionLineDescription = u"Payment Reversal : "_s + t.CustCode();
+        m.contactCode = cashSales;
+        m.importPending = true;
+        const QString answer = helper->ImportTransaction(
+            m, ledgerlink::EnumXeroTaskKestraSourceOperationType_KestraCashup, -1, -1, -1);
+        if (!answer.isEmpty())
+            state.JournalError = answer;
+        return answer.isEmpty();
     });
 }
 
