@@ -109,7 +109,9 @@ public:
     // Removes the contract's invoice from History, marks its InvoiceHistory rows taken back and
     // logs the reversal; one transaction.
     void UnUpdateGroup(const clsGroupReservation& group) const;
-    // Removes the sub-hire's SupplierHistory lines, logs it and clears its invoice; one transaction.
+    // Removes the sub-hire's SupplierHistory line, logs it and clears its invoice; one transaction.
+    // A document filed without a number has its own line told from the other blank-numbered ones
+    // by its supplier and totals.
     void UnupdateSubhire(clsSubhire& subhire) const;
     // Called before a booking or contract is posted; nothing needs doing then.
     void UpdateReservation(const clsReservation&) const {}

@@ -18,6 +18,7 @@
 #include "platform/types/Error.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QStringList>
 #include <QSysInfo>
 
 #include <vector>
@@ -710,6 +711,69 @@ TEST_F(InvUpdatePastelTest, ASubhireDocumentFiledWithoutANumber)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = '' AND Inv_Total = 300"_s), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id <> ''"_s), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+}
+
+// Documents filed without a number share their blank number in the history: the un-update of one
+// takes its own line alone, told by its supplier, totals and date; lines of another supplier, of a
+// work order, or alike in all they carry (one of the two goes) stay.
+TEST_F(InvUpdatePastelTest, TheUnupdateOfADocumentFiledWithoutANumberTakesItsOwnLine)
+{
+    // (number, start, periods at 100.00): 4 and 7 alike, 5 of another total, 6 of another date.
+    const struct { int number; const char* start; int periods; } subhires[] = {
+        {4, "1 March 2024", 3}, {5, "1 March 2024", 2}, {6, "2 March 2024", 3}, {7, "1 March 2024", 3}};
+    for (const auto& h : subhires)
+        ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, DateStart, DateEnd, Price, DurationCharged, "_s
+                          u"InvNum) VALUES ("_s +
+                          SqlNumber(h.number) + u", 'S1', #"_s + QString::fromLatin1(h.start) + u"#, #5 March 2024#, 100, "_s +
+                          SqlNumber(h.periods) + u", 'SUP-"_s + QString::number(h.number) + u"')"_s);
+    ExecuteCompanySql(u"INSERT INTO SupplierHistory (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total, DocType) "_s
+                      u"VALUES ('', #1 March 2024#, 'ItemGrid', 'S2', 0, 300, 8), "_s
+                      u"('', #1 March 2024#, 'Work Order', 'S1', 0, 300, 8)"_s);
+    m_package.answer = u"        "_s;
+    for (const auto& h : subhires) {
+        clsSubhire s;
+        s.LoadFromId(h.number);
+        clsInvUpdatePastel u;
+        u.UpdateSubhire(s);
+        ASSERT_EQ(u.ErrorDescription(), QString());
+        ASSERT_TRUE(s.Invoiced());
+    }
+    ASSERT_EQ(m_package.imports.size(), 4u);
+    const auto lines = [] {
+        QStringList held;
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT Inv_Total, Inv_Date FROM SupplierHistory WHERE Inv_Id = '' AND Region = 'ItemGrid' "_s
+            u"AND Client_Code = 'S1'"_s,
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext())
+            held << rs->field(0).value().toCurrency().toFixed(2) + u" "_s +
+                        rs->field(1).value().toDate().date().toString(Qt::ISODate);
+        rs->close();
+        held.sort();
+        return held;
+    };
+    ASSERT_EQ(lines(), (QStringList{u"200.00 2024-03-01"_s, u"300.00 2024-03-01"_s, u"300.00 2024-03-01"_s, u"300.00 2024-03-02"_s}));
+
+    const clsUnupdater checker;
+    const struct { int number; QStringList left; } steps[] = {
+        {6, {u"200.00 2024-03-01"_s, u"300.00 2024-03-01"_s, u"300.00 2024-03-01"_s}},
+        {4, {u"200.00 2024-03-01"_s, u"300.00 2024-03-01"_s}},
+        {5, {u"300.00 2024-03-01"_s}},
+        {7, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.number);
+        clsSubhire s;
+        s.LoadFromId(step.number);
+        checker.UnupdateSubhire(s);
+        EXPECT_EQ(lines(), step.left);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory WHERE Client_Code = 'S2' OR Region = 'Work Order'"_s), 2);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM UnupdateSubhireLog WHERE InvoiceNum = '' AND SubhireNum = "_s +
+                        SqlNumber(step.number)),
+                  1);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires WHERE Invoiced = False AND [Number] = "_s + SqlNumber(step.number)),
+                  1);
+    }
 }
 
 // After a posting cut short, a document the package filed without a number is told by the count

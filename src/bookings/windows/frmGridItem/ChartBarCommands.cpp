@@ -436,12 +436,16 @@ void frmGridItem::UpdateBookingInvoices(bool noQuestion)
     }
     ChartBookingBar& bar = m_bars.Bar(m_currentButton);
     bar.InvoiceNum = u->DocumentNumber();
-    if (TPInterfaceType() == 1 && BusinessType() == business::PropertyManagement && !bar.SubhireInvoiceNum.isEmpty()) {
+    if (TPInterfaceType() == 1 && BusinessType() == business::PropertyManagement && bar.SubhireNum != 0) {
+        // By the sub-hire's own mark: a document the package filed without a number leaves the
+        // bar no supplier invoice number, and its commission is due all the same.
         clsSubhire subhire;
         subhire.LoadFromId(bar.SubhireNum);
-        const QString commission = postingError(attempt([&] { u->TransferCommission(r, subhire); }), *u);
-        if (!commission.isEmpty())
-            showPostingError(u" the commission invoice :"_s, commission);
+        if (subhire.Invoiced()) {
+            const QString commission = postingError(attempt([&] { u->TransferCommission(r, subhire); }), *u);
+            if (!commission.isEmpty())
+                showPostingError(u" the commission invoice :"_s, commission);
+        }
     }
     ui::prompts().msgBox(u"Customer invoice "_s + updateWord().toLower() + u" completed successfully."_s,
                          ui::vbInformation, u"Quellbay"_s);
@@ -520,7 +524,8 @@ void frmGridItem::mnuButtonContextUpdate_Click(int index)
         return;
     }
     bar.SubhireInvoiceNum = u->DocumentNumber();
-    if (package && property && !subhire.InvoiceNum().isEmpty()) {
+    // Every document filed brings its commission, one filed without a number too.
+    if (package && property && subhire.Invoiced()) {
         failed = postingError(attempt([&] { u->TransferCommission(*m_currentReservation, subhire); }), *u);
         if (!failed.isEmpty())
             showPostingError(u" the commission invoice :"_s, failed);
