@@ -833,9 +833,17 @@ void clsUnupdater::UnupdateSubhire(clsSubhire& s) const
     const QString number = s.InvoiceNum();
     try {
         db::TransactionGuard guard(CompanyConnection());
-        if (number.isEmpty())
-            deleteUnnumberedSubhireHistory(s);
-        else
+        // Not filed as stored (taken back already, here or at another workstation), the sub-hire
+        // has no line: a blank-numbered line alike in its totals is another document's.
+        if (number.isEmpty()) {
+            const db::RecordsetPtr rs = OpenCompanyRecordset(
+                u"SELECT Invoiced FROM Subhires WHERE [Number] = "_s + SqlNumber(s.Number()),
+                db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+            const bool filed = !rs->eof() && !rs->field(0).value().isNull() && rs->field(0).value().toBool();
+            rs->close();
+            if (filed)
+                deleteUnnumberedSubhireHistory(s);
+        } else
             ExecuteCompanySql(u"DELETE FROM SupplierHistory WHERE Inv_Id = "_s + SqlString(number));
         ExecuteCompanySql(u"INSERT INTO UnupdateSubhireLog (SubhireNum, InvoiceNum, UserId, TimestampUnupdated) VALUES ("_s +
                           SqlNumber(s.Number()) + u", "_s + SqlString(number) + u", "_s + userId() + u", "_s +

@@ -774,6 +774,15 @@ TEST_F(InvUpdatePastelTest, TheUnupdateOfADocumentFiledWithoutANumberTakesItsOwn
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires WHERE Invoiced = False AND [Number] = "_s + SqlNumber(step.number)),
                   1);
     }
+
+    // Taken back already, here or at another workstation: a line alike of another document stays.
+    ExecuteCompanySql(u"INSERT INTO SupplierHistory (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total, DocType) "_s
+                      u"VALUES ('', #1 March 2024#, 'ItemGrid', 'S1', 0, 300, 8)"_s);
+    clsSubhire stale;
+    stale.LoadFromId(7);
+    stale.setInvoiced(true);
+    checker.UnupdateSubhire(stale);
+    EXPECT_EQ(lines(), QStringList{u"300.00 2024-03-01"_s});
 }
 
 // After a posting cut short, a document the package filed without a number is told by the count
