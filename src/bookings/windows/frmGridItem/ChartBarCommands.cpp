@@ -507,6 +507,7 @@ void frmGridItem::mnuButtonContextUpdate_Click(int index)
             return;
         }
         bar.SubhireInvoiceNum = u->DocumentNumber();
+        bar.SubhireInvoiced = subhire.Invoiced();
         if (package && property) {
             failed = postingError(attempt([&] { u->TransferCommission(booking, subhire); }), *u);
             if (!failed.isEmpty())
@@ -524,6 +525,7 @@ void frmGridItem::mnuButtonContextUpdate_Click(int index)
         return;
     }
     bar.SubhireInvoiceNum = u->DocumentNumber();
+    bar.SubhireInvoiced = subhire.Invoiced();
     // Every document filed brings its commission, one filed without a number too.
     if (package && property && subhire.Invoiced()) {
         failed = postingError(attempt([&] { u->TransferCommission(*m_currentReservation, subhire); }), *u);
