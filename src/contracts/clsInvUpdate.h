@@ -29,6 +29,9 @@ public:
     virtual void UpdateSubhire(clsSubhire& subhire) = 0;
     // The commission document of a property let; nothing without an accounting package.
     virtual void TransferCommission(clsReservation& reservation, clsSubhire& subhire) = 0;
+    // Takes back the commission journal that the sub-hire's document brought, once that document
+    // is un-updated, so that its next update transfers the commission anew; nothing without one.
+    virtual void ReverseCommission(clsSubhire&) { m_errorDescription.clear(); }
     // The document the last call produced; empty after a failure.
     const QString& DocumentNumber() const { return m_documentNumber; }
     // Why the last call failed; empty after a success.

@@ -975,6 +975,67 @@ TEST_F(CommissionTest, TheJournalAloneWithoutABusinessCompany)
     EXPECT_EQ(u.ErrorDescription(), QString());
 }
 
+// The journal goes in once for the sub-hire's document, however often a road transfers it: a line
+// the package refused goes in at the next transfer, balancing the one it took. The reversal gives
+// back what went in, dated with it, and the next transfer posts the commission anew.
+TEST_F(CommissionTest, TheJournalGoesInOnceAndItsReversalGivesBackWhatWentIn)
+{
+    const auto lines = [this] {
+        QStringList held;
+        for (const Package::JournalLine& l : m_package.journal)
+            held << l.reference + u' ' + l.account + u' ' + l.amount.toFixed(2) + u' ' +
+                        l.date.date().toString(Qt::ISODate) + u' ' + QString::number(l.entryType);
+        m_package.journal.clear();
+        return held;
+    };
+    const auto incomeAccount = [](const QString& account) {
+        clsPastelParameter p;
+        p.setForceTPInterface(true);
+        p.setTPInterfaceToForce(0);
+        p.Load();
+        p.setCommissionIncomeAcc(account);
+        p.SaveOrRaise();
+    };
+    const auto kept = [] { return count(u"SELECT COUNT(*) FROM CommissionJournalLines WHERE SubhireNum = 4"_s); };
+    incomeAccount(QString());
+    clsInvUpdatePastel u;
+    transfer(u);
+    EXPECT_TRUE(u.ErrorDescription().contains(u"Account Number cannot be empty"_s)) << u.ErrorDescription().toStdString();
+    EXPECT_EQ(lines(), (QStringList{u"NCT00001 1000000 -160.00 2024-03-15 5"_s, u"NCT00001  160.00 2024-03-15 5"_s}));
+    EXPECT_EQ(kept(), 1);
+
+    // The let earns 40.00 more meanwhile: the missing line balances the one the package holds.
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 500 WHERE BookingNumber = 1"_s);
+    incomeAccount(u"2000/010"_s);
+    transfer(u);
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_EQ(lines(), QStringList{u"NCT00001 2000010 160.00 2024-03-15 5"_s});
+    transfer(u);
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(kept(), 2);
+
+    // Taken back a fortnight later: what went in, on its own date; then anew at today's commission.
+    clock::pin(DateTime::fromDate(QDate(2024, 4, 2), QTime(9, 0)));
+    clsSubhire s;
+    s.LoadFromId(4);
+    u.ReverseCommission(s);
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_EQ(lines(), (QStringList{u"NCT00001 1000000 160.00 2024-03-15 5"_s, u"NCT00001 2000010 -160.00 2024-03-15 5"_s}));
+    EXPECT_EQ(kept(), 0);
+    u.ReverseCommission(s);
+    EXPECT_TRUE(lines().isEmpty());
+    transfer(u);
+    EXPECT_EQ(lines(), (QStringList{u"NCT00001 1000000 -200.00 2024-04-02 5"_s, u"NCT00001 2000010 200.00 2024-04-02 5"_s}));
+
+    // A commission invoiced to the business company stays whole: its invoice refuses a second one.
+    ExecuteCompanySql(u"UPDATE Subhires SET CommissionInvNum = 'GRN0042' WHERE [Number] = 4"_s);
+    s.LoadFromId(4);
+    u.ReverseCommission(s);
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(kept(), 2);
+}
+
 TEST_F(CommissionTest, TheBusinessCompanysInvoiceThenTheJournal)
 {
     ExecuteCompanySql(u"UPDATE Parameter SET UseSeparateBusinessCompany = True"_s);
@@ -1020,7 +1081,9 @@ TEST_F(CommissionTest, TheBusinessCompanysInvoiceThenTheJournal)
     EXPECT_TRUE(m_package.imports.empty());
     EXPECT_TRUE(m_package.journal.empty());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM CommissionHistory"_s), 1);
+    // A sub-hire whose commission never went in.
     ExecuteCompanySql(u"UPDATE Subhires SET CommissionInvNum = NULL"_s);
+    ExecuteCompanySql(u"DELETE FROM CommissionJournalLines"_s);
 
     // Tax on commission gives tax code 1; a refused journal line is told.
     clsPastelParameter p;
@@ -1039,6 +1102,7 @@ TEST_F(CommissionTest, TheBusinessCompanysInvoiceThenTheJournal)
     // Cut short after the business company took the invoice: found there by its customer and
     // order, not imported again; the journal still goes in.
     ExecuteCompanySql(u"UPDATE Subhires SET CommissionInvNum = NULL"_s);
+    ExecuteCompanySql(u"DELETE FROM CommissionJournalLines"_s);
     ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('Commission', 4, 1)"_s);
     m_package.imports.clear();
     m_package.journal.clear();

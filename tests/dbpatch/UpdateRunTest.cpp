@@ -391,6 +391,7 @@ void storeWithoutLateColumns(const QString& path)
     c->execute(QStringLiteral("INSERT INTO WaitingLock (LockKey, LockStatus) VALUES ('RB', True)"));
     c->execute(QStringLiteral("DROP TABLE PackagePostings"));
     c->execute(QStringLiteral("DROP TABLE PackageOpenItems"));
+    c->execute(QStringLiteral("DROP TABLE CommissionJournalLines"));
 }
 
 } // namespace
@@ -413,6 +414,7 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
     // A table no step creates is made whole.
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 10);
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackageOpenItems")).size(), 14);
+    EXPECT_EQ(columnsOf(path, QStringLiteral("CommissionJournalLines")).size(), 11);
     EXPECT_EQ(storedVersion(path), QStringLiteral("7.402"));
     EXPECT_EQ(openCompany(path)
                   ->openNativeRecordset(QStringLiteral("SELECT LockKey || ':' || LockStatus FROM WaitingLock"))
@@ -429,6 +431,7 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
     EXPECT_EQ(columnsOf(path, QStringLiteral("WaitingLock")), current);
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 10);
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackageOpenItems")).size(), 14);
+    EXPECT_EQ(columnsOf(path, QStringLiteral("CommissionJournalLines")).size(), 11);
 }
 
 TEST_F(UpdateRun, AFailedBackupOffersRetryAndTheUpdateStillRuns)

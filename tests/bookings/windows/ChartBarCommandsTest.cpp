@@ -433,24 +433,20 @@ struct UnnumberedPackage {
             m_documentNumber = u"INV9"_s;
         }
     };
-};
-
-// A supplier document filed without a number is a document filed: its commission follows it on the
-// supplier road and on the customer road, for each of two such documents.
-TEST_F(ChartBarCommandsTest, TheCommissionFollowsADocumentFiledWithoutANumber)
-{
-    TPInterfaceType() = 1;
-    UsePastelInterface() = true;
-    PastelPath() = u"/pastel/trust"_s;
-    PackageInvUpdateFactory() = [] { return std::make_unique<UnnumberedPackage::Posting>(); };
-    ledgerlink::Factory f;
-    f.invoice = [] { return std::make_unique<UnnumberedPackage::Invoice>(); };
-    f.journal = [] { return std::make_unique<UnnumberedPackage::Journal>(); };
-    f.supplier = [] { return std::make_unique<UnnumberedPackage::Supplier>(); };
-    f.accountDocuments = [] { return std::make_unique<UnnumberedPackage::History>(); };
-    ledgerlink::setFactory(std::move(f));
-    UnnumberedPackage::journal.clear();
+    // The workstation linked to it, with the commission's accounts and entry type set up.
+    static void install()
     {
+        TPInterfaceType() = 1;
+        UsePastelInterface() = true;
+        PastelPath() = u"/pastel/trust"_s;
+        PackageInvUpdateFactory() = [] { return std::make_unique<Posting>(); };
+        ledgerlink::Factory f;
+        f.invoice = [] { return std::make_unique<Invoice>(); };
+        f.journal = [] { return std::make_unique<Journal>(); };
+        f.supplier = [] { return std::make_unique<Supplier>(); };
+        f.accountDocuments = [] { return std::make_unique<History>(); };
+        ledgerlink::setFactory(std::move(f));
+        journal.clear();
         clsPastelParameter p;
         p.setForceTPInterface(true);
         p.setTPInterfaceToForce(0);
@@ -460,6 +456,13 @@ TEST_F(ChartBarCommandsTest, TheCommissionFollowsADocumentFiledWithoutANumber)
         p.setETCommissionTransfer(5);
         p.SaveOrRaise();
     }
+};
+
+// A supplier document filed without a number is a document filed: its commission follows it on the
+// supplier road and on the customer road, for each of two such documents.
+TEST_F(ChartBarCommandsTest, TheCommissionFollowsADocumentFiledWithoutANumber)
+{
+    UnnumberedPackage::install();
     // Lets 1 and 2, earning 460.00 and 350.00, each served by the owner's sub-hire of 300.00.
     for (int n : {1, 2}) {
         booking(n, n, Today.addDays(-5), Today.addDays(-1), u"A"_s);
@@ -499,6 +502,72 @@ TEST_F(ChartBarCommandsTest, TheCommissionFollowsADocumentFiledWithoutANumber)
     chart->mnuButtonContextUpdate_Click(1);
     EXPECT_EQ(UnnumberedPackage::journal,
               (QStringList{u"NCT00002 1000000 -50.00"_s, u"NCT00002 2000010 50.00"_s}));
+}
+
+// Both roads transfer the commission of a let: it goes into the journal once for the owner's
+// document. A document filed without a number is offered for its un-update and not for a second
+// update; the un-update takes its own history line and the commission back and offers the update
+// again, whose commission goes in anew.
+TEST_F(ChartBarCommandsTest, TheCommissionGoesInOnceForEachDocumentOfALet)
+{
+    UnnumberedPackage::install();
+    // The let earns 460.00 and its owner's sub-hire costs 300.00.
+    booking(1, 1, Today.addDays(-5), Today.addDays(-1), u"A"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, DateStart, DateEnd, Price, DurationCharged) "_s
+                      u"VALUES (4, 'S1', #10 March 2024#, #14 March 2024#, 100, 3)"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 4, ItemPrice = 460, DurationCharged = 1 WHERE BookingNumber = 1"_s);
+    // The owner's document of another let, filed without a number too, alike in its totals.
+    ExecuteCompanySql(u"INSERT INTO SupplierHistory (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total, DocType) "_s
+                      u"VALUES ('', #9 March 2024#, 'ItemGrid', 'S1', 0, 300, 8)"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00001', 0, True)"_s);
+    const QString word = Captions()->UpdateCaption().toLower();
+    const QStringList commission{u"NCT00001 1000000 -160.00"_s, u"NCT00001 2000010 160.00"_s};
+    const QStringList reversal{u"NCT00001 1000000 160.00"_s, u"NCT00001 2000010 -160.00"_s};
+    const auto blankLines = [] {
+        return value(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = '' AND Client_Code = 'S1'"_s);
+    };
+    auto chart = open();
+    MenuArray& menu = chart->Menu(u"mnuButtonContext"_s);
+    MenuArray& update = chart->Menu(u"mnuButtonContextUpdate"_s);
+    MenuArray& unupdate = chart->Menu(u"mnuButtonContextUnupdate"_s);
+
+    rightClick(*chart, 1);
+    ASSERT_TRUE(menu.isVisible(MenuUpdate));
+    EXPECT_TRUE(update.isEnabled(2));
+    test::prompts().expectMsgBox(u"Supplier invoice "_s + word + u" completed successfully."_s);
+    update.choose(2);
+    EXPECT_EQ(UnnumberedPackage::journal, commission);
+    EXPECT_EQ(blankLines(), u"2"_s);
+
+    // The customer road after it: the supplier side is filed, the commission is in.
+    rightClick(*chart, 1);
+    ASSERT_TRUE(menu.isVisible(MenuUpdate));
+    EXPECT_TRUE(update.isEnabled(1));
+    EXPECT_FALSE(update.isEnabled(2));
+    ASSERT_TRUE(menu.isVisible(MenuUnupdate));
+    EXPECT_TRUE(unupdate.isEnabled(2));
+    test::prompts().expectMsgBox(Captions()->UpdateCaption() + u" invoice ?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Customer invoice "_s + word + u" completed successfully."_s);
+    update.choose(1);
+    EXPECT_EQ(UnnumberedPackage::journal, commission);
+
+    rightClick(*chart, 1);
+    EXPECT_FALSE(menu.isVisible(MenuUpdate));
+    ASSERT_TRUE(unupdate.isEnabled(2));
+    test::prompts().expectMsgBox(u"Unupdate completed successfully."_s);
+    unupdate.choose(2);
+    EXPECT_EQ(UnnumberedPackage::journal, commission + reversal);
+    EXPECT_EQ(blankLines(), u"1"_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Date = #9 March 2024#"_s), u"1"_s);
+
+    rightClick(*chart, 1);
+    ASSERT_TRUE(menu.isVisible(MenuUpdate));
+    EXPECT_TRUE(update.isEnabled(2));
+    EXPECT_FALSE(unupdate.isEnabled(2));
+    test::prompts().expectMsgBox(u"Supplier invoice "_s + word + u" completed successfully."_s);
+    update.choose(2);
+    EXPECT_EQ(UnnumberedPackage::journal, commission + reversal + commission);
+    EXPECT_EQ(blankLines(), u"2"_s);
 }
 
 TEST_F(ChartBarCommandsTest, UnupdateRefusedWhileTheSupplierIsPaid)

@@ -566,6 +566,7 @@ void frmGridItem::mnuButtonContextUnupdate_Click(int index)
     }
     clsSubhire subhire;
     subhire.LoadFromId(r.SubhireNum());
+    bool taken = false;
     if (index == 0) {
         if (checker.IsReservationUnupdateable(r, reason) && checker.IsSubhireUnupdateable(subhire, reason)) {
             // Both sides or neither.
@@ -573,17 +574,43 @@ void frmGridItem::mnuButtonContextUnupdate_Click(int index)
             checker.UnUpdateReservation(r);
             checker.UnupdateSubhire(subhire);
             guard.commit();
-            ui::prompts().msgBox(u"Unupdate completed successfully."_s, ui::vbInformation);
+            taken = true;
         } else {
             refused();
         }
     } else if (checker.IsSubhireUnupdateable(subhire, reason)) {
         checker.UnupdateSubhire(subhire);
-        ui::prompts().msgBox(u"Unupdate completed successfully."_s, ui::vbInformation);
+        taken = true;
     } else {
         refused();
     }
+    if (taken) {
+        // The bar's booking is not saved, so no refresh reads the sub-hire again: the bar offers
+        // its supplier document to be updated anew from here.
+        ChartBookingBar& bar = m_bars.Bar(m_currentButton);
+        if (bar.SubhireNum == subhire.Number()) {
+            bar.SubhireInvoiceNum.clear();
+            bar.SubhireInvoiced = false;
+        }
+        reverseCommission(subhire);
+        ui::prompts().msgBox(u"Unupdate completed successfully."_s, ui::vbInformation);
+    }
     RefreshChangedBookings();
+}
+
+void frmGridItem::reverseCommission(clsSubhire& subhire)
+{
+    // The commission went with the document now taken back: the next update transfers it anew.
+    if (TPInterfaceType() != 1 || BusinessType() != business::PropertyManagement)
+        return;
+    const std::unique_ptr<clsInvUpdate> u = NewInvUpdate();
+    if (!u)
+        return;
+    const QString failed = postingError(attempt([&] { u->ReverseCommission(subhire); }), *u);
+    if (!failed.isEmpty())
+        ui::prompts().msgBox(u"The following error occurred while attempting to unupdate the commission invoice :\r\n"_s +
+                                 failed,
+                             ui::vbCritical);
 }
 
 } // namespace qb
