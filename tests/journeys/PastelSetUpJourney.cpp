@@ -483,8 +483,10 @@ void queuePackageImports(Journey& j)
 // customer, and the company folder's history of the customer holds it. The let's owner then sends
 // the invoice of its sub-hire: Update > Supplier on the bar files it in the package, which gives
 // it no number (its series has none for supplier documents), and the commission on the let
-// follows it into the company's journal. The company then hires again, signed in anew on the
-// chart.
+// follows it into the company's journal. The bar then offers the document to be taken back, not
+// updated again; Unupdate > Supplier takes its history line alone and its commission back out of
+// the journal, and the bar offers Update > Supplier again. The company then hires again, signed
+// in anew on the chart.
 void queueGiveNotice(Journey& j, const std::shared_ptr<QString>& code, const QString& folder)
 {
     auto barWidth = std::make_shared<int>(0);
@@ -631,6 +633,39 @@ void queueGiveNotice(Journey& j, const std::shared_ptr<QString>& code, const QSt
                   (QStringList{QStringLiteral("G 8500000 NCT00001 -1300.00"),
                                QStringLiteral("G 8600000 NCT00001 1300.00")}));
         j.screenshot(w, QStringLiteral("let after the owner's invoice"));
+        // The owner's document of another let, filed without a number a week before, alike in its
+        // amount.
+        ExecuteCompanySql(QStringLiteral("INSERT INTO SupplierHistory (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, "
+                                         "Inv_Total, DocType) VALUES ('', ") +
+                          SqlDate(DateTime::fromDate(clock::today().addDays(-7))) +
+                          QStringLiteral(", 'ItemGrid', 'BOL001', 0, 200, 8)"));
+        // Both invoices of the let are filed: nothing is left to update, and the owner's document
+        // may be taken back.
+        EXPECT_FALSE(offeredOnFirstBar(j, w).contains(QStringLiteral("Update")));
+        EXPECT_TRUE(offeredOnFirstBar(j, w, {QStringLiteral("Unupdate")}).contains(QStringLiteral("Supplier")));
+        test::prompts().expectMsgBox(QStringLiteral("Unupdate completed successfully."));
+        chooseOnFirstBar(j, w, {QStringLiteral("Unupdate"), QStringLiteral("Supplier")});
+    });
+    const auto takenBack = [](QWidget&) {
+        return companyValue(QStringLiteral("SELECT COUNT(*) FROM Subhires WHERE [Number] = 1 AND Invoiced = False"))
+                   .toInt32() == 1;
+    };
+    j.whenReady(QStringLiteral("frmGridItem"), QStringLiteral("after the owner's invoice is taken back"), takenBack,
+                [&j, folder, turnTo](QWidget& w) {
+        // Its own history line went, the other let's stayed; its commission came back out of the
+        // journal, and its document is offered to be updated again.
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = '' AND "
+                                              "Client_Code = 'BOL001' AND Inv_Date = ") +
+                               SqlDate(DateTime::fromDate(clock::today().addDays(-7))))
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM SupplierHistory")).toInt32(), 1);
+        EXPECT_EQ(journalBatchLines(folder, Version, CommissionEntryType, 0),
+                  (QStringList{QStringLiteral("G 8500000 NCT00001 -1300.00"), QStringLiteral("G 8600000 NCT00001 1300.00"),
+                               QStringLiteral("G 8500000 NCT00001 1300.00"),
+                               QStringLiteral("G 8600000 NCT00001 -1300.00")}));
+        EXPECT_TRUE(offeredOnFirstBar(j, w, {QStringLiteral("Update")}).contains(QStringLiteral("Supplier")));
+        j.screenshot(w, QStringLiteral("let after the owner's invoice is taken back"));
         turnTo(business::EquipmentHire);
         j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
     });
