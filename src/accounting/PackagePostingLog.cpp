@@ -91,6 +91,8 @@ QString PackagePostingLog::SourceName(Source source)
         return u"ShiftCashSale"_s;
     case Source::ShiftCashSaleReceipt:
         return u"ShiftCashSaleReceipt"_s;
+    case Source::CommissionJournal:
+        return u"CommJournal"_s;
     }
     return QString();
 }

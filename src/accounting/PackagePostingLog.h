@@ -34,6 +34,8 @@ public:
         ShiftDiscountJournal,
         ShiftCashSale,
         ShiftCashSaleReceipt,
+        // A sub-hire's commission journal: claimed only, one transfer or reversal at a time.
+        CommissionJournal,
     };
 
     // The document as the package files it, and where our history keeps its number.

@@ -73,7 +73,9 @@ BarMenuState BarMenuStateFor(const BarMenuInput& in)
     if (in.GroupNumber != 0 && !in.TariffToReservation)
         eligible = eligible && in.CostToReservation;
     const bool customer = in.InvoiceNum.isEmpty();
-    const bool supplier = in.SubhireInvoiceNum.isEmpty() && in.SubhireNum != 0;
+    // A document the package filed without a number is filed all the same.
+    const bool supplierFiled = !in.SubhireInvoiceNum.isEmpty() || in.SubhireInvoiced;
+    const bool supplier = !supplierFiled && in.SubhireNum != 0;
     eligible = eligible && (customer || supplier);
     m.Visible[MenuUpdate] = eligible && in.MayUpdate;
     if (m.Visible[MenuUpdate])
@@ -82,7 +84,7 @@ BarMenuState BarMenuStateFor(const BarMenuInput& in)
     // Unupdate: a part-paid or paid booking keeps its invoice; a paid supplier keeps the supplier's.
     const bool unEligible = in.GroupNumber == 0 || in.TariffToReservation || in.CostToReservation;
     const bool unCustomer = !in.InvoiceNum.isEmpty() && in.StatusEntry != 8 && in.StatusEntry != 9 && in.StatusEntry != 10;
-    const bool unSupplier = !in.SubhireInvoiceNum.isEmpty() && !(in.SubhireNum != 0 && in.SupplierPaid);
+    const bool unSupplier = supplierFiled && !(in.SubhireNum != 0 && in.SupplierPaid);
     m.Visible[MenuUnupdate] = unEligible && (unCustomer || unSupplier) && in.MayUnupdate;
     if (m.Visible[MenuUnupdate])
         subEntries(m.Unupdate, in.SubhireNum != 0, unCustomer, unSupplier);

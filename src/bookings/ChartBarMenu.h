@@ -36,6 +36,7 @@ struct BarMenuInput {
     std::int32_t SubhireNum = 0;
     QString InvoiceNum;
     QString SubhireInvoiceNum;
+    bool SubhireInvoiced = false;     // the sub-hire's document was filed, numbered or not
     bool SupplierPaid = false;        // a supplier payment exists for the sub-hire
     bool HasCustomer = false;
     bool MayUpdate = false;           // the right "Update Invoices"

@@ -41,6 +41,11 @@ db::RecordsetPtr readOnly(const QString& sql, db::CursorType cursor = db::Cursor
     return OpenCompanyRecordset(sql, cursor, db::LockType::ReadOnly);
 }
 
+// A sub-hire's filed supplier document as the bars carry it.
+struct SubhireDocument {
+    QString Number;
+};
+
 // The columns the full load reads, by position: those a bar is drawn from, all among the booking
 // table's first 63, so that the chart's index covers the read and no booking row is fetched.
 enum Col {
@@ -344,7 +349,7 @@ namespace {
 
 // Fills a bar from the current record; false when it covers no day.
 bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& range, const DepositSource& deposits,
-             const QHash<std::int32_t, QString>& subhireInvoices, BarTexts& texts)
+             const QHash<std::int32_t, SubhireDocument>& subhireInvoices, BarTexts& texts)
 {
     const RowReader row(rs);
     bar.BookingNumber = row.num(cBookingNumber);
@@ -403,8 +408,13 @@ bool fillBar(ChartBookingBar& bar, db::Recordset& rs, const ChartDateRange& rang
     bar.LatePending = true;
     bar.InvoiceNum = row.str(cInvoiceNum);
     bar.SubhireNum = row.num(cSubhireNum);
-    if (bar.SubhireNum != 0 && !subhireInvoices.isEmpty())
-        bar.SubhireInvoiceNum = subhireInvoices.value(bar.SubhireNum);
+    if (bar.SubhireNum != 0 && !subhireInvoices.isEmpty()) {
+        const auto found = subhireInvoices.constFind(bar.SubhireNum);
+        if (found != subhireInvoices.constEnd()) {
+            bar.SubhireInvoiceNum = found->Number;
+            bar.SubhireInvoiced = true;
+        }
+    }
 
     // Whole day columns: the times of day play no part.
     const QDate arrival = texts.Days.Get(row, cArrival);
@@ -464,15 +474,16 @@ void fillLate(ChartBookingBar& bar, db::Recordset& rs, int at)
     bar.LatePending = false;
 }
 
-// The sub-hires' own invoice numbers, so that a posted supplier invoice is never offered again;
-// read apart from the bookings, as few sub-hires carry one.
-QHash<std::int32_t, QString> subhireInvoices(const QString& filter)
+// The sub-hires whose supplier document was filed, with its number (empty when the package
+// filed it without one), so that a posted supplier invoice is never offered again; read apart
+// from the bookings, as few sub-hires carry one.
+QHash<std::int32_t, SubhireDocument> subhireInvoices(const QString& filter)
 {
-    QHash<std::int32_t, QString> out;
-    const db::RecordsetPtr rs =
-        readOnly(u"SELECT Number, InvoiceNum FROM Subhires WHERE InvoiceNum <> ''"_s + filter);
+    QHash<std::int32_t, SubhireDocument> out;
+    const db::RecordsetPtr rs = readOnly(
+        u"SELECT Number, InvoiceNum FROM Subhires WHERE (InvoiceNum <> '' OR Invoiced = True)"_s + filter);
     for (; !rs->eof(); rs->moveNext())
-        out.insert(num(*rs, 0), str(*rs, 1));
+        out.insert(num(*rs, 0), SubhireDocument{str(*rs, 1)});
     rs->close();
     return out;
 }
@@ -549,7 +560,7 @@ void ChartBars::LoadAll(const Context& context)
         m_bars.reserve(expected);
         loadCustomers(QString());
         const DepositSource deposits(context.Reminders, QString());
-        const QHash<std::int32_t, QString> invoices = subhireInvoices(QString());
+        const QHash<std::int32_t, SubhireDocument> invoices = subhireInvoices(QString());
         // No ORDER BY: the chart's index gives the rows in booking order, and a read without it
         // keeps the table's own order, booking order as a rule; the bars are sorted only when not.
         rs = readOnly(BarStatement(context.Range));
@@ -609,7 +620,7 @@ std::int32_t ChartBars::LoadBar(std::int32_t bookingNumber, const Context& conte
     if (!rs->eof()) {
         const std::int32_t group = num(*rs, cGroupNumber);
         const DepositSource deposits(context.Reminders, u" AND GroupNumber = "_s + SqlNumber(group));
-        const QHash<std::int32_t, QString> invoices =
+        const QHash<std::int32_t, SubhireDocument> invoices =
             subhireInvoices(u" AND Number = "_s + SqlNumber(num(*rs, cSubhireNum)));
         // The customer is found below, once its details are read again.
         ChartBarTables tables;

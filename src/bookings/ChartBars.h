@@ -78,6 +78,9 @@ struct ChartBookingBar {
     std::int32_t ReplacedBy = 0;
     QString InvoiceNum;
     QString SubhireInvoiceNum;
+    // The sub-hire's supplier document was filed: with a number or, by a package user without a
+    // supplier series, without one.
+    bool SubhireInvoiced = false;
     bool Raised = false;
     Currency DepositPaid;
     QDate DepDateDue;

@@ -20,12 +20,14 @@
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
 #include "platform/types/Error.h"
+#include "platform/types/Variant.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/clsTransactionLine.h"
 #include "transactions/HeldReads.h"
 #include "transactions/modPOS.h"
 #include "transactions/modPOSDocuments.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <algorithm>
@@ -779,13 +781,70 @@ void clsUnupdater::UnUpdateGroup(const clsGroupReservation& g) const
     guard.commit();
 }
 
+namespace {
+
+// The history line of a sub-hire's document that the package filed without a number. Such lines
+// share their blank number, so the line is told by what it carries: the sub-hire's supplier and
+// totals; among lines alike in those, one that also carries the date and document type the
+// sub-hire's update gives is taken first. One line goes at most, and a line whose totals are not
+// the sub-hire's is another document's and stays.
+void deleteUnnumberedSubhireHistory(const clsSubhire& s)
+{
+    const Currency incl = s.GetInvoiceInclTotal();
+    const Currency tax = incl - s.GetInvoiceExclTotal();
+    const clsParameters* p = Parameters().get();
+    const std::int32_t type = incl < Currency() ? 109
+                                                : (p && p->SuppDocType() ? 6 : 8) + (p && p->SuppInterfaceMode() ? 100 : 0);
+    const QDate date = InvoiceDateByMethod(p ? p->SuppInvDate() : 0, s.dateStart(), s.dateEnd()).date();
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT * FROM SupplierHistory WHERE Inv_Id = '' AND Region = 'ItemGrid' AND Client_Code = "_s +
+            SqlString(s.SupplierCode()),
+        db::CursorType::Static, db::LockType::Optimistic);
+    std::optional<std::int32_t> chosen;
+    std::int32_t bestScore = -1;
+    for (std::int32_t at = 0; !rs->eof(); rs->moveNext(), ++at) {
+        const Variant total = rs->value(u"Inv_Total"_s);
+        const Variant taxTotal = rs->value(u"Tax_Total"_s);
+        if (total.isNull() || taxTotal.isNull() || total.toCurrency() != incl || taxTotal.toCurrency() != tax)
+            continue;
+        const Variant dated = rs->value(u"Inv_Date"_s);
+        const Variant typed = rs->value(u"DocType"_s);
+        const std::int32_t score = (!dated.isNull() && dated.toDate().date() == date ? 2 : 0) +
+                                   (!typed.isNull() && typed.toInt32() == type ? 1 : 0);
+        if (score > bestScore) {
+            bestScore = score;
+            chosen = at;
+        }
+    }
+    if (chosen) {
+        rs->moveFirst();
+        for (std::int32_t at = 0; at < *chosen; ++at)
+            rs->moveNext();
+        rs->deleteCurrent();
+    }
+    rs->close();
+}
+
+} // namespace
+
 void clsUnupdater::UnupdateSubhire(clsSubhire& s) const
 {
     const bool wasInvoiced = s.Invoiced();
     const QString number = s.InvoiceNum();
     try {
         db::TransactionGuard guard(CompanyConnection());
-        ExecuteCompanySql(u"DELETE FROM SupplierHistory WHERE Inv_Id = "_s + SqlString(number));
+        // Not filed as stored (taken back already, here or at another workstation), the sub-hire
+        // has no line: a blank-numbered line alike in its totals is another document's.
+        if (number.isEmpty()) {
+            const db::RecordsetPtr rs = OpenCompanyRecordset(
+                u"SELECT Invoiced FROM Subhires WHERE [Number] = "_s + SqlNumber(s.Number()),
+                db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+            const bool filed = !rs->eof() && !rs->field(0).value().isNull() && rs->field(0).value().toBool();
+            rs->close();
+            if (filed)
+                deleteUnnumberedSubhireHistory(s);
+        } else
+            ExecuteCompanySql(u"DELETE FROM SupplierHistory WHERE Inv_Id = "_s + SqlString(number));
         ExecuteCompanySql(u"INSERT INTO UnupdateSubhireLog (SubhireNum, InvoiceNum, UserId, TimestampUnupdated) VALUES ("_s +
                           SqlNumber(s.Number()) + u", "_s + SqlString(number) + u", "_s + userId() + u", "_s +
                           SqlDateTime(clock::now()) + u")"_s);

@@ -29,6 +29,9 @@ public:
     virtual void UpdateSubhire(clsSubhire& subhire) = 0;
     // The commission document of a property let; nothing without an accounting package.
     virtual void TransferCommission(clsReservation& reservation, clsSubhire& subhire) = 0;
+    // Takes back the commission journal that the sub-hire's document brought, once that document
+    // is un-updated, so that its next update transfers the commission anew; nothing without one.
+    virtual void ReverseCommission(clsSubhire&) { m_errorDescription.clear(); }
     // The document the last call produced; empty after a failure.
     const QString& DocumentNumber() const { return m_documentNumber; }
     // Why the last call failed; empty after a success.
@@ -109,7 +112,9 @@ public:
     // Removes the contract's invoice from History, marks its InvoiceHistory rows taken back and
     // logs the reversal; one transaction.
     void UnUpdateGroup(const clsGroupReservation& group) const;
-    // Removes the sub-hire's SupplierHistory lines, logs it and clears its invoice; one transaction.
+    // Removes the sub-hire's SupplierHistory line, logs it and clears its invoice; one transaction.
+    // A document filed without a number has its own line told from the other blank-numbered ones
+    // by its supplier and totals.
     void UnupdateSubhire(clsSubhire& subhire) const;
     // Called before a booking or contract is posted; nothing needs doing then.
     void UpdateReservation(const clsReservation&) const {}

@@ -28,7 +28,9 @@
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -500,39 +502,198 @@ bool clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
     return true;
 }
 
+namespace {
+
+// A commission journal line as the package took it. The lines of a sub-hire's document are kept
+// until its un-update takes them back, so that the commission goes in once whichever road
+// transfers it, and the reversal gives back what went in, not what the let would earn now.
+struct CommissionLine {
+    std::int32_t line = 0;   // 1 the control account's, 2 the income account's
+    QString dataPath;
+    std::int16_t entryType = 0;
+    DateTime date;
+    QString account;
+    QString reference;
+    QString description;
+    Currency amount;
+};
+
+std::vector<CommissionLine> keptCommissionLines(std::int32_t subhire)
+{
+    std::vector<CommissionLine> kept;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT Line, DataPath, EntryType, JournalDate, AccountNumber, Reference, Description, Amount "_s
+        u"FROM CommissionJournalLines WHERE SubhireNum = "_s + SqlNumber(subhire) + u" ORDER BY Line"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const auto text = [&](int i) { return rs->field(i).value().isNull() ? QString() : rs->field(i).value().toString(); };
+    for (; !rs->eof(); rs->moveNext()) {
+        CommissionLine l;
+        l.line = rs->field(0).value().toInt32();
+        l.dataPath = text(1);
+        l.entryType = static_cast<std::int16_t>(rs->field(2).value().isNull() ? 0 : rs->field(2).value().toInt32());
+        l.date = rs->field(3).value().isNull() ? DateTime() : rs->field(3).value().toDate();
+        l.account = text(4);
+        l.reference = text(5);
+        l.description = text(6);
+        l.amount = rs->field(7).value().isNull() ? Currency() : rs->field(7).value().toCurrency();
+        kept.push_back(std::move(l));
+    }
+    rs->close();
+    return kept;
+}
+
+void keepCommissionLine(std::int32_t subhire, std::int32_t booking, const CommissionLine& l)
+{
+    ExecuteCompanySql(u"INSERT INTO CommissionJournalLines (SubhireNum, Line, BookingNumber, DataPath, EntryType, "_s
+                      u"JournalDate, AccountNumber, Reference, Description, Amount, PostedAt) VALUES ("_s +
+                      SqlNumber(subhire) + u", "_s + SqlNumber(l.line) + u", "_s + SqlNumber(booking) + u", "_s +
+                      SqlString(l.dataPath) + u", "_s + SqlNumber(std::int32_t{l.entryType}) + u", "_s +
+                      SqlDate(l.date) + u", "_s + SqlString(l.account) + u", "_s + SqlString(l.reference) + u", "_s +
+                      SqlString(l.description) + u", "_s + SqlNumber(l.amount) + u", "_s +
+                      SqlDateTime(clock::now()) + u")"_s);
+}
+
+// The package's answer to one line: empty when it took it.
+QString importCommissionLine(ledgerlink::Journal& journal, const CommissionLine& l)
+{
+    journal.SetDataPath(l.dataPath);
+    journal.pDate = l.date;
+    journal.pBatchId = 0;
+    journal.pGDC = u"G"_s;
+    journal.pAccountNumber = l.account;
+    journal.pReference = l.reference;
+    journal.pDescription = l.description;
+    journal.pAmount = l.amount;
+    journal.pTaxType = 0;
+    if (l.line == 2)
+        journal.pContraAccount = QString();
+    const QString answer = journal.ImportDocument(l.entryType, 0);
+    return answer == u"0"_s ? QString() : answer;
+}
+
+bool holdsLine(const std::vector<CommissionLine>& lines, std::int32_t line)
+{
+    return std::any_of(lines.begin(), lines.end(), [line](const CommissionLine& l) { return l.line == line; });
+}
+
+} // namespace
+
 void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s)
 {
     const std::unique_ptr<clsPastelParameter> settings = partnerParameters();
-    const QString reference = u"NCT"_s + QString::number(r.BookingNumber()).rightJustified(5, u'0');
     Currency excl;
     Currency tax;
     CalculateMarginCommission(r, s, excl, tax);
     const Currency total = excl + tax;
+    CommissionLine control;
+    control.line = 1;
+    control.dataPath = PastelPath();
+    control.entryType = settings->ETCommissionTransfer();
+    control.date = commissionDate(r);
+    control.account = journalAccount(settings->CommissionControlAcc());
+    control.reference = u"NCT"_s + QString::number(r.BookingNumber()).rightJustified(5, u'0');
+    control.description = caption(&clsCaptions::ItemCaption, u"Item"_s) + u": "_s + r.ItemCode() + u", Supplier: "_s +
+                          s.SupplierCode();
+    control.amount = -total;
+    CommissionLine income = control;
+    income.line = 2;
+    income.account = journalAccount(settings->CommissionIncomeAcc());
+    income.amount = total;
+
+    SourceClaim claim(PackagePostingLog::Source::CommissionJournal, s.Number());
+    std::vector<CommissionLine> kept;
+    {
+        // What went in already is read in the write that claims the transfer: the supplier and the
+        // customer road, here or at another workstation, never give the package a second journal.
+        db::TransactionGuard guard(CompanyConnection());
+        kept = keptCommissionLines(s.Number());
+        if (holdsLine(kept, 1) && holdsLine(kept, 2))
+            return;
+        if (!claim.take()) {
+            if (m_errorDescription.isEmpty())
+                m_errorDescription = u"The commission of "_s + subhireWords(s.Number()) +
+                                     u" is being transferred at another workstation."_s;
+            return;
+        }
+        guard.commit();
+    }
+    // A line that went in alone, its other refused, is balanced by what it carries.
+    for (const CommissionLine& half : kept) {
+        CommissionLine& other = half.line == 1 ? income : control;
+        const QString account = other.account;
+        other = half;
+        other.line = half.line == 1 ? 2 : 1;
+        other.account = account;
+        other.amount = -half.amount;
+    }
     std::unique_ptr<ledgerlink::Journal> journal = ledgerlink::NewJournal();
-    journal->SetDataPath(PastelPath());
-    journal->pDate = commissionDate(r);
-    journal->pBatchId = 0;
-    journal->pGDC = u"G"_s;
-    journal->pAccountNumber = journalAccount(settings->CommissionControlAcc());
-    journal->pReference = reference;
-    journal->pDescription = caption(&clsCaptions::ItemCaption, u"Item"_s) + u": "_s + r.ItemCode() + u", Supplier: "_s +
-                            s.SupplierCode();
-    journal->pAmount = -total;
-    journal->pTaxType = 0;
-    const std::int16_t entryType = settings->ETCommissionTransfer();
     QString refused;
-    const QString first = journal->ImportDocument(entryType, 0);
-    if (first != u"0"_s)
-        refused = first;
-    journal->pAccountNumber = journalAccount(settings->CommissionIncomeAcc());
-    journal->pAmount = total;
-    journal->pContraAccount = QString();
-    const QString second = journal->ImportDocument(entryType, 0);
-    if (second != u"0"_s && refused.isEmpty())
-        refused = second;
+    std::vector<CommissionLine> taken;
+    for (const CommissionLine* l : {&control, &income}) {
+        if (holdsLine(kept, l->line))
+            continue;
+        const QString answer = importCommissionLine(*journal, *l);
+        if (answer.isEmpty())
+            taken.push_back(*l);
+        else if (refused.isEmpty())
+            refused = answer;
+    }
+    {
+        db::TransactionGuard guard(CompanyConnection());
+        for (const CommissionLine& l : taken)
+            keepCommissionLine(s.Number(), r.BookingNumber(), l);
+        claim.releaseWithin();
+        guard.commit();
+        claim.released();
+    }
     // A refused line would otherwise pass for a transferred commission.
     if (!refused.isEmpty() && m_errorDescription.isEmpty())
         m_errorDescription = u"The commission journal was refused: "_s + refused;
+}
+
+void clsInvUpdatePastel::ReverseCommission(clsSubhire& s)
+{
+    m_errorDescription.clear();
+    if (XeroInterface())
+        return;
+    SourceClaim claim(PackagePostingLog::Source::CommissionJournal, s.Number());
+    std::vector<CommissionLine> kept;
+    {
+        db::TransactionGuard guard(CompanyConnection());
+        kept = keptCommissionLines(s.Number());
+        // A commission invoice stays in the business company, and with it its journal: a new
+        // update is refused its commission by that invoice.
+        if (kept.empty() || commissionInvoiceOf(s.Number()))
+            return;
+        if (!claim.take()) {
+            m_errorDescription = u"The commission of "_s + subhireWords(s.Number()) +
+                                 u" is being transferred at another workstation."_s;
+            return;
+        }
+        guard.commit();
+    }
+    std::unique_ptr<ledgerlink::Journal> journal = ledgerlink::NewJournal();
+    QString refused;
+    std::vector<std::int32_t> reversed;
+    for (CommissionLine l : kept) {
+        l.amount = -l.amount;
+        const QString answer = importCommissionLine(*journal, l);
+        if (answer.isEmpty())
+            reversed.push_back(l.line);
+        else if (refused.isEmpty())
+            refused = answer;
+    }
+    {
+        db::TransactionGuard guard(CompanyConnection());
+        for (const std::int32_t line : reversed)
+            ExecuteCompanySql(u"DELETE FROM CommissionJournalLines WHERE SubhireNum = "_s + SqlNumber(s.Number()) +
+                              u" AND Line = "_s + SqlNumber(line));
+        claim.releaseWithin();
+        guard.commit();
+        claim.released();
+    }
+    if (!refused.isEmpty())
+        m_errorDescription = u"The reversal of the commission journal was refused: "_s + refused;
 }
 
 } // namespace qb

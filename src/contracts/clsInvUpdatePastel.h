@@ -27,7 +27,12 @@ public:
     // The commission journal in the company, after a commission invoice in the business company
     // when the company keeps one. Nothing on a Xero workstation. A refusal is told in
     // ErrorDescription. A commission whose invoice is on the sub-hire already is refused whole.
+    // The journal goes in once for the sub-hire's document: its lines are kept as the package
+    // took them, a second transfer files only a line the package refused before.
     void TransferCommission(clsReservation& reservation, clsSubhire& subhire) override;
+    // The kept journal lines again with the opposite signs, and no longer kept. A commission that
+    // went with an invoice to the business company stays whole.
+    void ReverseCommission(clsSubhire& subhire) override;
 
 private:
     // False when the commission was transferred already or is being transferred elsewhere.

@@ -65,6 +65,30 @@ TEST(ChartBarMenu, UpdateAndUnupdateByStatusInvoicesAndRights)
     EXPECT_FALSE(paid.Unupdate.Enabled[0]);
 }
 
+// A supplier document the package filed without a number leaves the bar no number: it is filed
+// all the same, so its un-update is offered and a second update is not.
+TEST(ChartBarMenu, ASupplierDocumentFiledWithoutANumberIsFiled)
+{
+    BarMenuInput in = termed();
+    in.SubhireNum = 3;
+    in.SubhireInvoiced = true;
+    BarMenuState m = BarMenuStateFor(in);
+    ASSERT_TRUE(m.Visible[MenuUpdate]);
+    EXPECT_TRUE(m.Update.Enabled[1]);
+    EXPECT_FALSE(m.Update.Enabled[2]);
+    EXPECT_FALSE(m.Update.Enabled[0]);
+    ASSERT_TRUE(m.Visible[MenuUnupdate]);
+    EXPECT_TRUE(m.Unupdate.Visible[2] && m.Unupdate.Enabled[2]);
+    EXPECT_FALSE(m.Unupdate.Enabled[1]);
+
+    in.InvoiceNum = u"INV1"_s;
+    m = BarMenuStateFor(in);
+    EXPECT_FALSE(m.Visible[MenuUpdate]);
+    EXPECT_TRUE(m.Unupdate.Enabled[0] && m.Unupdate.Enabled[1] && m.Unupdate.Enabled[2]);
+    in.SupplierPaid = true;
+    EXPECT_FALSE(BarMenuStateFor(in).Unupdate.Enabled[2]);
+}
+
 TEST(ChartBarMenu, TicksEntriesAndStatusEntries)
 {
     BarMenuInput in = termed();

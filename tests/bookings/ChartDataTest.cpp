@@ -431,16 +431,29 @@ TEST_F(ChartBarsTest, LateColumnsAsStored)
 TEST_F(ChartBarsTest, CustomersAndSubhireInvoiceAreRead)
 {
     ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Address1, Telephone) VALUES ('C1', 'Main Road', '555')"_s);
-    ExecuteCompanySql(u"INSERT INTO Subhires (Number, InvoiceNum) VALUES (4, 'SUP-9')"_s);
+    // 4 filed with a number, 5 filed without one, 6 not filed.
+    ExecuteCompanySql(u"INSERT INTO Subhires (Number, InvoiceNum, Invoiced) VALUES (4, 'SUP-9', True), (5, '', True), "_s
+                      u"(6, '', False)"_s);
     booking(30, u"I1"_s, Today, Today.addDays(1), u"D"_s, u"X"_s, u"C1"_s);
-    booking(31, u"I2"_s, Today, Today.addDays(1), u"D"_s, u"X"_s, u"C1"_s);
-    ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 4 WHERE BookingNumber = 31"_s);
+    for (int n : {31, 32, 33})
+        booking(n, u"I2"_s, Today.addDays(3 * (n - 31)), Today.addDays(3 * (n - 31) + 1), u"D"_s, u"X"_s, u"C1"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = BookingNumber - 27 WHERE BookingNumber > 30"_s);
     bars.LoadAll(ctx);
-    ASSERT_EQ(bars.Count(), 2);
+    ASSERT_EQ(bars.Count(), 4);
     EXPECT_EQ(bars.Customers().size(), 1u);
     EXPECT_EQ(bars.CustomerOf(bars.Bar(2))->Address[0], u"Main Road"_s);
     EXPECT_EQ(bars.Bar(2).SubhireNum, 4);
-    EXPECT_EQ(bars.Bar(2).SubhireInvoiceNum, u"SUP-9"_s);
+    for (const bool single : {false, true}) {
+        SCOPED_TRACE(single);
+        if (single)
+            for (int n : {31, 32, 33})
+                bars.LoadBar(n, ctx);
+        EXPECT_EQ(bars.Bar(2).SubhireInvoiceNum, u"SUP-9"_s);
+        EXPECT_TRUE(bars.Bar(2).SubhireInvoiced);
+        EXPECT_EQ(bars.Bar(3).SubhireInvoiceNum, QString());
+        EXPECT_TRUE(bars.Bar(3).SubhireInvoiced);
+        EXPECT_FALSE(bars.Bar(4).SubhireInvoiced);
+    }
 }
 
 // A line without a status no longer stops the whole load; texts are trimmed, codes kept as stored.

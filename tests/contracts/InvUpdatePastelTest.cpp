@@ -18,6 +18,7 @@
 #include "platform/types/Error.h"
 #include "support/ScriptedPromptsFixture.h"
 
+#include <QStringList>
 #include <QSysInfo>
 
 #include <vector>
@@ -712,6 +713,78 @@ TEST_F(InvUpdatePastelTest, ASubhireDocumentFiledWithoutANumber)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
 }
 
+// Documents filed without a number share their blank number in the history: the un-update of one
+// takes its own line alone, told by its supplier, totals and date; lines of another supplier, of a
+// work order, or alike in all they carry (one of the two goes) stay.
+TEST_F(InvUpdatePastelTest, TheUnupdateOfADocumentFiledWithoutANumberTakesItsOwnLine)
+{
+    // (number, start, periods at 100.00): 4 and 7 alike, 5 of another total, 6 of another date.
+    const struct { int number; const char* start; int periods; } subhires[] = {
+        {4, "1 March 2024", 3}, {5, "1 March 2024", 2}, {6, "2 March 2024", 3}, {7, "1 March 2024", 3}};
+    for (const auto& h : subhires)
+        ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, DateStart, DateEnd, Price, DurationCharged, "_s
+                          u"InvNum) VALUES ("_s +
+                          SqlNumber(h.number) + u", 'S1', #"_s + QString::fromLatin1(h.start) + u"#, #5 March 2024#, 100, "_s +
+                          SqlNumber(h.periods) + u", 'SUP-"_s + QString::number(h.number) + u"')"_s);
+    ExecuteCompanySql(u"INSERT INTO SupplierHistory (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total, DocType) "_s
+                      u"VALUES ('', #1 March 2024#, 'ItemGrid', 'S2', 0, 300, 8), "_s
+                      u"('', #1 March 2024#, 'Work Order', 'S1', 0, 300, 8)"_s);
+    m_package.answer = u"        "_s;
+    for (const auto& h : subhires) {
+        clsSubhire s;
+        s.LoadFromId(h.number);
+        clsInvUpdatePastel u;
+        u.UpdateSubhire(s);
+        ASSERT_EQ(u.ErrorDescription(), QString());
+        ASSERT_TRUE(s.Invoiced());
+    }
+    ASSERT_EQ(m_package.imports.size(), 4u);
+    const auto lines = [] {
+        QStringList held;
+        const db::RecordsetPtr rs = OpenCompanyRecordset(
+            u"SELECT Inv_Total, Inv_Date FROM SupplierHistory WHERE Inv_Id = '' AND Region = 'ItemGrid' "_s
+            u"AND Client_Code = 'S1'"_s,
+            db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        for (; !rs->eof(); rs->moveNext())
+            held << rs->field(0).value().toCurrency().toFixed(2) + u" "_s +
+                        rs->field(1).value().toDate().date().toString(Qt::ISODate);
+        rs->close();
+        held.sort();
+        return held;
+    };
+    ASSERT_EQ(lines(), (QStringList{u"200.00 2024-03-01"_s, u"300.00 2024-03-01"_s, u"300.00 2024-03-01"_s, u"300.00 2024-03-02"_s}));
+
+    const clsUnupdater checker;
+    const struct { int number; QStringList left; } steps[] = {
+        {6, {u"200.00 2024-03-01"_s, u"300.00 2024-03-01"_s, u"300.00 2024-03-01"_s}},
+        {4, {u"200.00 2024-03-01"_s, u"300.00 2024-03-01"_s}},
+        {5, {u"300.00 2024-03-01"_s}},
+        {7, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.number);
+        clsSubhire s;
+        s.LoadFromId(step.number);
+        checker.UnupdateSubhire(s);
+        EXPECT_EQ(lines(), step.left);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM SupplierHistory WHERE Client_Code = 'S2' OR Region = 'Work Order'"_s), 2);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM UnupdateSubhireLog WHERE InvoiceNum = '' AND SubhireNum = "_s +
+                        SqlNumber(step.number)),
+                  1);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Subhires WHERE Invoiced = False AND [Number] = "_s + SqlNumber(step.number)),
+                  1);
+    }
+
+    // Taken back already, here or at another workstation: a line alike of another document stays.
+    ExecuteCompanySql(u"INSERT INTO SupplierHistory (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total, DocType) "_s
+                      u"VALUES ('', #1 March 2024#, 'ItemGrid', 'S1', 0, 300, 8)"_s);
+    clsSubhire stale;
+    stale.LoadFromId(7);
+    stale.setInvoiced(true);
+    checker.UnupdateSubhire(stale);
+    EXPECT_EQ(lines(), QStringList{u"300.00 2024-03-01"_s});
+}
+
 // After a posting cut short, a document the package filed without a number is told by the count
 // of such documents of the supplier and order recorded before the import, and by its amount and
 // date; what cannot be told is refused, naming it, and nothing is filed.
@@ -902,6 +975,67 @@ TEST_F(CommissionTest, TheJournalAloneWithoutABusinessCompany)
     EXPECT_EQ(u.ErrorDescription(), QString());
 }
 
+// The journal goes in once for the sub-hire's document, however often a road transfers it: a line
+// the package refused goes in at the next transfer, balancing the one it took. The reversal gives
+// back what went in, dated with it, and the next transfer posts the commission anew.
+TEST_F(CommissionTest, TheJournalGoesInOnceAndItsReversalGivesBackWhatWentIn)
+{
+    const auto lines = [this] {
+        QStringList held;
+        for (const Package::JournalLine& l : m_package.journal)
+            held << l.reference + u' ' + l.account + u' ' + l.amount.toFixed(2) + u' ' +
+                        l.date.date().toString(Qt::ISODate) + u' ' + QString::number(l.entryType);
+        m_package.journal.clear();
+        return held;
+    };
+    const auto incomeAccount = [](const QString& account) {
+        clsPastelParameter p;
+        p.setForceTPInterface(true);
+        p.setTPInterfaceToForce(0);
+        p.Load();
+        p.setCommissionIncomeAcc(account);
+        p.SaveOrRaise();
+    };
+    const auto kept = [] { return count(u"SELECT COUNT(*) FROM CommissionJournalLines WHERE SubhireNum = 4"_s); };
+    incomeAccount(QString());
+    clsInvUpdatePastel u;
+    transfer(u);
+    EXPECT_TRUE(u.ErrorDescription().contains(u"Account Number cannot be empty"_s)) << u.ErrorDescription().toStdString();
+    EXPECT_EQ(lines(), (QStringList{u"NCT00001 1000000 -160.00 2024-03-15 5"_s, u"NCT00001  160.00 2024-03-15 5"_s}));
+    EXPECT_EQ(kept(), 1);
+
+    // The let earns 40.00 more meanwhile: the missing line balances the one the package holds.
+    ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 500 WHERE BookingNumber = 1"_s);
+    incomeAccount(u"2000/010"_s);
+    transfer(u);
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_EQ(lines(), QStringList{u"NCT00001 2000010 160.00 2024-03-15 5"_s});
+    transfer(u);
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(kept(), 2);
+
+    // Taken back a fortnight later: what went in, on its own date; then anew at today's commission.
+    clock::pin(DateTime::fromDate(QDate(2024, 4, 2), QTime(9, 0)));
+    clsSubhire s;
+    s.LoadFromId(4);
+    u.ReverseCommission(s);
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_EQ(lines(), (QStringList{u"NCT00001 1000000 160.00 2024-03-15 5"_s, u"NCT00001 2000010 -160.00 2024-03-15 5"_s}));
+    EXPECT_EQ(kept(), 0);
+    u.ReverseCommission(s);
+    EXPECT_TRUE(lines().isEmpty());
+    transfer(u);
+    EXPECT_EQ(lines(), (QStringList{u"NCT00001 1000000 -200.00 2024-04-02 5"_s, u"NCT00001 2000010 200.00 2024-04-02 5"_s}));
+
+    // A commission invoiced to the business company stays whole: its invoice refuses a second one.
+    ExecuteCompanySql(u"UPDATE Subhires SET CommissionInvNum = 'GRN0042' WHERE [Number] = 4"_s);
+    s.LoadFromId(4);
+    u.ReverseCommission(s);
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(kept(), 2);
+}
+
 TEST_F(CommissionTest, TheBusinessCompanysInvoiceThenTheJournal)
 {
     ExecuteCompanySql(u"UPDATE Parameter SET UseSeparateBusinessCompany = True"_s);
@@ -947,7 +1081,9 @@ TEST_F(CommissionTest, TheBusinessCompanysInvoiceThenTheJournal)
     EXPECT_TRUE(m_package.imports.empty());
     EXPECT_TRUE(m_package.journal.empty());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM CommissionHistory"_s), 1);
+    // A sub-hire whose commission never went in.
     ExecuteCompanySql(u"UPDATE Subhires SET CommissionInvNum = NULL"_s);
+    ExecuteCompanySql(u"DELETE FROM CommissionJournalLines"_s);
 
     // Tax on commission gives tax code 1; a refused journal line is told.
     clsPastelParameter p;
@@ -966,6 +1102,7 @@ TEST_F(CommissionTest, TheBusinessCompanysInvoiceThenTheJournal)
     // Cut short after the business company took the invoice: found there by its customer and
     // order, not imported again; the journal still goes in.
     ExecuteCompanySql(u"UPDATE Subhires SET CommissionInvNum = NULL"_s);
+    ExecuteCompanySql(u"DELETE FROM CommissionJournalLines"_s);
     ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('Commission', 4, 1)"_s);
     m_package.imports.clear();
     m_package.journal.clear();

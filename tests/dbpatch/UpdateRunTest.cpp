@@ -398,6 +398,7 @@ void storeWithoutLateColumns(const QString& path)
     c->execute(schema::createTableSql(groups));
     c->execute(QStringLiteral("INSERT INTO Groups (Number, IsOpenCheque, AccountNumber, ChequeNumber) "
                               "VALUES (8, True, 62000124, 100234)"));
+    c->execute(QStringLiteral("DROP TABLE CommissionJournalLines"));
 }
 
 // The stored open cheque of that contract: its LONG columns, then its text columns.
@@ -438,6 +439,7 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
     // A table no step creates is made whole.
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 10);
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackageOpenItems")).size(), 14);
+    EXPECT_EQ(columnsOf(path, QStringLiteral("CommissionJournalLines")).size(), 11);
     EXPECT_EQ(storedVersion(path), QStringLiteral("7.402"));
     EXPECT_EQ(openCompany(path)
                   ->openNativeRecordset(QStringLiteral("SELECT LockKey || ':' || LockStatus FROM WaitingLock"))
@@ -456,6 +458,7 @@ TEST_F(UpdateRun, ColumnsAddedAfterTheLadderReachAStoredDatabase)
     EXPECT_EQ(storedCheque(path), cheque);
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackagePostings")).size(), 10);
     EXPECT_EQ(columnsOf(path, QStringLiteral("PackageOpenItems")).size(), 14);
+    EXPECT_EQ(columnsOf(path, QStringLiteral("CommissionJournalLines")).size(), 11);
 }
 
 TEST_F(UpdateRun, AFailedBackupOffersRetryAndTheUpdateStillRuns)

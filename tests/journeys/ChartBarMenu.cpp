@@ -38,16 +38,17 @@ void rightClickFirstBar(Journey& j, QWidget& w)
 
 } // namespace
 
-void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions)
+namespace {
+
+// Walks the open bar menu by captions; the menu the walk ends in, null when it ended in a command
+// or failed.
+QMenu* walk(Journey& j, const QStringList& captions)
 {
-    rightClickFirstBar(j, w);
-    if (::testing::Test::HasFatalFailure())
-        return;
     auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     for (const QString& caption : captions) {
         if (!open || !open->isVisible()) {
             j.fail(QStringLiteral("no menu is open for \"%1\"").arg(caption));
-            return;
+            return nullptr;
         }
         QAction* entry = nullptr;
         for (QAction* a : open->actions())
@@ -56,7 +57,7 @@ void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions)
         if (!entry) {
             j.fail(QStringLiteral("the menu %1 offers no \"%2\"").arg(open->objectName(), caption));
             open->close();
-            return;
+            return nullptr;
         }
         j.screenshot(*open, caption);
         QMenu* current = open;
@@ -68,6 +69,45 @@ void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions)
             QTest::keyClick(current, Qt::Key_Right);
         }
     }
+    return open;
+}
+
+} // namespace
+
+void chooseOnFirstBar(Journey& j, QWidget& w, const QStringList& captions)
+{
+    rightClickFirstBar(j, w);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    walk(j, captions);
+}
+
+QStringList offeredOnFirstBar(Journey& j, QWidget& w, const QStringList& path)
+{
+    rightClickFirstBar(j, w);
+    if (::testing::Test::HasFatalFailure())
+        return {};
+    QMenu* open = path.isEmpty() ? qobject_cast<QMenu*>(QApplication::activePopupWidget()) : walk(j, path);
+    QStringList offered;
+    if (!open || !open->isVisible()) {
+        if (!j.failed())
+            j.fail(QStringLiteral("no menu is open at the end of \"%1\"").arg(path.join(QStringLiteral(" > "))));
+        return offered;
+    }
+    j.screenshot(*open, QStringLiteral("offered ") + (path.isEmpty() ? QStringLiteral("bar menu") : path.last()));
+    for (QAction* a : open->actions())
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+            offered << a->text().remove(u'&');
+    // Escape closes the menus, the innermost first.
+    for (int level = 0; level <= path.size(); ++level) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            break;
+        QTest::keyClick(popup, Qt::Key_Escape);
+    }
+    if (QApplication::activePopupWidget())
+        j.fail(QStringLiteral("the bar menu stays open after Escape"));
+    return offered;
 }
 
 } // namespace qb::journey

@@ -22,6 +22,7 @@
 #include "bookings/windows/frmGridItem/frmGridItem.h"
 #include "core/LoadLedgerlink.h"
 #include "core/clsCaptions.h"
+#include "core/clsPastelParameter.h"
 #include "core/modDataAccess.h"
 #include "core/modDatabase.h"
 #include "core/modGeneral/Printing.h"
@@ -29,6 +30,7 @@
 #include "core/modGeneral/SqlText.h"
 #include "ledgerlink/Supplier.h"
 #include "ledgerlink/pastel/clsInventory.h"
+#include "ledgerlink/pastel/history/AccountDocuments.h"
 #include "ledgerlink/pastel/history/HistoryHeaders.h"
 #include "ledgerlink/pastel/PastelCustomers.h"
 #include "ledgerlink/pastel/journals/Journal.h"
@@ -68,6 +70,8 @@ using namespace ledgerlink::test;
 const QString BranchName = QStringLiteral("Stellenbosch,  Winelands");
 constexpr int Version = 14;
 constexpr std::uint16_t LedgerLength = 594;
+// The journal batch that commission transfers go to.
+constexpr std::int16_t CommissionEntryType = 6;
 
 QDate yearStart()
 {
@@ -476,8 +480,13 @@ void queuePackageImports(Journey& j)
 // the next sign-in follows it), and the first day's customer's invoiced let of the trailer bay, six
 // days long, gets notice from its bar menu: two days earlier and a credit note of 50.00, which the
 // package takes at once. The bar ends on the new date, the credit note stands against the
-// customer, and the company folder's history of the customer holds it. The company then hires
-// again, signed in anew on the chart.
+// customer, and the company folder's history of the customer holds it. The let's owner then sends
+// the invoice of its sub-hire: Update > Supplier on the bar files it in the package, which gives
+// it no number (its series has none for supplier documents), and the commission on the let
+// follows it into the company's journal. The bar then offers the document to be taken back, not
+// updated again; Unupdate > Supplier takes its history line alone and its commission back out of
+// the journal, and the bar offers Update > Supplier again. The company then hires again, signed
+// in anew on the chart.
 void queueGiveNotice(Journey& j, const std::shared_ptr<QString>& code, const QString& folder)
 {
     auto barWidth = std::make_shared<int>(0);
@@ -571,6 +580,92 @@ void queueGiveNotice(Journey& j, const std::shared_ptr<QString>& code, const QSt
         EXPECT_EQ(note->OrderNumber().trimmed(), QStringLiteral("1"));
         EXPECT_DOUBLE_EQ(note->Total(), 50.0);
         j.screenshot(w, QStringLiteral("let after the notice"));
+        // The owner's sub-hire of the let at 200.00, as the let's window leaves it, the commission
+        // accounts and entry type as the set-up would, and the package's two accounts for them.
+        // anna files supplier documents as package user 1; the company's shared series holds no
+        // supplier invoice number, so the package files hers without one.
+        ExecuteCompanySql(QStringLiteral("INSERT INTO Subhires ([Number], SupplierCode, DateStart, DateEnd, Price, "
+                                         "DurationCharged) VALUES (1, 'BOL001', ") +
+                          SqlDate(DateTime::fromDate(start)) + QStringLiteral(", ") +
+                          SqlDate(DateTime::fromDate(start.addDays(4))) + QStringLiteral(", 200, 1)"));
+        ExecuteCompanySql(QStringLiteral("UPDATE Bookings SET SubhireNum = 1 WHERE BookingNumber = 1"));
+        ExecuteCompanySql(QStringLiteral("UPDATE Users SET PasSuppUserId = 1 WHERE UserName = 'anna'"));
+        clsPastelParameter settings;
+        settings.setForceTPInterface(true);
+        settings.setTPInterfaceToForce(0);
+        settings.Load();
+        settings.setCommissionControlAcc(QStringLiteral("8500/000"));
+        settings.setCommissionIncomeAcc(QStringLiteral("8600/000"));
+        settings.setETCommissionTransfer(CommissionEntryType);
+        settings.SaveOrRaise();
+        InsertRecords(CompanyFolder(folder, Version).file(QStringLiteral("accmas.dat")), LedgerLength,
+                      {ledgerAccount("8500000", "Commission control", 90), ledgerAccount("8600000", "Commission", 90)});
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
+    });
+    queueSignInAgain(j, QStringLiteral("owner's invoice"), false);
+    j.when(QStringLiteral("frmGridItem"), QStringLiteral("let with its owner's sub-hire"), [&j](QWidget& w) {
+        test::prompts().expectMsgBox(QStringLiteral("Supplier invoice ") + Captions()->UpdateCaption().toLower() +
+                                     QStringLiteral(" completed successfully."));
+        chooseOnFirstBar(j, w, {QStringLiteral("Update"), QStringLiteral("Supplier")});
+    });
+    // The command runs once the bar menu has closed.
+    const auto updated = [](QWidget&) {
+        return companyValue(QStringLiteral("SELECT COUNT(*) FROM Subhires WHERE [Number] = 1 AND Invoiced = True"))
+                   .toInt32() == 1;
+    };
+    j.whenReady(QStringLiteral("frmGridItem"), QStringLiteral("after the owner's invoice"), updated,
+                [&j, folder, turnTo](QWidget& w) {
+        // The package filed the owner's document without a number; its commission followed it into
+        // the company's journal.
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT InvoiceNum FROM Subhires WHERE [Number] = 1")).toString(), QString());
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = '' AND "
+                                              "Client_Code = 'BOL001'"))
+                      .toInt32(),
+                  1);
+        ledgerlink::lib::AccountDocuments documents;
+        documents.SetDataPath(folder);
+        const auto filed = documents.Documents(QStringLiteral("BOL001"), QStringLiteral("1"), 8);
+        ASSERT_EQ(filed.size(), 1u);
+        EXPECT_EQ(filed[0].number, QString());
+        EXPECT_EQ(filed[0].amount, Currency::fromInt(200));
+        // 1,500.00 earned on the let less 200.00 due to its owner, each way.
+        EXPECT_EQ(journalBatchLines(folder, Version, CommissionEntryType, 0),
+                  (QStringList{QStringLiteral("G 8500000 NCT00001 -1300.00"),
+                               QStringLiteral("G 8600000 NCT00001 1300.00")}));
+        j.screenshot(w, QStringLiteral("let after the owner's invoice"));
+        // The owner's document of another let, filed without a number a week before, alike in its
+        // amount.
+        ExecuteCompanySql(QStringLiteral("INSERT INTO SupplierHistory (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, "
+                                         "Inv_Total, DocType) VALUES ('', ") +
+                          SqlDate(DateTime::fromDate(clock::today().addDays(-7))) +
+                          QStringLiteral(", 'ItemGrid', 'BOL001', 0, 200, 8)"));
+        // Both invoices of the let are filed: nothing is left to update, and the owner's document
+        // may be taken back.
+        EXPECT_FALSE(offeredOnFirstBar(j, w).contains(QStringLiteral("Update")));
+        EXPECT_TRUE(offeredOnFirstBar(j, w, {QStringLiteral("Unupdate")}).contains(QStringLiteral("Supplier")));
+        test::prompts().expectMsgBox(QStringLiteral("Unupdate completed successfully."));
+        chooseOnFirstBar(j, w, {QStringLiteral("Unupdate"), QStringLiteral("Supplier")});
+    });
+    const auto takenBack = [](QWidget&) {
+        return companyValue(QStringLiteral("SELECT COUNT(*) FROM Subhires WHERE [Number] = 1 AND Invoiced = False"))
+                   .toInt32() == 1;
+    };
+    j.whenReady(QStringLiteral("frmGridItem"), QStringLiteral("after the owner's invoice is taken back"), takenBack,
+                [&j, folder, turnTo](QWidget& w) {
+        // Its own history line went, the other let's stayed; its commission came back out of the
+        // journal, and its document is offered to be updated again.
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = '' AND "
+                                              "Client_Code = 'BOL001' AND Inv_Date = ") +
+                               SqlDate(DateTime::fromDate(clock::today().addDays(-7))))
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(companyValue(QStringLiteral("SELECT COUNT(*) FROM SupplierHistory")).toInt32(), 1);
+        EXPECT_EQ(journalBatchLines(folder, Version, CommissionEntryType, 0),
+                  (QStringList{QStringLiteral("G 8500000 NCT00001 -1300.00"), QStringLiteral("G 8600000 NCT00001 1300.00"),
+                               QStringLiteral("G 8500000 NCT00001 1300.00"),
+                               QStringLiteral("G 8600000 NCT00001 -1300.00")}));
+        EXPECT_TRUE(offeredOnFirstBar(j, w, {QStringLiteral("Update")}).contains(QStringLiteral("Supplier")));
+        j.screenshot(w, QStringLiteral("let after the owner's invoice is taken back"));
         turnTo(business::EquipmentHire);
         j.menu(w, {QStringLiteral("File"), QStringLiteral("Log Off...")});
     });

@@ -311,6 +311,28 @@ void appendHistoryAndTaxTables(std::vector<Table>& out)
         },
     });
 
+    // A line of a sub-hire's commission journal as the accounting package took it, kept until the
+    // sub-hire's document is un-updated: the commission goes in once, and its reversal gives back
+    // what went in. Line 1 is the control account's, 2 the income account's.
+    out.push_back({
+        .name = u"CommissionJournalLines"_s,
+        .columns = {
+            {.name = u"SubhireNum"_s, .jetType = Long, .notNull = true},
+            {.name = u"Line"_s, .jetType = Long, .notNull = true},
+            {.name = u"BookingNumber"_s, .jetType = Long},
+            {.name = u"DataPath"_s, .jetType = Varchar255},
+            {.name = u"EntryType"_s, .jetType = Long},
+            {.name = u"JournalDate"_s, .jetType = Date},
+            {.name = u"AccountNumber"_s, .jetType = u"VARCHAR(50)"_s},
+            {.name = u"Reference"_s, .jetType = u"VARCHAR(50)"_s},
+            {.name = u"Description"_s, .jetType = Varchar255},
+            {.name = u"Amount"_s, .jetType = Money},
+            {.name = u"PostedAt"_s, .jetType = Date},
+        },
+        .primaryKey = {u"SubhireNum"_s, u"Line"_s},
+        .addedAfterLadder = true,
+    });
+
     // A document on its way into the accounting package, from before its import until its
     // history row is written: a posting cut short finds the package's document again by it
     // instead of importing a second one. State 1: importing; 2: the package gave DocumentNumber.

@@ -9,7 +9,9 @@
 #include "controls/ModalHook.h"
 #include "contracts/clsGroupReservation.h"
 #include "contracts/clsInvUpdate.h"
+#include "contracts/clsInvUpdatePastel.h"
 #include "contracts/clsSubhire.h"
+#include "core/AccountingLink.h"
 #include "core/AccountingObjects.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
@@ -18,6 +20,7 @@
 #include "core/clsPastelParameter.h"
 #include "core/clsUser.h"
 #include "core/modDataAccess.h"
+#include "core/modDatabase.h"
 #include "core/modGeneral/BranchTable.h"
 #include "core/modGeneral/SqlText.h"
 #include "core/modGeneral/StatusTable.h"
@@ -38,6 +41,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStringList>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +79,10 @@ protected:
     {
         chartWindows() = ChartWindows();
         PackageInvUpdateFactory() = nullptr;
+        ledgerlink::setFactory({});
         TPInterfaceType() = 0;
+        UsePastelInterface() = false;
+        PastelPath().clear();
         DepositParameters().reset();
     }
     static void business(std::int32_t type)
@@ -381,6 +390,184 @@ TEST_F(ChartBarCommandsTest, InvoiceUpdateReportsEachSide)
     ExecuteCompanySql(u"UPDATE Subhires SET InvNum = 'X1' WHERE [Number] = 4"_s);
     EXPECT_TRUE(chart->IsSubhireInvoiced(4));
     EXPECT_FALSE(chart->IsSubhireInvoiced(5));
+}
+
+// The package's side of a property let: supplier documents filed without a number (its user has
+// no supplier series) and the commission journal's lines by reference.
+struct UnnumberedPackage {
+    static inline QStringList journal;   // "reference account amount"
+    struct Invoice : ledgerlink::Invoice {
+        QString ImportDocument(const ledgerlink::Document&, std::int16_t, std::int32_t, const QString&) override
+        {
+            return u"      "_s;
+        }
+        QString ErrorDescription() const override { return QString(); }
+    };
+    struct Journal : ledgerlink::Journal {
+        void SetDataPath(const QString&) override {}
+        QString ImportDocument(std::int16_t, std::int16_t) override
+        {
+            journal.push_back(pReference + u' ' + pAccountNumber + u' ' + pAmount.toFixed(2));
+            return u"0"_s;
+        }
+    };
+    struct Supplier : ledgerlink::Supplier {
+        void SetDataPath(const QString&) override {}
+        void LoadFromID(const QString& code) override { m_code = code; }
+        QString Number() const override { return m_code; }
+        QString Description() const override { return u"Owner"_s; }
+        QString DeliveryAddress(std::int16_t) const override { return QString(); }
+        QString Telephone() const override { return QString(); }
+        QString Fax() const override { return QString(); }
+        QString m_code;
+    };
+    struct History : ledgerlink::AccountDocuments {
+        std::int16_t SetDataPath(const QString&) override { return 0; }
+        std::vector<HeldDocument> Documents(const QString&, const QString&, std::int16_t) override { return {}; }
+    };
+    // The package's posting, its customer side standing in for the money document.
+    struct Posting : clsInvUpdatePastel {
+        void UpdateReservation(clsReservation&) override
+        {
+            m_errorDescription.clear();
+            m_documentNumber = u"INV9"_s;
+        }
+    };
+    // The workstation linked to it, with the commission's accounts and entry type set up.
+    static void install()
+    {
+        TPInterfaceType() = 1;
+        UsePastelInterface() = true;
+        PastelPath() = u"/pastel/trust"_s;
+        PackageInvUpdateFactory() = [] { return std::make_unique<Posting>(); };
+        ledgerlink::Factory f;
+        f.invoice = [] { return std::make_unique<Invoice>(); };
+        f.journal = [] { return std::make_unique<Journal>(); };
+        f.supplier = [] { return std::make_unique<Supplier>(); };
+        f.accountDocuments = [] { return std::make_unique<History>(); };
+        ledgerlink::setFactory(std::move(f));
+        journal.clear();
+        clsPastelParameter p;
+        p.setForceTPInterface(true);
+        p.setTPInterfaceToForce(0);
+        p.Load();
+        p.setCommissionControlAcc(u"1000/000"_s);
+        p.setCommissionIncomeAcc(u"2000/010"_s);
+        p.setETCommissionTransfer(5);
+        p.SaveOrRaise();
+    }
+};
+
+// A supplier document filed without a number is a document filed: its commission follows it on the
+// supplier road and on the customer road, for each of two such documents.
+TEST_F(ChartBarCommandsTest, TheCommissionFollowsADocumentFiledWithoutANumber)
+{
+    UnnumberedPackage::install();
+    // Lets 1 and 2, earning 460.00 and 350.00, each served by the owner's sub-hire of 300.00.
+    for (int n : {1, 2}) {
+        booking(n, n, Today.addDays(-5), Today.addDays(-1), u"A"_s);
+        ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, DateStart, DateEnd, Price, DurationCharged) "_s
+                          u"VALUES ("_s + SqlNumber(n + 3) + u", 'S1', #10 March 2024#, #14 March 2024#, 100, 3)"_s);
+        ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = "_s + SqlNumber(n + 3) + u", ItemPrice = "_s +
+                          SqlNumber(n == 1 ? 460 : 350) + u", DurationCharged = 1 WHERE BookingNumber = "_s +
+                          SqlNumber(n));
+    }
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00001', 0, True)"_s);
+    const QString word = Captions()->UpdateCaption().toLower();
+
+    // Let 1 by the supplier entry.
+    auto chart = open();
+    rightClick(*chart, 1);
+    test::prompts().expectMsgBox(u"Supplier invoice "_s + word + u" completed successfully."_s);
+    chart->mnuButtonContextUpdate_Click(2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Subhires WHERE Invoiced = True AND InvoiceNum = ''"_s), u"1"_s);
+    EXPECT_EQ(UnnumberedPackage::journal,
+              (QStringList{u"NCT00001 1000000 -160.00"_s, u"NCT00001 2000010 160.00"_s}));
+
+    // Let 2's document filed from its booking window, then its customer invoice from the chart.
+    {
+        clsSubhire s;
+        s.LoadFromId(5);
+        clsInvUpdatePastel u;
+        u.UpdateSubhire(s);
+        ASSERT_EQ(u.ErrorDescription(), QString());
+    }
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Subhires WHERE Invoiced = True AND InvoiceNum = ''"_s), u"2"_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = ''"_s), u"2"_s);
+    UnnumberedPackage::journal.clear();
+    chart->RefreshChangedBookings();
+    rightClick(*chart, 2);
+    test::prompts().expectMsgBox(Captions()->UpdateCaption() + u" invoice ?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Customer invoice "_s + word + u" completed successfully."_s);
+    chart->mnuButtonContextUpdate_Click(1);
+    EXPECT_EQ(UnnumberedPackage::journal,
+              (QStringList{u"NCT00002 1000000 -50.00"_s, u"NCT00002 2000010 50.00"_s}));
+}
+
+// Both roads transfer the commission of a let: it goes into the journal once for the owner's
+// document. A document filed without a number is offered for its un-update and not for a second
+// update; the un-update takes its own history line and the commission back and offers the update
+// again, whose commission goes in anew.
+TEST_F(ChartBarCommandsTest, TheCommissionGoesInOnceForEachDocumentOfALet)
+{
+    UnnumberedPackage::install();
+    // The let earns 460.00 and its owner's sub-hire costs 300.00.
+    booking(1, 1, Today.addDays(-5), Today.addDays(-1), u"A"_s);
+    ExecuteCompanySql(u"INSERT INTO Subhires ([Number], SupplierCode, DateStart, DateEnd, Price, DurationCharged) "_s
+                      u"VALUES (4, 'S1', #10 March 2024#, #14 March 2024#, 100, 3)"_s);
+    ExecuteCompanySql(u"UPDATE Bookings SET SubhireNum = 4, ItemPrice = 460, DurationCharged = 1 WHERE BookingNumber = 1"_s);
+    // The owner's document of another let, filed without a number too, alike in its totals.
+    ExecuteCompanySql(u"INSERT INTO SupplierHistory (Inv_Id, Inv_Date, Region, Client_Code, Tax_Total, Inv_Total, DocType) "_s
+                      u"VALUES ('', #9 March 2024#, 'ItemGrid', 'S1', 0, 300, 8)"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionShift (ShiftNumber, UserId, Status) VALUES ('SFT00001', 0, True)"_s);
+    const QString word = Captions()->UpdateCaption().toLower();
+    const QStringList commission{u"NCT00001 1000000 -160.00"_s, u"NCT00001 2000010 160.00"_s};
+    const QStringList reversal{u"NCT00001 1000000 160.00"_s, u"NCT00001 2000010 -160.00"_s};
+    const auto blankLines = [] {
+        return value(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Id = '' AND Client_Code = 'S1'"_s);
+    };
+    auto chart = open();
+    MenuArray& menu = chart->Menu(u"mnuButtonContext"_s);
+    MenuArray& update = chart->Menu(u"mnuButtonContextUpdate"_s);
+    MenuArray& unupdate = chart->Menu(u"mnuButtonContextUnupdate"_s);
+
+    rightClick(*chart, 1);
+    ASSERT_TRUE(menu.isVisible(MenuUpdate));
+    EXPECT_TRUE(update.isEnabled(2));
+    test::prompts().expectMsgBox(u"Supplier invoice "_s + word + u" completed successfully."_s);
+    update.choose(2);
+    EXPECT_EQ(UnnumberedPackage::journal, commission);
+    EXPECT_EQ(blankLines(), u"2"_s);
+
+    // The customer road after it: the supplier side is filed, the commission is in.
+    rightClick(*chart, 1);
+    ASSERT_TRUE(menu.isVisible(MenuUpdate));
+    EXPECT_TRUE(update.isEnabled(1));
+    EXPECT_FALSE(update.isEnabled(2));
+    ASSERT_TRUE(menu.isVisible(MenuUnupdate));
+    EXPECT_TRUE(unupdate.isEnabled(2));
+    test::prompts().expectMsgBox(Captions()->UpdateCaption() + u" invoice ?"_s).answer(ui::vbYes);
+    test::prompts().expectMsgBox(u"Customer invoice "_s + word + u" completed successfully."_s);
+    update.choose(1);
+    EXPECT_EQ(UnnumberedPackage::journal, commission);
+
+    rightClick(*chart, 1);
+    EXPECT_FALSE(menu.isVisible(MenuUpdate));
+    ASSERT_TRUE(unupdate.isEnabled(2));
+    test::prompts().expectMsgBox(u"Unupdate completed successfully."_s);
+    unupdate.choose(2);
+    EXPECT_EQ(UnnumberedPackage::journal, commission + reversal);
+    EXPECT_EQ(blankLines(), u"1"_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SupplierHistory WHERE Inv_Date = #9 March 2024#"_s), u"1"_s);
+
+    rightClick(*chart, 1);
+    ASSERT_TRUE(menu.isVisible(MenuUpdate));
+    EXPECT_TRUE(update.isEnabled(2));
+    EXPECT_FALSE(unupdate.isEnabled(2));
+    test::prompts().expectMsgBox(u"Supplier invoice "_s + word + u" completed successfully."_s);
+    update.choose(2);
+    EXPECT_EQ(UnnumberedPackage::journal, commission + reversal + commission);
+    EXPECT_EQ(blankLines(), u"2"_s);
 }
 
 TEST_F(ChartBarCommandsTest, UnupdateRefusedWhileTheSupplierIsPaid)

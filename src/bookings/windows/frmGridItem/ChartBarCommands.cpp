@@ -436,12 +436,16 @@ void frmGridItem::UpdateBookingInvoices(bool noQuestion)
     }
     ChartBookingBar& bar = m_bars.Bar(m_currentButton);
     bar.InvoiceNum = u->DocumentNumber();
-    if (TPInterfaceType() == 1 && BusinessType() == business::PropertyManagement && !bar.SubhireInvoiceNum.isEmpty()) {
+    if (TPInterfaceType() == 1 && BusinessType() == business::PropertyManagement && bar.SubhireNum != 0) {
+        // By the sub-hire's own mark: a document the package filed without a number leaves the
+        // bar no supplier invoice number, and its commission is due all the same.
         clsSubhire subhire;
         subhire.LoadFromId(bar.SubhireNum);
-        const QString commission = postingError(attempt([&] { u->TransferCommission(r, subhire); }), *u);
-        if (!commission.isEmpty())
-            showPostingError(u" the commission invoice :"_s, commission);
+        if (subhire.Invoiced()) {
+            const QString commission = postingError(attempt([&] { u->TransferCommission(r, subhire); }), *u);
+            if (!commission.isEmpty())
+                showPostingError(u" the commission invoice :"_s, commission);
+        }
     }
     ui::prompts().msgBox(u"Customer invoice "_s + updateWord().toLower() + u" completed successfully."_s,
                          ui::vbInformation, u"Quellbay"_s);
@@ -503,6 +507,7 @@ void frmGridItem::mnuButtonContextUpdate_Click(int index)
             return;
         }
         bar.SubhireInvoiceNum = u->DocumentNumber();
+        bar.SubhireInvoiced = subhire.Invoiced();
         if (package && property) {
             failed = postingError(attempt([&] { u->TransferCommission(booking, subhire); }), *u);
             if (!failed.isEmpty())
@@ -520,7 +525,9 @@ void frmGridItem::mnuButtonContextUpdate_Click(int index)
         return;
     }
     bar.SubhireInvoiceNum = u->DocumentNumber();
-    if (package && property && !subhire.InvoiceNum().isEmpty()) {
+    bar.SubhireInvoiced = subhire.Invoiced();
+    // Every document filed brings its commission, one filed without a number too.
+    if (package && property && subhire.Invoiced()) {
         failed = postingError(attempt([&] { u->TransferCommission(*m_currentReservation, subhire); }), *u);
         if (!failed.isEmpty())
             showPostingError(u" the commission invoice :"_s, failed);
@@ -559,6 +566,7 @@ void frmGridItem::mnuButtonContextUnupdate_Click(int index)
     }
     clsSubhire subhire;
     subhire.LoadFromId(r.SubhireNum());
+    bool taken = false;
     if (index == 0) {
         if (checker.IsReservationUnupdateable(r, reason) && checker.IsSubhireUnupdateable(subhire, reason)) {
             // Both sides or neither.
@@ -566,17 +574,43 @@ void frmGridItem::mnuButtonContextUnupdate_Click(int index)
             checker.UnUpdateReservation(r);
             checker.UnupdateSubhire(subhire);
             guard.commit();
-            ui::prompts().msgBox(u"Unupdate completed successfully."_s, ui::vbInformation);
+            taken = true;
         } else {
             refused();
         }
     } else if (checker.IsSubhireUnupdateable(subhire, reason)) {
         checker.UnupdateSubhire(subhire);
-        ui::prompts().msgBox(u"Unupdate completed successfully."_s, ui::vbInformation);
+        taken = true;
     } else {
         refused();
     }
+    if (taken) {
+        // The bar's booking is not saved, so no refresh reads the sub-hire again: the bar offers
+        // its supplier document to be updated anew from here.
+        ChartBookingBar& bar = m_bars.Bar(m_currentButton);
+        if (bar.SubhireNum == subhire.Number()) {
+            bar.SubhireInvoiceNum.clear();
+            bar.SubhireInvoiced = false;
+        }
+        reverseCommission(subhire);
+        ui::prompts().msgBox(u"Unupdate completed successfully."_s, ui::vbInformation);
+    }
     RefreshChangedBookings();
+}
+
+void frmGridItem::reverseCommission(clsSubhire& subhire)
+{
+    // The commission went with the document now taken back: the next update transfers it anew.
+    if (TPInterfaceType() != 1 || BusinessType() != business::PropertyManagement)
+        return;
+    const std::unique_ptr<clsInvUpdate> u = NewInvUpdate();
+    if (!u)
+        return;
+    const QString failed = postingError(attempt([&] { u->ReverseCommission(subhire); }), *u);
+    if (!failed.isEmpty())
+        ui::prompts().msgBox(u"The following error occurred while attempting to unupdate the commission invoice :\r\n"_s +
+                                 failed,
+                             ui::vbCritical);
 }
 
 } // namespace qb

@@ -159,6 +159,7 @@ void frmGridItem::ShowBookingMenu(std::int32_t b)
     in.SubhireNum = bar.SubhireNum;
     in.InvoiceNum = bar.InvoiceNum;
     in.SubhireInvoiceNum = bar.SubhireInvoiceNum;
+    in.SubhireInvoiced = bar.SubhireInvoiced;
     if (bar.SubhireNum != 0)
         in.SupplierPaid = CompanyRowExists(u"SELECT ID FROM SupplierPayments WHERE SubHireNum = "_s + SqlNumber(bar.SubhireNum));
     // The bar's own customer, not the panel's text.

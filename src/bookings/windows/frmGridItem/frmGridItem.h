@@ -352,6 +352,8 @@ private:
     std::vector<MenuCommand> priceUpdateCommands();
     std::vector<MenuCommand> processCommands();
     void hideUnbuiltEntries();
+    // After the sub-hire's document is un-updated: its commission journal taken back.
+    void reverseCommission(clsSubhire& subhire);
     void installKeyPreview();
     // The window sees a key before the control it reached, which gets it too.
     void previewKey(QObject* watched, QKeyEvent& event);
