@@ -184,7 +184,7 @@ std::optional<std::int32_t> PackagePostingLog::countUnnumbered() const
         // count the documents alike.
         if (EvolutionInterface() && !XeroInterface() && m_source == Source::ShiftDocument)
             return postinglookups::EvolutionDocumentsAlike(m_sourceId);
-        if (const auto held = unnumberedDocuments())
+        if (const auto held = countedDocuments())
             return static_cast<std::int32_t>(held->size());
     } catch (const Error&) {
         // Not counted: should the posting be cut short, a document without a number found then
@@ -323,21 +323,13 @@ std::optional<QString> PackagePostingLog::findDocument() const
                 return found.number.trimmed();
         return std::nullopt;
     }
+    // Under no order number of ours the package's number is no tell: what it carries is.
+    if (!EvolutionInterface() && document.amount && document.orderNumber.trimmed().isEmpty())
+        return findAlike(held);
     for (const auto& found : held) {
         const QString number = found.number.trimmed();
-        if (number.isEmpty())
-            continue;
         // A number our history holds belongs to an earlier document of the same order.
-        bool owned = false;
-        if (!document.historyTable.isEmpty()) {
-            const db::RecordsetPtr rs =
-                OpenCompanyRecordset(u"SELECT COUNT(*) FROM "_s + document.historyTable + u" WHERE "_s +
-                                         document.historyColumn + u" = "_s + SqlString(number),
-                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-            owned = !rs->eof() && rs->field(0).value().toInt32() > 0;
-            rs->close();
-        }
-        if (!owned)
+        if (!number.isEmpty() && !owned(number))
             return number;
     }
     // Only a document that says what it carries can be told from another without a number.
@@ -376,7 +368,71 @@ std::optional<QString> PackagePostingLog::findDocument() const
                 u"PackagePostingLog"_s);
 }
 
-std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> PackagePostingLog::unnumberedDocuments() const
+bool PackagePostingLog::owned(const QString& number) const
+{
+    const Document& document = *m_document;
+    if (document.historyTable.isEmpty())
+        return false;
+    QString sql = u"SELECT COUNT(*) FROM "_s + document.historyTable + u" WHERE "_s + document.historyColumn +
+                  u" = "_s + SqlString(number);
+    if (!document.ownersCondition.isEmpty())
+        sql += u" AND ("_s + document.ownersCondition + u")"_s;
+    const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof() && rs->field(0).value().toInt32() > 0;
+    rs->close();
+    return found;
+}
+
+std::vector<ledgerlink::AccountDocuments::HeldDocument>
+PackagePostingLog::alikeUnowned(const std::vector<ledgerlink::AccountDocuments::HeldDocument>& held) const
+{
+    const Document& document = *m_document;
+    std::vector<ledgerlink::AccountDocuments::HeldDocument> alike;
+    for (const auto& found : held) {
+        if (document.date.isValid() && found.date != document.date)
+            continue;
+        if (std::abs((found.amount - *document.amount).scaled()) >= AmountTolerance)
+            continue;
+        // One that another document of ours was marked with is that one's; one without a number
+        // cannot be owned.
+        const QString number = found.number.trimmed();
+        if (!number.isEmpty() && owned(number))
+            continue;
+        alike.push_back(found);
+    }
+    return alike;
+}
+
+std::optional<QString>
+PackagePostingLog::findAlike(const std::vector<ledgerlink::AccountDocuments::HeldDocument>& held) const
+{
+    const Document& document = *m_document;
+    const std::vector<ledgerlink::AccountDocuments::HeldDocument> alike = alikeUnowned(held);
+    const auto size = static_cast<std::int32_t>(alike.size());
+    m_unnumberedSeen = size;
+    if (m_unnumberedBefore ? size == *m_unnumberedBefore : size == 0)
+        return std::nullopt;
+    // One more than before the import is this one: the package lists it after those it held.
+    if (m_unnumberedBefore && size == *m_unnumberedBefore + 1)
+        return alike.back().number.trimmed();
+    // Never filed a second time blind: the record stays, and the user is told what to look for.
+    QString what = u" of amount "_s + document.amount->toFixed(2);
+    if (document.date.isValid())
+        what += u" dated "_s + DateToText(DateTime::fromDate(document.date), false);
+    const QString source = m_source == Source::ShiftDocument ? u"transaction"_s : SourceName(m_source).toLower();
+    throw Error(ledgerlink::IntegrationError,
+                u"The posting of "_s + source + u" "_s + QString::number(m_sourceId) +
+                    u" was cut short, and the accounting package now holds "_s + QString::number(size) +
+                    (size == 1 ? u" document"_s : u" documents"_s) + u" for account "_s +
+                    document.accountCode.trimmed() + what +
+                    u" under no order number that no other posting of ours was marked with: "_s +
+                    (size == 1 ? u"whether it is "_s : u"whether one of them is "_s) +
+                    u"this one cannot be told here. It is left unposted: check the package for that document "_s
+                    u"before it is posted again."_s,
+                u"PackagePostingLog"_s);
+}
+
+std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> PackagePostingLog::countedDocuments() const
 {
     if (!m_document || !m_document->offeredNumber.isEmpty() || !m_document->amount || XeroInterface() ||
         EvolutionInterface())
@@ -385,8 +441,11 @@ std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> PackagePo
     if (!documents)
         return std::nullopt;
     documents->SetDataPath(m_document->dataPath);
-    return withoutNumber(
-        documents->Documents(m_document->accountCode, m_document->orderNumber, m_document->documentType));
+    const std::vector<ledgerlink::AccountDocuments::HeldDocument> held =
+        documents->Documents(m_document->accountCode, m_document->orderNumber, m_document->documentType);
+    if (m_document->orderNumber.trimmed().isEmpty())
+        return alikeUnowned(held);
+    return withoutNumber(held);
 }
 
 namespace {

@@ -50,10 +50,13 @@ public:
         // keeps it cut to its field, and holds it once: only that number is this document.
         QString offeredNumber = {};
         // What it carries besides: a document the package files without a number is told from
-        // the others of the account and order by them. Without an amount, one filed without a
-        // number is not looked for.
+        // the others of the account and order by them, and one filed under no order number (an
+        // empty orderNumber), numbered or not, from the account's others of its type. Without an
+        // amount, neither is looked for.
         std::optional<Currency> amount = {};
         QDate date = {};
+        // Of the history's rows, those whose number is another document's (empty: every row).
+        QString ownersCondition = {};
     };
 
     // A journal line as the package's batch keeps it: found again by its account and reference in
@@ -154,9 +157,16 @@ private:
     // be asked. Raised when a document without a number is there that cannot be told to be this one.
     std::optional<QString> findInPackage() const;
     std::optional<QString> findDocument() const;
-    // The package's documents of the account and order without a number; nothing when the package
-    // cannot be asked, or the document is offered its number.
-    std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> unnumberedDocuments() const;
+    // The package's documents counted before the import: of the account and order those without
+    // a number, or of a document under no order number those alike that no other document of
+    // ours owns; nothing when the package cannot be asked, or the document is offered its number.
+    std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> countedDocuments() const;
+    std::vector<ledgerlink::AccountDocuments::HeldDocument>
+    alikeUnowned(const std::vector<ledgerlink::AccountDocuments::HeldDocument>& held) const;
+    // True when our history holds the number for another document.
+    bool owned(const QString& number) const;
+    // Of a document under no order number: the one more alike than before the import.
+    std::optional<QString> findAlike(const std::vector<ledgerlink::AccountDocuments::HeldDocument>& held) const;
     // How many: nothing when not counted.
     std::optional<std::int32_t> countUnnumbered() const;
     // The Evolution company's or the Xero store's answer; raised when it cannot be told.
@@ -168,7 +178,8 @@ private:
     std::optional<JournalLine> m_journal;
     bool m_foundInPackage = false;
     bool m_cutShort = false;
-    // Of the record: the package's documents without a number before the import, when counted.
+    // Of the record: the package's documents counted before the import (countedDocuments), when
+    // counted.
     std::optional<std::int32_t> m_unnumberedBefore;
     // How many the package holds now, as the last look for the document found.
     mutable std::optional<std::int32_t> m_unnumberedSeen;

@@ -582,7 +582,7 @@ public:
     virtual ~AccountDocuments() = default;
     virtual std::int16_t SetDataPath(const QString& pstrDataPath) = 0;
     // The account's documents of the type (the interface-mode hundred not counted) that carry the
-    // order number, in the file's order.
+    // order number, in the file's order; with an empty order number, those filed without one.
     virtual std::vector<HeldDocument> Documents(const QString& accountCode, const QString& orderNumber,
                                             std::int16_t documentType) = 0;
     // Their numbers alone.

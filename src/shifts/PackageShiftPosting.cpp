@@ -13,6 +13,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/ErrorLog.h"
 #include "core/modGeneral/FinancialPeriods.h"
+#include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
@@ -21,6 +22,7 @@
 #include "shifts/ShiftPosters.h"
 #include "shifts/ShiftQueries.h"
 #include "shifts/ShiftSupport.h"
+#include "shifts/SupplierDocumentPosters.h"
 #include "transactions/clsTransaction.h"
 #include "transactions/modPOS.h"
 
@@ -745,8 +747,8 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::JournalLineOf
     // A deposit's line goes under the deposit entry types, on the deposit's accounts.
     if (pastelPartner() && (t.TransactionType() == 3 || t.TransactionType() == 5 || t.TransactionType() == 6))
         return depositLineOf(t);
-    // Filed as a document, not a journal.
-    if (t.TransactionType() == 14)
+    // Filed as documents, not journals.
+    if (t.TransactionType() == 14 || t.TransactionType() == 27)
         return std::nullopt;
     // A cash sale outside the cash book has no line of its own: the shift's cash-sales document
     // takes it.
@@ -874,6 +876,8 @@ std::optional<PackagePostingLog::Document> PackageShiftPosting::DocumentOf(const
 {
     if (t.TransactionType() == 14 && pastelPartner())
         return contractInvoiceOf(t);
+    if (t.TransactionType() == 27 && pastelPartner())
+        return debitNoteOf(t);
     // The supplier invoices carry the work order, or the document's own id, as their order number.
     const bool supplierInvoice = (t.TransactionType() == 7 && t.CustCode().isEmpty()) ||
                                  (t.TransactionType() == 21 && !t.SuppCode().isEmpty());
@@ -901,6 +905,22 @@ std::optional<PackagePostingLog::Document> PackageShiftPosting::contractInvoiceO
     PackagePostingLog::Document d{PastelPath(), postersupport::PackageCustomerCode(t.Id()), order,
                                   m_state.Settings.CustomerDocumentMode, QString(), QString()};
     d.offeredNumber = t.InvoiceNum().trimmed();
+    return d;
+}
+
+std::optional<PackagePostingLog::Document> PackageShiftPosting::debitNoteOf(const clsTransaction& t) const
+{
+    // Nothing is filed for a debit note without lines.
+    const std::optional<Currency> total = supplierdocuments::DebitNoteFiledTotal(t.Id());
+    if (!total || t.SuppCode().trimmed().isEmpty())
+        return std::nullopt;
+    // Numbered by the package under no order number: told by the supplier's day and what it comes
+    // to, the numbers our other debit notes were marked with counted off.
+    PackagePostingLog::Document d{PastelPath(), t.SuppCode(), QString(), supplierdocuments::SupplierDebitNoteType,
+                                  u"TransactionHeader"_s, u"InvoiceNum"_s};
+    d.amount = *total;
+    d.date = t.PaymentDate().date();
+    d.ownersCondition = u"TransactionType = 27 AND SupervisorCashupStatus = True AND ID <> "_s + SqlNumber(t.Id());
     return d;
 }
 
@@ -1061,8 +1081,8 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
                 deposit.SaveRow();
                 guard.commit();
             } else {
-                // A debit note keeps the number Evolution gave it, as its posting keeps it.
-                if (t.TransactionType() == 27 && evolution() && *taken != u"journal"_s)
+                // A debit note keeps the number the package gave it, as its posting keeps it.
+                if (t.TransactionType() == 27 && *taken != u"journal"_s)
                     t.setInvoiceNum(*taken);
                 MarkTransactionCashedUp(t);
                 if (ResetsShiftFlags(t.TransactionType()))

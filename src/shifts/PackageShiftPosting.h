@@ -89,6 +89,7 @@ private:
     std::optional<PackagePostingLog::JournalLine> depositLineOf(const clsTransaction& t) const;
     std::optional<PackagePostingLog::Document> DocumentOf(const clsTransaction& t) const;
     std::optional<PackagePostingLog::Document> contractInvoiceOf(const clsTransaction& t) const;
+    std::optional<PackagePostingLog::Document> debitNoteOf(const clsTransaction& t) const;
     // What the package keeps of a line: documents of one key share their lines in the package.
     static QString LineKey(const PackagePostingLog::JournalLine& line);
     // The journal lines of the shift's settled documents, counted by key: a document found in the

@@ -3,10 +3,13 @@
 #include "accounting/PastelDocumentHeader.h"
 #include "accounting/clsSupplierPastel.h"
 #include "core/AccountingWorkstation.h"
+#include "core/RecordFields.h"
 #include "core/clsParameters.h"
 #include "core/clsRate.h"
 #include "core/clsUser.h"
+#include "core/modDataAccess.h"
 #include "core/modDatabase.h"
+#include "platform/db/Recordset.h"
 #include "shifts/PosterSupport.h"
 #include "shifts/ShiftPostingState.h"
 #include "transactions/clsTransaction.h"
@@ -23,7 +26,6 @@ using namespace postersupport;
 
 namespace {
 
-constexpr std::int16_t SupplierDebitNoteType = 109;
 constexpr std::int32_t InternalMaintenance = 21;
 
 bool removeRemarks() { return Parameters() && Parameters()->RemoveRemarks(); }
@@ -97,6 +99,20 @@ void PostSupplierDebitNote(ShiftPostingState& state, clsTransaction& transaction
     const QString number = h.ImportDocument(SupplierDebitNoteType, user, QString());
     if (HandBack(state, h, number, u"Supplier Debit Note"_s, transaction.InHouseAmount()))
         transaction.setInvoiceNum(number);
+}
+
+std::optional<Currency> DebitNoteFiledTotal(std::int32_t transactionId)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT Qty, InclAmount FROM TransactionLines WHERE TransID = ?"_s,
+                             {Variant(transactionId)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::optional<Currency> total;
+    for (; !rs->eof(); rs->moveNext()) {
+        const Currency qty = fields::readMoney(rs->field(0).value());
+        total = total.value_or(Currency()) + UnitPrice(fields::readMoney(rs->field(1).value()), qty) * qty;
+    }
+    rs->close();
+    return total;
 }
 
 void PostSupplierInvoice(ShiftPostingState& state, clsTransaction& transaction)

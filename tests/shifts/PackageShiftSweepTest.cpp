@@ -3,7 +3,9 @@
 // before each of its writes to the documents, the shifts, the posting records and the package in
 // turn, and at seeded random moments inside the database's work, then posted again: the company
 // folder (its batches, documents and open items), the documents, the shift and the posting records
-// come out as one uninterrupted posting leaves them. The shift's customers keep open items.
+// come out as one uninterrupted posting leaves them. The shift's customers keep open items. A
+// shift of supplier debit notes, which the package numbers under no order number of ours, is swept
+// the same way.
 
 #include "PastelOpenItems.h"
 #include "PastelWorkstation.h"
@@ -26,6 +28,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -33,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -222,7 +226,7 @@ protected:
                           {Variant(id), Variant(quantity)});
     }
 
-    void seed()
+    virtual void seed()
     {
         ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, PastelCode, PhysicalQty, AllowTax) VALUES "
                           u"('D1', 'Hammer drill', 'DRILL', 1, True)"_s);
@@ -359,6 +363,30 @@ protected:
         return lines;
     }
 
+    // What one uninterrupted posting leaves, checked to be left alone by a second one, and how many
+    // writes and steps it came to.
+    QStringList postedWhole(int& writes, int& steps)
+    {
+        prepareRounds(0, 1);
+        const std::vector<QStringList> output = wave(0, 1, {}, {});
+        for (const QString& line : output[0])
+            if (line.startsWith(u"COUNTED "_s)) {
+                writes = line.split(u' ')[1].toInt();
+                steps = line.split(u' ')[2].toInt();
+            }
+        const QStringList expected = leftBy(0);
+        wave(0, 1, {}, {});
+        EXPECT_EQ(leftBy(0), expected);
+        return expected;
+    }
+    static std::vector<int> everyWriteOf(int writes)
+    {
+        std::vector<int> every(static_cast<std::size_t>(writes));
+        for (int i = 0; i < writes; ++i)
+            every[static_cast<std::size_t>(i)] = i + 1;
+        return every;
+    }
+
     // Each round ended at its point, posted again, and compared with the uninterrupted posting.
     void sweep(const QStringList& expected, const std::vector<int>& writes, const std::vector<int>& steps,
                int firstRound)
@@ -393,18 +421,10 @@ protected:
 TEST_F(PackageShiftSweepTest, EveryEndOfThePostingLeavesTheCompanyAsOneUninterruptedPosting)
 {
     // One uninterrupted posting, and a second one that changes nothing.
-    prepareRounds(0, 1);
-    const std::vector<QStringList> output = wave(0, 1, {}, {});
     int writes = 0;
     int steps = 0;
-    for (const QString& line : output[0])
-        if (line.startsWith(u"COUNTED "_s)) {
-            writes = line.split(u' ')[1].toInt();
-            steps = line.split(u' ')[2].toInt();
-        }
-    const QStringList expected = leftBy(0);
-    wave(0, 1, {}, {});
-    ASSERT_EQ(leftBy(0), expected);
+    const QStringList expected = postedWhole(writes, steps);
+    ASSERT_FALSE(HasFailure());
 
     // Every document once, each in its own place, the closing journals with what the documents
     // left, the shift cashed up and no record left behind.
@@ -450,10 +470,7 @@ TEST_F(PackageShiftSweepTest, EveryEndOfThePostingLeavesTheCompanyAsOneUninterru
     ASSERT_GT(steps, writes);
 
     // Ended just before each write, to the database or to the package, in turn.
-    std::vector<int> everyWrite(static_cast<std::size_t>(writes));
-    for (int i = 0; i < writes; ++i)
-        everyWrite[static_cast<std::size_t>(i)] = i + 1;
-    sweep(expected, everyWrite, {}, 1);
+    sweep(expected, everyWriteOf(writes), {}, 1);
 
     // Ended at random moments of the database's work.
     std::mt19937 random(218);
@@ -462,6 +479,95 @@ TEST_F(PackageShiftSweepTest, EveryEndOfThePostingLeavesTheCompanyAsOneUninterru
     for (int& moment : moments)
         moment = anywhere(random);
     sweep(expected, {}, moments, 1);
+}
+
+// Two debit notes of supplier S001 alike, of one day and amount, and one more of the supplier
+// that comes to a little less than its lines' total at the unit price the package keeps; the
+// package holds a debit note alike filed by hand before. The package numbers each under no order
+// number of ours, so a debit note whose posting was cut short after the package took it is found
+// by what it carries: one more alike than before, those our other debit notes were marked with
+// counted off.
+class DebitNoteSweepTest : public PackageShiftSweepTest {
+protected:
+    void seed() override
+    {
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, PastelCode, PhysicalQty, AllowTax) VALUES "
+                          u"('DRILL', 'Hammer drill', 'DRILL', 1, True)"_s);
+        shift(Shift, 7, false);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET ShiftEnd = #15 April 2024 18:00:00# WHERE ShiftNumber = "_s +
+                          SqlString(Shift));
+        company.setNextNumber(1, 8, "SD000001");
+        auto byHand = company.importer();
+        byHand->setpCustomerCode(u"S001"_s);
+        byHand->setpDate(ledgerlink::test::DateBytes(2024, 4, 15));
+        byHand->setpLinesSearchType(4);
+        byHand->setpLinesProductCode(u"DRILL"_s);
+        byHand->setpLinesDescription(u"Hammer drill"_s);
+        byHand->setpLinesQty(1);
+        byHand->setpLinesInclusivePrice(30);
+        byHand->setpLinesTaxType(1);
+        byHand->AddLine();
+        ASSERT_EQ(byHand->ImportDocument(109, 1, QString()), u"Import Completed Successfully"_s);
+        for (const auto& [number, quantity, amount] :
+             {std::tuple{"DN000001", 1, "30"}, {"DN000002", 1, "30"}, {"DN000003", 3, "10"}}) {
+            const std::int32_t id = document(Shift, 27, 8, amount, "0",
+                                             u", InHouseAmount, SuppCode, DocumentNum, InvoiceNum, PaymentDate"_s,
+                                             u", %1, 'S001', '%2', '%2', #15 April 2024 10:00:00#"_s.arg(
+                                                 QLatin1String(amount), QLatin1String(number)));
+            ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxCode) VALUES "
+                              u"(?, 'DRILL', ?, "_s + QLatin1String(amount) + u", 1)"_s,
+                              {Variant(id), Variant(quantity)});
+        }
+    }
+};
+
+TEST_F(DebitNoteSweepTest, EveryEndOfThePostingLeavesEachDebitNoteInThePackageOnce)
+{
+    int writes = 0;
+    int steps = 0;
+    const QStringList expected = postedWhole(writes, steps);
+    ASSERT_FALSE(HasFailure());
+
+    // The one filed by hand and each of ours once (without tax), ours marked with the package's
+    // numbers in the order the package gave them.
+    EXPECT_EQ(expected.filter(QRegularExpression(u"^document SD"_s)),
+              (QStringList{u"document SD000001|S001||26.3158"_s, u"document SD000002|S001||26.3158"_s,
+                           u"document SD000003|S001||26.3158"_s, u"document SD000004|S001||8.7718"_s}));
+    EXPECT_EQ(expected.filter(u"|True|SD00000"_s), (QStringList{u"mark 1|True|SD000002"_s, u"mark 2|True|SD000003"_s,
+                                                                 u"mark 3|True|SD000004"_s}));
+    for (const QString& line : expected)
+        EXPECT_FALSE(line.startsWith(u"record "_s)) << line.toStdString();
+    EXPECT_EQ(expected.count(u"errors 0"_s), 1);
+    // Each debit note's record, filing, mark and record gone at least.
+    ASSERT_GT(writes, 12);
+
+    // Ended just before each write, to the database or to the package, in turn.
+    sweep(expected, everyWriteOf(writes), {}, 1);
+}
+
+// Cut short under an older build, which counted nothing before the filing, while the package
+// holds debit notes alike that none of ours was marked with: which is this one cannot be told, so
+// it waits, the message naming what to look for, and nothing is filed.
+TEST_F(DebitNoteSweepTest, ADebitNoteThatCannotBeToldWaitsNamingWhatToLookFor)
+{
+    const auto importShift = [] {
+        PackageShiftPosting posting(CashUpInterface::Pastel, std::make_shared<PackageShiftPosters>());
+        posting.SetShiftListValues(Currency(), QString());
+        return posting.ImportShift(Shift, u"Ann"_s).DocumentImportResult;
+    };
+    ASSERT_EQ(importShift(), u"0"_s);
+    ASSERT_EQ(company.headers().size(), 4u);
+    ExecuteCompanySql(u"UPDATE TransactionHeader SET SupervisorCashupStatus = False, InvoiceNum = 'DN000002' "
+                      u"WHERE ID = 2"_s);
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('ShiftDocument', 2, 1)"_s);
+
+    const QString refused = importShift();
+    for (const char* named : {"transaction 2", "2 documents for account S001 of amount 30.00", "no order number",
+                              "cannot be told"})
+        EXPECT_TRUE(refused.contains(QLatin1String(named), Qt::CaseInsensitive)) << refused.toStdString();
+    EXPECT_EQ(company.headers().size(), 4u);
+    EXPECT_EQ(text(u"SELECT SupervisorCashupStatus FROM TransactionHeader WHERE ID = 2"_s), u"False"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings WHERE SourceId = 2"_s), 1);
 }
 
 } // namespace

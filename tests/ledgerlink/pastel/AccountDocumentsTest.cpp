@@ -40,9 +40,10 @@ TEST(AccountDocuments, AnAccountsDocumentsOfAnOrderSupplierDocumentsIncluded)
     const QString supplierInvoice = importDocument(c, u"S001"_s, u"SUP-9"_s, 8);
     const QString otherOrder = importDocument(c, u"S001"_s, u"SUP-10"_s, 8);
     const QString debitNote = importDocument(c, u"S001"_s, u"SUP-9"_s, 109);
+    const QString withoutOrder = importDocument(c, u"S001"_s, QString(), 8);
     const QString creditNote = importDocument(c, u"C001"_s, u"1042"_s, 104);
     const QString invoice = importDocument(c, u"C001"_s, u"1042"_s, 3);
-    ASSERT_EQ(c.headers().size(), 5u);
+    ASSERT_EQ(c.headers().size(), 6u);
 
     lib::AccountDocuments documents;
     documents.SetDataPath(c.folder);
@@ -58,6 +59,10 @@ TEST(AccountDocuments, AnAccountsDocumentsOfAnOrderSupplierDocumentsIncluded)
         {"S001", "sup-10", 8, {otherOrder}},
         {"S001", "SUP-9", 109, {debitNote}},
         {"S001", "SUP-9", 6, {}},
+        // Asked without an order number: the documents filed without one.
+        {"S001", "", 8, {withoutOrder}},
+        {"S001", "", 109, {}},
+        {"C001", "", 3, {}},
         {"C001", "1042", 4, {creditNote}},
         {"C001", "1042", 3, {invoice}},
         {"C001", "104", 3, {}},

@@ -68,9 +68,12 @@ std::vector<AccountDocuments::HeldDocument> AccountDocuments::Documents(const QS
         // Stored padded, and cut at the field's width (15 or 25 characters).
         const QString stored = header.OrderNumber().trimmed();
         const QString wanted = orderNumber.trimmed();
-        const bool sameOrder = stored.compare(wanted, Qt::CaseInsensitive) == 0 ||
-                               (stored.size() >= 15 && wanted.startsWith(stored, Qt::CaseInsensitive));
-        if (reduced(header.DocumentType()) == reduced(documentType) && !stored.isEmpty() && sameOrder)
+        const bool sameOrder = wanted.isEmpty()
+                                   ? stored.isEmpty()
+                                   : !stored.isEmpty() && (stored.compare(wanted, Qt::CaseInsensitive) == 0 ||
+                                                           (stored.size() >= 15 &&
+                                                            wanted.startsWith(stored, Qt::CaseInsensitive)));
+        if (reduced(header.DocumentType()) == reduced(documentType) && sameOrder)
             numbers.push_back({header.DocumentNumber().trimmed(), header.HeaderDate(),
                                Currency::fromDouble(header.Total() + header.TotalTax())});
     }
