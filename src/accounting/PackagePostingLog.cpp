@@ -21,6 +21,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -93,8 +94,28 @@ QString PackagePostingLog::SourceName(Source source)
         return u"ShiftCashSaleReceipt"_s;
     case Source::CommissionJournal:
         return u"CommJournal"_s;
+    case Source::CommissionControlLine:
+        return u"CommControl"_s;
+    case Source::CommissionIncomeLine:
+        return u"CommIncome"_s;
+    case Source::CommissionControlReversal:
+        return u"CommControlBack"_s;
+    case Source::CommissionIncomeReversal:
+        return u"CommIncomeBack"_s;
     }
     return QString();
+}
+
+bool PackagePostingLog::Recorded(Source source, std::int32_t sourceId)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT COUNT(*) FROM PackagePostings"_s +
+                                 u" WHERE SourceKind = "_s + SqlString(SourceName(source)) + u" AND SourceId = "_s +
+                                 SqlNumber(sourceId),
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof() && rs->field(0).value().toInt32() > 0;
+    rs->close();
+    return found;
 }
 
 namespace {
@@ -118,6 +139,16 @@ QString whereOf(PackagePostingLog::Source source, std::int32_t id)
 }
 
 thread_local PackagePostingLog::OpenItemScope* currentScope = nullptr;
+
+bool countedLine(PackagePostingLog::Source source)
+{
+    using Source = PackagePostingLog::Source;
+    return source == Source::CommissionControlLine || source == Source::CommissionIncomeLine ||
+           source == Source::CommissionControlReversal || source == Source::CommissionIncomeReversal;
+}
+
+// The lines of the batches that hold the journal, as many as there are.
+std::int32_t countJournalLines(const PackagePostingLog::JournalLine& journal);
 
 } // namespace
 
@@ -180,6 +211,8 @@ std::optional<QString> PackagePostingLog::Begin()
 std::optional<std::int32_t> PackagePostingLog::countUnnumbered() const
 {
     try {
+        if (m_journal && countedLine(m_source))
+            return countJournalLines(*m_journal);
         // Of a shift document Evolution files with nothing of ours to find it by, the look-ups
         // count the documents alike.
         if (EvolutionInterface() && !XeroInterface() && m_source == Source::ShiftDocument)
@@ -247,6 +280,8 @@ std::vector<QString> evolutionDocuments(const PackagePostingLog::Document& d)
 std::optional<QString> PackagePostingLog::findInPackage() const
 {
     const auto some = [](const QString& found) { return found.isEmpty() ? std::nullopt : std::optional(found); };
+    if (m_journal && countedLine(m_source))
+        return findCountedLine();
     if (XeroInterface() || EvolutionInterface()) {
         if (QString found = findInLinkedLedger(); !found.isEmpty())
             return found;
@@ -459,9 +494,10 @@ bool sameKept(const QString& kept, const QString& ours, qsizetype width)
     return kept.trimmed().compare(ours.left(width).trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
-
-QString PackagePostingLog::FindJournalLine(const JournalLine& journal)
+// Each batch line that holds the journal, in the package's order, batch by batch, until `take`
+// answers true: given the entry type, the line and its place in its batch.
+void visitJournalLines(const PackagePostingLog::JournalLine& journal,
+                       const std::function<bool(std::int16_t, const ledgerlink::Journal&, std::int32_t)>& take)
 {
     const QString account = journal.accountCode.trimmed();
     const auto matches = [&](const ledgerlink::Journal& line) {
@@ -475,8 +511,6 @@ QString PackagePostingLog::FindJournalLine(const JournalLine& journal)
                 sameKept(line.pDescription, journal.description.trimmed(), DescriptionWidth)) &&
                (!journal.amount || line.pAmount == *journal.amount);
     };
-    // The lines of other documents come first in whichever batch they are.
-    std::int32_t othersLeft = journal.ownedByOthers;
     // Each batch once, though two of the entry types are one.
     std::vector<std::int16_t> entryTypes;
     for (const std::int16_t entryType : journal.entryTypes)
@@ -494,27 +528,79 @@ QString PackagePostingLog::FindJournalLine(const JournalLine& journal)
                         u"The package's journal batch "_s + path + u" could not be read (status "_s +
                             QString::number(file->LastStatus()) + u")."_s,
                         u"PackagePostingLog"_s);
-        QString found;
+        bool taken = false;
         std::int32_t position = 0;
-        for (file->GetFirst(0); found.isEmpty() && !file->Eof(); file->GetNext()) {
+        for (file->GetFirst(0); !taken && !file->Eof(); file->GetNext()) {
             ++position;
             const std::unique_ptr<ledgerlink::Journal> line = ledgerlink::NewJournal();
             line->LoadFromByteArray(file->Record());
-            if (!matches(*line))
-                continue;
-            if (othersLeft > 0) {
-                --othersLeft;
-                continue;
-            }
-            // The batch id where the package gave one, else the line's place in the batch.
-            found = QString::number(entryType) + u":"_s +
-                    (line->pBatchId != 0 ? QString::number(line->pBatchId) : u"#"_s + QString::number(position));
+            taken = matches(*line) && take(entryType, *line, position);
         }
         file->CloseConnection();
-        if (!found.isEmpty())
-            return found;
+        if (taken)
+            return;
     }
-    return QString();
+}
+
+std::int32_t countJournalLines(const PackagePostingLog::JournalLine& journal)
+{
+    std::int32_t held = 0;
+    visitJournalLines(journal, [&](std::int16_t, const ledgerlink::Journal&, std::int32_t) {
+        ++held;
+        return false;
+    });
+    return held;
+}
+
+} // namespace
+
+QString PackagePostingLog::FindJournalLine(const JournalLine& journal)
+{
+    // The lines of other documents come first in whichever batch they are.
+    std::int32_t othersLeft = journal.ownedByOthers;
+    QString found;
+    visitJournalLines(journal, [&](std::int16_t entryType, const ledgerlink::Journal& line, std::int32_t position) {
+        if (othersLeft > 0) {
+            --othersLeft;
+            return false;
+        }
+        // The batch id where the package gave one, else the line's place in the batch.
+        found = QString::number(entryType) + u":"_s +
+                (line.pBatchId != 0 ? QString::number(line.pBatchId) : u"#"_s + QString::number(position));
+        return true;
+    });
+    return found;
+}
+
+std::optional<QString> PackagePostingLog::findCountedLine() const
+{
+    const JournalLine& journal = *m_journal;
+    const std::int32_t held = countJournalLines(journal);
+    m_unnumberedSeen = held;
+    if (m_unnumberedBefore ? held == *m_unnumberedBefore : held == 0)
+        return std::nullopt;
+    if (m_unnumberedBefore && held == *m_unnumberedBefore + 1) {
+        JournalLine ours = journal;
+        ours.ownedByOthers = *m_unnumberedBefore;
+        return FindJournalLine(ours);
+    }
+    // Never filed a second time blind: the record stays, and the user is told what to look for.
+    QStringList entryTypes;
+    for (const std::int16_t entryType : journal.entryTypes)
+        entryTypes << QString::number(entryType);
+    throw Error(ledgerlink::IntegrationError,
+                u"The posting of the journal line of account "_s + journal.accountCode.trimmed() +
+                    u" with reference "_s + journal.reference.trimmed() + u" and amount "_s +
+                    (journal.amount ? journal.amount->toFixed(2) : u"any"_s) +
+                    u" was cut short, and the accounting package's batch of entry type "_s +
+                    entryTypes.join(u", "_s) + u" now holds "_s + QString::number(held) +
+                    (held == 1 ? u" line"_s : u" lines"_s) + u" alike"_s +
+                    (m_unnumberedBefore ? u" where it held "_s + QString::number(*m_unnumberedBefore) +
+                                              u" before"_s
+                                        : QString()) +
+                    u": whether it holds this one cannot be told here. It is left unposted: check the batch "_s
+                    u"for that line before it is posted again."_s,
+                u"PackagePostingLog"_s);
 }
 
 PackagePostingLog::OpenItemScope::OpenItemScope(Source source, std::int32_t sourceId)

@@ -36,6 +36,15 @@ public:
         ShiftCashSaleReceipt,
         // A sub-hire's commission journal: claimed only, one transfer or reversal at a time.
         CommissionJournal,
+        // Its control and income lines on their way into the package, by the sub-hire, and the
+        // lines of its reversal. They go into the Pastel Partner company whatever package the
+        // workstation is linked to, and no record of ours tells them from their like: the lines
+        // alike that the batch held before the import are counted with the record, and one more
+        // is this one.
+        CommissionControlLine,
+        CommissionIncomeLine,
+        CommissionControlReversal,
+        CommissionIncomeReversal,
     };
 
     // The document as the package files it, and where our history keeps its number.
@@ -103,6 +112,8 @@ public:
     bool CutShort() const { return m_cutShort; }
 
     static QString SourceName(Source source);
+    // True while a posting of the source is recorded and not finished.
+    static bool Recorded(Source source, std::int32_t sourceId);
 
     // The id a shift's closing journals are recorded under (shift numbers are codes).
     static std::int32_t ShiftKey(const QString& shiftNumber);
@@ -171,6 +182,9 @@ private:
     std::optional<std::int32_t> countUnnumbered() const;
     // The Evolution company's or the Xero store's answer; raised when it cannot be told.
     QString findInLinkedLedger() const;
+    // Of a line counted with its record: one more alike in the batch than before the import is
+    // this one; raised when it cannot be told.
+    std::optional<QString> findCountedLine() const;
 
     Source m_source;
     std::int32_t m_sourceId;

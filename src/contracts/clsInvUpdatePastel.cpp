@@ -348,17 +348,6 @@ void clsInvUpdatePastel::UpdateSubhire(clsSubhire& s)
                              ui::vbExclamation);
 }
 
-void clsInvUpdatePastel::TransferCommission(clsReservation& r, clsSubhire& s)
-{
-    m_errorDescription.clear();
-    if (XeroInterface())
-        return;
-    // A commission already transferred with its invoice had its journal with it.
-    if (Parameters() && Parameters()->UseSeparateBusinessCompany() && !PostCommissionDocument(r, s))
-        return;
-    PostCommissionJournal(r, s);
-}
-
 namespace {
 
 DateTime commissionDate(const clsReservation& r)
@@ -504,9 +493,9 @@ bool clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
 
 namespace {
 
-// A commission journal line as the package took it. The lines of a sub-hire's document are kept
-// until its un-update takes them back, so that the commission goes in once whichever road
-// transfers it, and the reversal gives back what went in, not what the let would earn now.
+// A commission journal line as it was offered to the package. The lines of a sub-hire's document
+// are kept until its un-update takes them back, so that the commission goes in once whichever
+// road transfers it, and the reversal gives back what went in, not what the let would earn now.
 struct CommissionLine {
     std::int32_t line = 0;   // 1 the control account's, 2 the income account's
     QString dataPath;
@@ -518,6 +507,8 @@ struct CommissionLine {
     Currency amount;
 };
 
+// A kept line is written with the record of its import, before the package is handed it: while
+// that record stands, whether the package holds the line is not known yet.
 std::vector<CommissionLine> keptCommissionLines(std::int32_t subhire)
 {
     std::vector<CommissionLine> kept;
@@ -553,6 +544,70 @@ void keepCommissionLine(std::int32_t subhire, std::int32_t booking, const Commis
                       SqlDateTime(clock::now()) + u")"_s);
 }
 
+void forgetCommissionLine(std::int32_t subhire, std::int32_t line)
+{
+    ExecuteCompanySql(u"DELETE FROM CommissionJournalLines WHERE SubhireNum = "_s + SqlNumber(subhire) +
+                      u" AND Line = "_s + SqlNumber(line));
+}
+
+// The record of a line's import, by the transfer or by the reversal.
+PackagePostingLog::Source lineSource(std::int32_t line, bool reversal)
+{
+    using Source = PackagePostingLog::Source;
+    if (reversal)
+        return line == 1 ? Source::CommissionControlReversal : Source::CommissionIncomeReversal;
+    return line == 1 ? Source::CommissionControlLine : Source::CommissionIncomeLine;
+}
+
+PackagePostingLog lineLog(std::int32_t subhire, const CommissionLine& l, bool reversal)
+{
+    PackagePostingLog::JournalLine batch;
+    batch.dataPath = l.dataPath;
+    batch.entryTypes = {l.entryType};
+    batch.accountCode = l.account;
+    batch.reference = l.reference;
+    batch.description = l.description;
+    batch.amount = l.amount;
+    return PackagePostingLog(lineSource(l.line, reversal), subhire, std::move(batch));
+}
+
+CommissionLine reversed(CommissionLine l)
+{
+    l.amount = -l.amount;
+    return l;
+}
+
+// True when an import of one of the sub-hire's lines, or of their reversal, was cut short.
+bool linesCutShort(std::int32_t subhire)
+{
+    for (const std::int32_t line : {1, 2})
+        for (const bool reversal : {false, true})
+            if (PackagePostingLog::Recorded(lineSource(line, reversal), subhire))
+                return true;
+    return false;
+}
+
+// The imports that were cut short, by either road, are settled by what the package's batch holds:
+// a transferred line found there stays kept and one not found goes; a reversal found there takes
+// its line back and one not found leaves it kept. The road then files only what is missing.
+// Raised when the batch cannot tell; the records stay for the next run.
+void settleCutShortLines(std::int32_t subhire)
+{
+    for (const CommissionLine& kept : keptCommissionLines(subhire))
+        for (const bool reversal : {false, true}) {
+            if (!PackagePostingLog::Recorded(lineSource(kept.line, reversal), subhire))
+                continue;
+            PackagePostingLog log = lineLog(subhire, reversal ? reversed(kept) : kept, reversal);
+            const bool held = log.Begin().has_value();
+            db::TransactionGuard guard(CompanyConnection());
+            const bool goes = reversal ? held : !held;
+            if (goes)
+                forgetCommissionLine(subhire, kept.line);
+            log.Finish();
+            guard.commit();
+        }
+}
+
 // The package's answer to one line: empty when it took it.
 QString importCommissionLine(ledgerlink::Journal& journal, const CommissionLine& l)
 {
@@ -576,7 +631,30 @@ bool holdsLine(const std::vector<CommissionLine>& lines, std::int32_t line)
     return std::any_of(lines.begin(), lines.end(), [line](const CommissionLine& l) { return l.line == line; });
 }
 
+// Released already with the road's last record, nothing is written.
+void releaseClaim(SourceClaim& claim)
+{
+    db::TransactionGuard guard(CompanyConnection());
+    claim.releaseWithin();
+    guard.commit();
+    claim.released();
+}
+
 } // namespace
+
+void clsInvUpdatePastel::TransferCommission(clsReservation& r, clsSubhire& s)
+{
+    m_errorDescription.clear();
+    if (XeroInterface())
+        return;
+    // A commission already transferred with its invoice had its journal with it, but for a
+    // journal cut short or refused a line: what it lacks goes in. One of an older build, whose
+    // lines were not kept, is left whole.
+    if (Parameters() && Parameters()->UseSeparateBusinessCompany() && !PostCommissionDocument(r, s) &&
+        keptCommissionLines(s.Number()).empty() && !linesCutShort(s.Number()))
+        return;
+    PostCommissionJournal(r, s);
+}
 
 void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s)
 {
@@ -601,13 +679,12 @@ void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s)
     income.amount = total;
 
     SourceClaim claim(PackagePostingLog::Source::CommissionJournal, s.Number());
-    std::vector<CommissionLine> kept;
     {
         // What went in already is read in the write that claims the transfer: the supplier and the
         // customer road, here or at another workstation, never give the package a second journal.
         db::TransactionGuard guard(CompanyConnection());
-        kept = keptCommissionLines(s.Number());
-        if (holdsLine(kept, 1) && holdsLine(kept, 2))
+        const std::vector<CommissionLine> kept = keptCommissionLines(s.Number());
+        if (holdsLine(kept, 1) && holdsLine(kept, 2) && !linesCutShort(s.Number()))
             return;
         if (!claim.take()) {
             if (m_errorDescription.isEmpty())
@@ -617,6 +694,8 @@ void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s)
         }
         guard.commit();
     }
+    settleCutShortLines(s.Number());
+    const std::vector<CommissionLine> kept = keptCommissionLines(s.Number());
     // A line that went in alone, its other refused, is balanced by what it carries.
     for (const CommissionLine& half : kept) {
         CommissionLine& other = half.line == 1 ? income : control;
@@ -626,26 +705,41 @@ void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s)
         other.account = account;
         other.amount = -half.amount;
     }
+    std::vector<CommissionLine> missing;
+    for (const CommissionLine& l : {control, income})
+        if (!holdsLine(kept, l.line))
+            missing.push_back(l);
     std::unique_ptr<ledgerlink::Journal> journal = ledgerlink::NewJournal();
     QString refused;
-    std::vector<CommissionLine> taken;
-    for (const CommissionLine* l : {&control, &income}) {
-        if (holdsLine(kept, l->line))
-            continue;
-        const QString answer = importCommissionLine(*journal, *l);
-        if (answer.isEmpty())
-            taken.push_back(*l);
-        else if (refused.isEmpty())
-            refused = answer;
-    }
-    {
-        db::TransactionGuard guard(CompanyConnection());
-        for (const CommissionLine& l : taken)
+    for (const CommissionLine& l : missing) {
+        // Kept with the record of its import before the package has it, so that an import cut
+        // short is looked for in the package rather than filed again.
+        PackagePostingLog log = lineLog(s.Number(), l, false);
+        {
+            db::TransactionGuard guard(CompanyConnection());
+            log.Begin();
             keepCommissionLine(s.Number(), r.BookingNumber(), l);
-        claim.releaseWithin();
+            guard.commit();
+        }
+        const QString answer = importCommissionLine(*journal, l);
+        db::TransactionGuard guard(CompanyConnection());
+        if (answer.isEmpty()) {
+            log.Finish();
+        } else {
+            forgetCommissionLine(s.Number(), l.line);
+            log.Refused();
+            if (refused.isEmpty())
+                refused = answer;
+        }
+        // The claim goes with the last line's record: none outlives the transfer.
+        const bool last = &l == &missing.back();
+        if (last)
+            claim.releaseWithin();
         guard.commit();
-        claim.released();
+        if (last)
+            claim.released();
     }
+    releaseClaim(claim);
     // A refused line would otherwise pass for a transferred commission.
     if (!refused.isEmpty() && m_errorDescription.isEmpty())
         m_errorDescription = u"The commission journal was refused: "_s + refused;
@@ -657,13 +751,11 @@ void clsInvUpdatePastel::ReverseCommission(clsSubhire& s)
     if (XeroInterface())
         return;
     SourceClaim claim(PackagePostingLog::Source::CommissionJournal, s.Number());
-    std::vector<CommissionLine> kept;
     {
         db::TransactionGuard guard(CompanyConnection());
-        kept = keptCommissionLines(s.Number());
         // A commission invoice stays in the business company, and with it its journal: a new
         // update is refused its commission by that invoice.
-        if (kept.empty() || commissionInvoiceOf(s.Number()))
+        if ((keptCommissionLines(s.Number()).empty() && !linesCutShort(s.Number())) || commissionInvoiceOf(s.Number()))
             return;
         if (!claim.take()) {
             m_errorDescription = u"The commission of "_s + subhireWords(s.Number()) +
@@ -672,26 +764,32 @@ void clsInvUpdatePastel::ReverseCommission(clsSubhire& s)
         }
         guard.commit();
     }
+    settleCutShortLines(s.Number());
+    const std::vector<CommissionLine> kept = keptCommissionLines(s.Number());
     std::unique_ptr<ledgerlink::Journal> journal = ledgerlink::NewJournal();
     QString refused;
-    std::vector<std::int32_t> reversed;
-    for (CommissionLine l : kept) {
-        l.amount = -l.amount;
-        const QString answer = importCommissionLine(*journal, l);
-        if (answer.isEmpty())
-            reversed.push_back(l.line);
-        else if (refused.isEmpty())
-            refused = answer;
-    }
-    {
+    for (const CommissionLine& l : kept) {
+        const CommissionLine back = reversed(l);
+        PackagePostingLog log = lineLog(s.Number(), back, true);
+        log.Begin();
+        const QString answer = importCommissionLine(*journal, back);
         db::TransactionGuard guard(CompanyConnection());
-        for (const std::int32_t line : reversed)
-            ExecuteCompanySql(u"DELETE FROM CommissionJournalLines WHERE SubhireNum = "_s + SqlNumber(s.Number()) +
-                              u" AND Line = "_s + SqlNumber(line));
-        claim.releaseWithin();
+        if (answer.isEmpty()) {
+            forgetCommissionLine(s.Number(), l.line);
+            log.Finish();
+        } else {
+            log.Refused();
+            if (refused.isEmpty())
+                refused = answer;
+        }
+        const bool last = &l == &kept.back();
+        if (last)
+            claim.releaseWithin();
         guard.commit();
-        claim.released();
+        if (last)
+            claim.released();
     }
+    releaseClaim(claim);
     if (!refused.isEmpty())
         m_errorDescription = u"The reversal of the commission journal was refused: "_s + refused;
 }

@@ -28,10 +28,12 @@ public:
     // when the company keeps one. Nothing on a Xero workstation. A refusal is told in
     // ErrorDescription. A commission whose invoice is on the sub-hire already is refused whole.
     // The journal goes in once for the sub-hire's document: its lines are kept as the package
-    // took them, a second transfer files only a line the package refused before.
+    // took them, a second transfer files only a line the package refused before. A line whose
+    // import was cut short, by this road or the reversal's, is looked for in the package's batch
+    // and filed only when it is not there.
     void TransferCommission(clsReservation& reservation, clsSubhire& subhire) override;
-    // The kept journal lines again with the opposite signs, and no longer kept. A commission that
-    // went with an invoice to the business company stays whole.
+    // The kept journal lines again with the opposite signs, and no longer kept, cut short as the
+    // transfer is. A commission that went with an invoice to the business company stays whole.
     void ReverseCommission(clsSubhire& subhire) override;
 
 private:

@@ -1098,6 +1098,20 @@ TEST_F(CommissionTest, TheBusinessCompanysInvoiceThenTheJournal)
     ASSERT_EQ(m_package.imports.size(), 1u);
     EXPECT_EQ(m_package.imports[0].document.Lines[0].PasTaxCode, 1);
     EXPECT_TRUE(u.ErrorDescription().contains(u"Account Number cannot be empty"_s)) << u.ErrorDescription().toStdString();
+    // With the account set up, the next transfer files the refused line alone, balancing the one
+    // the journal took; the invoice stays the one filed.
+    p.setCommissionIncomeAcc(u"2000/010"_s);
+    p.SaveOrRaise();
+    m_package.imports.clear();
+    m_package.journal.clear();
+    u.TransferCommission(r, s);
+    EXPECT_TRUE(u.ErrorDescription().endsWith(u"has already been transferred with invoice GRN0042."_s))
+        << u.ErrorDescription().toStdString();
+    EXPECT_TRUE(m_package.imports.empty());
+    ASSERT_EQ(m_package.journal.size(), 1u);
+    EXPECT_EQ(m_package.journal[0].account, u"2000010"_s);
+    EXPECT_EQ(m_package.journal[0].amount, Currency::fromInt(-100));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CommissionJournalLines"_s), 2);
 
     // Cut short after the business company took the invoice: found there by its customer and
     // order, not imported again; the journal still goes in.

@@ -313,7 +313,9 @@ void appendHistoryAndTaxTables(std::vector<Table>& out)
 
     // A line of a sub-hire's commission journal as the accounting package took it, kept until the
     // sub-hire's document is un-updated: the commission goes in once, and its reversal gives back
-    // what went in. Line 1 is the control account's, 2 the income account's.
+    // what went in. Line 1 is the control account's, 2 the income account's. Written with the
+    // record of its import before the package has it; while that record stands, the package is
+    // asked whether it holds the line.
     out.push_back({
         .name = u"CommissionJournalLines"_s,
         .columns = {
