@@ -32,6 +32,7 @@ namespace {
 
 constexpr std::int32_t StateImporting = 1;
 constexpr std::int32_t StateTaken = 2;
+constexpr std::int32_t StateOwed = 3;
 
 // The width of the number the package keeps of a document.
 constexpr qsizetype DocumentNumberWidth = 8;
@@ -116,6 +117,22 @@ bool PackagePostingLog::Recorded(Source source, std::int32_t sourceId)
     const bool found = !rs->eof() && rs->field(0).value().toInt32() > 0;
     rs->close();
     return found;
+}
+
+void PackagePostingLog::Owe(Source source, std::int32_t sourceId)
+{
+    if (Recorded(source, sourceId))
+        return;
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES ("_s +
+                      SqlString(SourceName(source)) + u", "_s + SqlNumber(sourceId) + u", "_s +
+                      SqlNumber(StateOwed) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
+}
+
+void PackagePostingLog::Settle(Source source, std::int32_t sourceId)
+{
+    if (Recorded(source, sourceId))
+        ExecuteCompanySql(u"DELETE FROM PackagePostings WHERE SourceKind = "_s + SqlString(SourceName(source)) +
+                          u" AND SourceId = "_s + SqlNumber(sourceId));
 }
 
 namespace {

@@ -34,7 +34,8 @@ public:
         ShiftDiscountJournal,
         ShiftCashSale,
         ShiftCashSaleReceipt,
-        // A sub-hire's commission journal: claimed only, one transfer or reversal at a time.
+        // A sub-hire's commission journal: claimed, one transfer or reversal at a time, and owed
+        // from the commission invoice it follows until both its lines are kept (see Owe).
         CommissionJournal,
         // Its control and income lines on their way into the package, by the sub-hire, and the
         // lines of its reversal. They go into the Pastel Partner company whatever package the
@@ -114,6 +115,11 @@ public:
     static QString SourceName(Source source);
     // True while a posting of the source is recorded and not finished.
     static bool Recorded(Source source, std::int32_t sourceId);
+    // A posting of the source owed from here on, before anything of it is under way: written in
+    // the transaction that makes it owed, so that a run ended before the posting begins leaves it
+    // to the next run (Recorded), and gone with Settle in the transaction that finishes it.
+    static void Owe(Source source, std::int32_t sourceId);
+    static void Settle(Source source, std::int32_t sourceId);
 
     // The id a shift's closing journals are recorded under (shift numbers are codes).
     static std::int32_t ShiftKey(const QString& shiftNumber);

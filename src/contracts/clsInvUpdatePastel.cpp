@@ -479,6 +479,9 @@ bool clsInvUpdatePastel::PostCommissionDocument(clsReservation& r, clsSubhire& s
         s.setCommissionInvNum(number);
         s.Save(0);
         logAction(s.Number(), 10);
+        // Its journal is owed from the same write: a run ended after it is not taken for a
+        // commission transferred whole.
+        PackagePostingLog::Owe(PackagePostingLog::Source::CommissionJournal, s.Number());
         log.Finish();
         claim.releaseWithin();
         guard.commit();
@@ -647,17 +650,14 @@ void clsInvUpdatePastel::TransferCommission(clsReservation& r, clsSubhire& s)
     m_errorDescription.clear();
     if (XeroInterface())
         return;
-    // A commission already transferred with its invoice had its journal with it, but for a
-    // journal cut short or refused a line: what it lacks goes in. One of an older build, whose
-    // lines were not kept, is left whole.
-    if (Parameters() && Parameters()->UseSeparateBusinessCompany() && !PostCommissionDocument(r, s) &&
-        keptCommissionLines(s.Number()).empty() && !linesCutShort(s.Number()))
-        return;
-    PostCommissionJournal(r, s);
+    const bool invoicedBefore =
+        Parameters() && Parameters()->UseSeparateBusinessCompany() && !PostCommissionDocument(r, s);
+    PostCommissionJournal(r, s, invoicedBefore);
 }
 
-void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s)
+void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s, bool invoicedBefore)
 {
+    using Source = PackagePostingLog::Source;
     const std::unique_ptr<clsPastelParameter> settings = partnerParameters();
     Currency excl;
     Currency tax;
@@ -684,7 +684,18 @@ void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s)
         // customer road, here or at another workstation, never give the package a second journal.
         db::TransactionGuard guard(CompanyConnection());
         const std::vector<CommissionLine> kept = keptCommissionLines(s.Number());
-        if (holdsLine(kept, 1) && holdsLine(kept, 2) && !linesCutShort(s.Number()))
+        const bool cutShort = linesCutShort(s.Number());
+        const bool owed = PackagePostingLog::Recorded(Source::CommissionJournal, s.Number());
+        if (holdsLine(kept, 1) && holdsLine(kept, 2) && !cutShort) {
+            if (owed) {
+                PackagePostingLog::Settle(Source::CommissionJournal, s.Number());
+                guard.commit();
+            }
+            return;
+        }
+        // An invoice filed before brings its journal only when it left it owed, or an earlier
+        // transfer began it: one of an older build, which recorded neither, went in whole.
+        if (invoicedBefore && !owed && kept.empty() && !cutShort)
             return;
         if (!claim.take()) {
             if (m_errorDescription.isEmpty())
@@ -694,6 +705,9 @@ void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s)
         }
         guard.commit();
     }
+    // The invoice was in without its journal: this transfer is the journal's.
+    if (invoicedBefore)
+        m_errorDescription.clear();
     settleCutShortLines(s.Number());
     const std::vector<CommissionLine> kept = keptCommissionLines(s.Number());
     // A line that went in alone, its other refused, is balanced by what it carries.
@@ -731,15 +745,26 @@ void clsInvUpdatePastel::PostCommissionJournal(clsReservation& r, clsSubhire& s)
             if (refused.isEmpty())
                 refused = answer;
         }
-        // The claim goes with the last line's record: none outlives the transfer.
+        // The claim goes with the last line's record, and what was owed of the journal with the
+        // journal whole: none outlives the transfer.
         const bool last = &l == &missing.back();
-        if (last)
+        if (last) {
+            if (refused.isEmpty())
+                PackagePostingLog::Settle(Source::CommissionJournal, s.Number());
             claim.releaseWithin();
+        }
         guard.commit();
         if (last)
             claim.released();
     }
-    releaseClaim(claim);
+    if (missing.empty()) {
+        // Found whole in the package after a transfer cut short.
+        db::TransactionGuard guard(CompanyConnection());
+        PackagePostingLog::Settle(Source::CommissionJournal, s.Number());
+        claim.releaseWithin();
+        guard.commit();
+        claim.released();
+    }
     // A refused line would otherwise pass for a transferred commission.
     if (!refused.isEmpty() && m_errorDescription.isEmpty())
         m_errorDescription = u"The commission journal was refused: "_s + refused;

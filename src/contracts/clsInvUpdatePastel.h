@@ -30,7 +30,9 @@ public:
     // The journal goes in once for the sub-hire's document: its lines are kept as the package
     // took them, a second transfer files only a line the package refused before. A line whose
     // import was cut short, by this road or the reversal's, is looked for in the package's batch
-    // and filed only when it is not there.
+    // and filed only when it is not there. The invoice leaves its journal owed, so that a transfer
+    // ended between them is finished by the next one; a commission invoiced by an older build,
+    // which left nothing owed, is not posted again.
     void TransferCommission(clsReservation& reservation, clsSubhire& subhire) override;
     // The kept journal lines again with the opposite signs, and no longer kept, cut short as the
     // transfer is. A commission that went with an invoice to the business company stays whole.
@@ -39,7 +41,8 @@ public:
 private:
     // False when the commission was transferred already or is being transferred elsewhere.
     bool PostCommissionDocument(clsReservation& reservation, clsSubhire& subhire);
-    void PostCommissionJournal(clsReservation& reservation, clsSubhire& subhire);
+    // After an invoice filed before (invoicedBefore), only a journal still owed goes in.
+    void PostCommissionJournal(clsReservation& reservation, clsSubhire& subhire, bool invoicedBefore);
 };
 
 } // namespace qb

@@ -1,6 +1,8 @@
 // A property let's commission journal transferred and reversed through the built accounting-link
-// library into a Pastel Partner company folder, the program ended (as kill -9 leaves it) just
-// before each of its writes to our records and to the package's batch in turn, then run again.
+// library into a Pastel Partner company folder, after a commission invoice into the business
+// company's folder where the company keeps one, the program ended (as kill -9 leaves it) just
+// before each of its writes to our records, to the package's batch and to the business company in
+// turn, then run again.
 
 #include "contracts/clsInvUpdatePastel.h"
 #include "contracts/clsSubhire.h"
@@ -12,6 +14,7 @@
 #include "core/LoadLedgerlink.h"
 #include "core/clsPastelParameter.h"
 #include "core/modDatabase.h"
+#include "core/WorkstationSettings.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "ledgerlink/pastel/DocumentFixture.h"
 #include "platform/db/SqliteDriver.h"
@@ -27,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -40,7 +44,8 @@ using ledgerlink::test::DocumentCompany;
 const QString Transfer = u"transfer"_s;
 const QString Reversal = u"reversal"_s;
 
-void linkWorkstation(const QString& folder, bool evolution)
+// The business company's folder empty where the company keeps none.
+void linkWorkstation(const QString& folder, bool evolution, const QString& businessFolder = {})
 {
     const QString key = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
     for (const char* name : {"EvoInt", "EvoVer", "XeroInt"})
@@ -50,6 +55,8 @@ void linkWorkstation(const QString& folder, bool evolution)
     XeroInterface() = false;
     EvolutionInterface() = evolution;
     PastelPath() = folder;
+    WriteWorkstationValue(u"PastelPathBusinessCompany"_s, businessFolder);
+    CurrentUser()->setPasCustUserId(1);
     clock::pin(DateTime::fromDate(QDate(2024, 4, 20), QTime(9, 30)));
 }
 
@@ -116,6 +123,23 @@ private:
     std::unique_ptr<ledgerlink::Journal> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Journal>();
 };
 
+// The library's document import (the commission invoice), counted likewise.
+class CountedInvoice : public ledgerlink::Invoice {
+public:
+    QString ImportDocument(const ledgerlink::Document& d, std::int16_t type, std::int32_t user,
+                           const QString& number) override
+    {
+        countWrite();
+        return m_real->ImportDocument(d, type, user, number);
+    }
+    QString ErrorDescription() const override { return m_real->ErrorDescription(); }
+    std::int32_t RaisedErrorNumber() const override { return m_real->RaisedErrorNumber(); }
+    QString RaisedErrorDescription() const override { return m_real->RaisedErrorDescription(); }
+
+private:
+    std::unique_ptr<ledgerlink::Invoice> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Invoice>();
+};
+
 // Runs the road of QB_ROAD until its end, or until just before the write numbered in
 // QB_END_WRITE, and tells how many writes it came to.
 TEST(CommissionJournalHelper, RunsUntilItsEnd)
@@ -130,14 +154,16 @@ TEST(CommissionJournalHelper, RunsUntilItsEnd)
     CurrentUser() = std::make_shared<clsUser>();
     CurrentUser()->LoadFromId(7);
     ASSERT_TRUE(placeLibrary());
-    linkWorkstation(qEnvironmentVariable("QB_TEST_FOLDER"), qEnvironmentVariable("QB_EVOLUTION") == u"1"_s);
+    linkWorkstation(qEnvironmentVariable("QB_TEST_FOLDER"), qEnvironmentVariable("QB_EVOLUTION") == u"1"_s,
+                    qEnvironmentVariable("QB_BUSINESS_FOLDER"));
     endAtWrite = qEnvironmentVariable("QB_END_WRITE").toInt();
     ledgerlink::Factory f;
     f.journal = [] { return std::make_unique<CountedJournal>(); };
+    f.invoice = [] { return std::make_unique<CountedInvoice>(); };
     ledgerlink::setFactory(std::move(f));
     sqlite3* handle = dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle();
     sqlite3_create_function(handle, "count_write", 0, SQLITE_UTF8, nullptr, countDatabaseWrite, nullptr, nullptr);
-    for (const char* table : {"PackagePostings", "CommissionJournalLines"})
+    for (const char* table : {"PackagePostings", "CommissionJournalLines", "CommissionHistory", "Subhires", "AuditLog"})
         for (const char* change : {"INSERT", "UPDATE", "DELETE"})
             CompanyConnection()->executeNative(u"CREATE TEMP TRIGGER count_%1_%2 BEFORE %2 ON main.%1 "_s
                                                u"BEGIN SELECT count_write(); END"_s.arg(QLatin1String(table),
@@ -150,7 +176,8 @@ TEST(CommissionJournalHelper, RunsUntilItsEnd)
 // ---- The tests ----
 
 // Booking 1 of flat I001 earns 460.00 and its owner's sub-hire 4 costs 300.00: a commission of
-// 160.00 from the control account 1000000 to the income account 2000010, entry type 5.
+// 160.00 from the control account 1000000 to the income account 2000010, entry type 5; with a
+// business company, first invoiced there to the owner's customer account BUS01.
 class CommissionJournalKillTest : public test::BookingFixture {
 protected:
     void SetUp() override
@@ -161,8 +188,9 @@ protected:
         ASSERT_TRUE(placeLibrary());
         ExecuteCompanySql(u"UPDATE Parameter SET CommissionInvDate = 0, UseSeparateBusinessCompany = False"_s);
         Parameters()->Refresh();
-        ExecuteCompanySql(u"INSERT INTO Item (Code, Description, PastelCode, TaxCode) VALUES "_s
-                          u"('I001', 'Flat 1', 'FLAT', 1)"_s);
+        ExecuteCompanySql(u"INSERT INTO Item (Code, Description, PastelCode, TaxCode, PasCommIncomeBuss) VALUES "_s
+                          u"('I001', 'Flat 1', 'FLAT', 1, 'COMM')"_s);
+        ExecuteCompanySql(u"INSERT INTO SupplierDetails (Code, LinkedCust) VALUES ('S1', 'BUS01')"_s);
         insertBooking(1, u"I001"_s, u"R"_s, u"15 April 2024"_s, u"17 April 2024"_s);
         ExecuteCompanySql(u"UPDATE Bookings SET ItemPrice = 460, TaxCode = 1, TaxPerc = 15, DurationCharged = 1, "_s
                           u"SubhireNum = 4 WHERE BookingNumber = 1"_s);
@@ -184,6 +212,7 @@ protected:
         UsePastelInterface() = false;
         EvolutionInterface() = false;
         PastelPath().clear();
+        WriteWorkstationValue(u"PastelPathBusinessCompany"_s, QString());
         clock::unpin();
     }
 
@@ -194,21 +223,38 @@ protected:
             c.addCodeRecord(u"accmas.dat"_s, account, 590, ' ');
         return c;
     }
+    // The business company of a case that keeps one, its own per case.
+    static DocumentCompany businessCompany(const QString& name)
+    {
+        const DocumentCompany c = DocumentCompany::make(name + u"_business"_s, 14);
+        c.addCustomer(u"BUS01"_s, u"Flat owner"_s);
+        c.addItem(u"COMM"_s);
+        return c;
+    }
     // The roads run here first, uninterrupted, on this workstation.
-    static void before(const DocumentCompany& c, const QStringList& roads, bool evolution)
+    static void before(const DocumentCompany& c, const QStringList& roads, bool evolution,
+                       const DocumentCompany* business = nullptr)
     {
         ExecuteCompanySql(u"DELETE FROM CommissionJournalLines"_s);
         ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
-        linkWorkstation(c.folder, evolution);
+        ExecuteCompanySql(u"DELETE FROM CommissionHistory"_s);
+        ExecuteCompanySql(u"DELETE FROM AuditLog"_s);
+        ExecuteCompanySql(u"UPDATE Subhires SET CommissionInvNum = NULL"_s);
+        ExecuteCompanySql(u"UPDATE Parameter SET UseSeparateBusinessCompany = "_s +
+                          (business ? u"True"_s : u"False"_s));
+        Parameters()->Refresh();
+        linkWorkstation(c.folder, evolution, business ? business->folder : QString());
         for (const QString& road : roads)
             ASSERT_EQ(run(road), QString()) << road.toStdString();
     }
     // The road in a helper process, ended just before its write `endAt` (0: not ended); the
     // number of writes it came to when it was not.
-    static int helper(const DocumentCompany& c, const QString& road, int endAt, bool evolution)
+    static int helper(const DocumentCompany& c, const QString& road, int endAt, bool evolution,
+                      const DocumentCompany* business = nullptr)
     {
         QProcessEnvironment env;
         env.insert(u"QB_TEST_FOLDER"_s, c.folder);
+        env.insert(u"QB_BUSINESS_FOLDER"_s, business ? business->folder : QString());
         env.insert(u"QB_ROAD"_s, road);
         env.insert(u"QB_END_WRITE"_s, QString::number(endAt));
         env.insert(u"QB_EVOLUTION"_s, evolution ? u"1"_s : u"0"_s);
@@ -241,10 +287,13 @@ protected:
         file->CloseConnection();
         return lines;
     }
-    // What the package's batch and our records hold.
-    static QStringList state(const DocumentCompany& c)
+    // What the package's batch and our records hold, and the business company where there is one.
+    static QStringList state(const DocumentCompany& c, const DocumentCompany* business = nullptr)
     {
         QStringList held = batch(c);
+        if (business)
+            held << u"business company %1 documents, next %2"_s.arg(business->headers().size())
+                        .arg(business->nextNumber(1, 2));
         const auto rows = [&](const QString& kind, const QString& sql) {
             const db::RecordsetPtr rs = OpenCompanyRecordset(sql, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
             for (; !rs->eof(); rs->moveNext()) {
@@ -258,6 +307,12 @@ protected:
         rows(u"kept"_s, u"SELECT SubhireNum, Line, BookingNumber, EntryType, JournalDate, AccountNumber, Reference, "_s
                         u"Description, Amount FROM CommissionJournalLines ORDER BY SubhireNum, Line"_s);
         rows(u"record"_s, u"SELECT SourceKind, SourceId, State FROM PackagePostings ORDER BY SourceKind, SourceId"_s);
+        if (business) {
+            rows(u"history"_s, u"SELECT InvNum, InvDate, BussCustCode, InvTotal, DocType "_s
+                               u"FROM CommissionHistory ORDER BY InvNum"_s);
+            rows(u"sub-hire"_s, u"SELECT CommissionInvNum FROM Subhires WHERE [Number] = 4"_s);
+            rows(u"audit"_s, u"SELECT COUNT(*) FROM AuditLog WHERE ActionPerformed = 10 AND BookingNumber = 4"_s);
+        }
         return held;
     }
     // What each account's lines in the batch come to.
@@ -287,7 +342,9 @@ const QStringList CommissionBack{u"line 1000000|NCT00001|Property: I001, Supplie
 // and our records as one uninterrupted run does: each line once, the transfer's kept, the
 // reversal's taking them back, no record left. Lines alike that an earlier transfer and its
 // reversal left are not taken for this one's, on an Evolution workstation too (the journal goes
-// into the Pastel Partner company whatever the workstation is linked to).
+// into the Pastel Partner company whatever the workstation is linked to). With a business
+// company, its invoice goes in once and the journal after it, ended between them too; a further
+// transfer is refused by the invoice.
 TEST_F(CommissionJournalKillTest, EndedBeforeEachWriteAndRunAgainEachLineGoesInOnce)
 {
     struct Case {
@@ -296,9 +353,15 @@ TEST_F(CommissionJournalKillTest, EndedBeforeEachWriteAndRunAgainEachLineGoesInO
         QString road;
         bool evolution;
         QStringList expected;
+        bool business = false;
     };
     const QStringList kept{u"kept 4|1|1|5|20/04/2024|1000000|NCT00001|Property: I001, Supplier: S1|-160"_s,
                            u"kept 4|2|1|5|20/04/2024|2000010|NCT00001|Property: I001, Supplier: S1|160"_s};
+    const QStringList invoiced{u"history IN000001|20/04/2024|BUS01|160|103"_s, u"sub-hire IN000001"_s,
+                               u"audit 1"_s};
+    const QString refusedByItsInvoice = u"The commission of "_s +
+                                        CaptionWord(&clsCaptions::SubhireCaption, u"Sub-hire"_s).toLower() +
+                                        u" 4 has already been transferred with invoice IN000001."_s;
     const std::vector<Case> cases{
         {"the transfer", {}, Transfer, false, Commission + kept},
         {"a transfer after a reversal", {Transfer, Reversal}, Transfer, false,
@@ -307,27 +370,36 @@ TEST_F(CommissionJournalKillTest, EndedBeforeEachWriteAndRunAgainEachLineGoesInO
         {"the reversal", {Transfer}, Reversal, false, Commission + CommissionBack},
         {"a second reversal", {Transfer, Reversal, Transfer}, Reversal, false,
          Commission + CommissionBack + Commission + CommissionBack},
+        {"the transfer with a business company", {}, Transfer, false,
+         Commission + QStringList{u"business company 1 documents, next IN000002"_s} + kept + invoiced, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name).replace(u' ', u'_');
+        const auto business = [&](const QString& suffix) {
+            return c.business ? std::optional(businessCompany(name + suffix)) : std::nullopt;
+        };
         const DocumentCompany whole = company(name + u"_whole"_s);
-        ASSERT_NO_FATAL_FAILURE(before(whole, c.before, c.evolution));
-        const int writes = helper(whole, c.road, 0, c.evolution);
-        ASSERT_EQ(state(whole), c.expected);
+        const std::optional<DocumentCompany> wholeBusiness = business(u"_whole"_s);
+        const DocumentCompany* const wb = wholeBusiness ? &*wholeBusiness : nullptr;
+        ASSERT_NO_FATAL_FAILURE(before(whole, c.before, c.evolution, wb));
+        const int writes = helper(whole, c.road, 0, c.evolution, wb);
+        ASSERT_EQ(state(whole, wb), c.expected);
         // The claim, the package's two lines and ours at least.
         ASSERT_GE(writes, 5);
 
         for (int endAt = 1; endAt <= writes; ++endAt) {
             SCOPED_TRACE(endAt);
             const DocumentCompany cut = company(name + u"_"_s + QString::number(endAt));
-            ASSERT_NO_FATAL_FAILURE(before(cut, c.before, c.evolution));
-            helper(cut, c.road, endAt, c.evolution);
+            const std::optional<DocumentCompany> cutBusiness = business(u"_"_s + QString::number(endAt));
+            const DocumentCompany* const cb = cutBusiness ? &*cutBusiness : nullptr;
+            ASSERT_NO_FATAL_FAILURE(before(cut, c.before, c.evolution, cb));
+            helper(cut, c.road, endAt, c.evolution, cb);
             EXPECT_EQ(run(c.road), QString());
-            EXPECT_EQ(state(cut), c.expected);
+            EXPECT_EQ(state(cut, cb), c.expected);
             // Nothing further on another run.
-            EXPECT_EQ(run(c.road), QString());
-            EXPECT_EQ(state(cut), c.expected);
+            EXPECT_EQ(run(c.road), c.business && c.road == Transfer ? refusedByItsInvoice : QString());
+            EXPECT_EQ(state(cut, cb), c.expected);
         }
     }
 }

@@ -1105,13 +1105,56 @@ TEST_F(CommissionTest, TheBusinessCompanysInvoiceThenTheJournal)
     m_package.imports.clear();
     m_package.journal.clear();
     u.TransferCommission(r, s);
-    EXPECT_TRUE(u.ErrorDescription().endsWith(u"has already been transferred with invoice GRN0042."_s))
-        << u.ErrorDescription().toStdString();
+    EXPECT_EQ(u.ErrorDescription(), QString());
     EXPECT_TRUE(m_package.imports.empty());
     ASSERT_EQ(m_package.journal.size(), 1u);
     EXPECT_EQ(m_package.journal[0].account, u"2000010"_s);
     EXPECT_EQ(m_package.journal[0].amount, Currency::fromInt(-100));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM CommissionJournalLines"_s), 2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+
+    // Both journal lines refused after the invoice: the journal stays owed, and goes in whole
+    // once the accounts are set up.
+    ExecuteCompanySql(u"UPDATE Subhires SET CommissionInvNum = NULL"_s);
+    ExecuteCompanySql(u"DELETE FROM CommissionJournalLines"_s);
+    p.setCommissionControlAcc(QString());
+    p.setCommissionIncomeAcc(QString());
+    p.SaveOrRaise();
+    m_package.imports.clear();
+    m_package.journal.clear();
+    s.LoadFromId(4);
+    u.TransferCommission(r, s);
+    EXPECT_EQ(m_package.imports.size(), 1u);
+    EXPECT_TRUE(u.ErrorDescription().contains(u"Account Number cannot be empty"_s)) << u.ErrorDescription().toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CommissionJournalLines"_s), 0);
+    p.setCommissionControlAcc(u"1000/000"_s);
+    p.setCommissionIncomeAcc(u"2000/010"_s);
+    p.SaveOrRaise();
+    m_package.imports.clear();
+    m_package.journal.clear();
+    u.TransferCommission(r, s);
+    EXPECT_EQ(u.ErrorDescription(), QString());
+    EXPECT_TRUE(m_package.imports.empty());
+    ASSERT_EQ(m_package.journal.size(), 2u);
+    EXPECT_EQ(m_package.journal[0].account, u"1000000"_s);
+    EXPECT_EQ(m_package.journal[0].amount, Currency::fromInt(100));
+    EXPECT_EQ(m_package.journal[1].account, u"2000010"_s);
+    EXPECT_EQ(m_package.journal[1].amount, Currency::fromInt(-100));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM CommissionJournalLines"_s), 2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+    // Transferred once more: neither goes in again.
+    m_package.journal.clear();
+    u.TransferCommission(r, s);
+    EXPECT_TRUE(u.ErrorDescription().endsWith(u"has already been transferred with invoice GRN0042."_s))
+        << u.ErrorDescription().toStdString();
+    EXPECT_TRUE(m_package.imports.empty());
+    EXPECT_TRUE(m_package.journal.empty());
+    // Nor one transferred by an older build, which kept nothing of its journal.
+    ExecuteCompanySql(u"DELETE FROM CommissionJournalLines"_s);
+    u.TransferCommission(r, s);
+    EXPECT_TRUE(m_package.imports.empty());
+    EXPECT_TRUE(m_package.journal.empty());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
 
     // Cut short after the business company took the invoice: found there by its customer and
     // order, not imported again; the journal still goes in.
