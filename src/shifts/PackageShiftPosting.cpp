@@ -40,7 +40,8 @@ using Import = PackageShiftPosting;
 
 Currency accountPart(const clsTransaction& t) { return t.AccountAmount() + t.InHouseAmount() + t.GroupAmount(); }
 
-bool numberBack(Import& in) { return !in.State().LastDocumentNumber().isEmpty(); }
+// The poster's document is in the package, with the package's number or without one.
+bool documentFiled(Import& in) { return in.State().LastDocumentFiled(); }
 void clear(Import& in) { in.State().setLastDocumentNumber(QString()); }
 void flags(const clsTransaction& t) { ResetShiftPostingFlags(t.ShiftNumber()); }
 void lower(Import& in, Currency amount) { in.State().ShiftReceiptsBalance = in.State().ShiftReceiptsBalance - amount; }
@@ -93,7 +94,7 @@ Flow sales(Import& in, clsTransaction& t)
 {
     if (t.PaymentType() == 1) {
         in.Judged([&] { in.Posters().PostAccountSalesInvoice(in.State(), t); });
-        if (numberBack(in)) {
+        if (documentFiled(in)) {
             lower(in, accountPart(t));
             in.MarkTransactionCashedUp(t);
             clear(in);
@@ -265,7 +266,7 @@ Flow payout(Import& in, clsTransaction& t)
     }
     if (!t.CustCode().isEmpty()) {
         in.Judged([&] { in.Posters().PostCreditNote(in.State(), t.CustCode(), in.State().PostingShiftNumber); });
-        if (!numberBack(in)) {
+        if (!documentFiled(in)) {
             in.RecordFailure(u"Payout not imported - ttPayout"_s, QString(), u"Payout not imported!"_s);
             return Flow::Next;
         }
@@ -278,7 +279,7 @@ Flow payout(Import& in, clsTransaction& t)
         return Flow::Next;
     }
     in.Judged([&] { in.Posters().PostSupplierInvoice(in.State(), t); });
-    if (!numberBack(in))
+    if (!documentFiled(in))
         return Flow::Next;
     clear(in);
     if (t.PaymentType() != 8) {
@@ -379,7 +380,7 @@ Flow refundableCharge(Import& in, clsTransaction& t)
 // A document whose number marks it and lowers the receipts balance by its amount.
 bool filed(Import& in, clsTransaction& t)
 {
-    if (!numberBack(in))
+    if (!documentFiled(in))
         return false;
     lower(in, t.Price1());
     in.MarkTransactionCashedUp(t);
@@ -456,7 +457,7 @@ Flow refundableInvoice(Import& in, clsTransaction& t)
             in.Judged([&] { in.Posters().PostRefundableInvoice(in.State(), t); });
         else
             in.State().setLastDocumentNumber(filed);
-        settled = numberBack(in);
+        settled = documentFiled(in);
         clear(in);
         if (!settled) {
             in.RecordFailure(u"Zero amount Credit Note"_s, QString(), u"Credit Note not imported!"_s);
@@ -491,7 +492,7 @@ Flow depositForfeit(Import& in, clsTransaction& t)
     if (in.xero())
         return Flow::Next;
     in.Judged([&] { in.Posters().PostDepositForfeitInvoice(in.State(), t); });
-    if (!numberBack(in))
+    if (!documentFiled(in))
         return Flow::Stop;
     {
         // The forfeit's number on the booking's deposit and the document's mark go together.
@@ -543,7 +544,7 @@ Flow internalMaintenance(Import& in, clsTransaction& t)
         return Flow::Next;
     }
     in.Judged([&] { in.Posters().PostSupplierInvoice(in.State(), t); });
-    if (numberBack(in)) {
+    if (documentFiled(in)) {
         in.MarkTransactionCashedUp(t);
         clear(in);
     }
@@ -1081,7 +1082,8 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
                 deposit.SaveRow();
                 guard.commit();
             } else {
-                // A debit note keeps the number the package gave it, as its posting keeps it.
+                // A debit note keeps the number the package gave it (none when filed without
+                // one), as its posting keeps it.
                 if (t.TransactionType() == 27 && *taken != u"journal"_s)
                     t.setInvoiceNum(*taken);
                 MarkTransactionCashedUp(t);

@@ -87,15 +87,21 @@ ForeignCurrency CustomerForeignCurrency(const QString& packageCustomer, const Da
 bool HandBack(ShiftPostingState& state, const PastelDocumentHeader& header, const QString& number,
               const QString& kind, Currency total)
 {
-    if (!header.ErrorDescription().isEmpty() || number.trimmed().isEmpty()) {
+    if (!header.ErrorDescription().isEmpty() || number.isEmpty()) {
         state.DocumentError = !header.ErrorDescription().isEmpty()
                                   ? header.ErrorDescription()
                                   : u"The accounting package filed the document under no number."_s;
         state.setLastDocumentNumber(QString());
         return false;
     }
-    state.setLastDocumentNumber(number);
-    state.AddImportResult(kind, number, 1, total);
+    // The package answers a document filed without a number with its blank number field: the
+    // document is there all the same, and no blank is kept as its number.
+    const QString kept = number.trimmed();
+    if (kept.isEmpty())
+        state.setFiledWithoutNumber();
+    else
+        state.setLastDocumentNumber(kept);
+    state.AddImportResult(kind, kept, 1, total);
     return true;
 }
 

@@ -48,7 +48,8 @@ QString JobCodeForShiftUser(const ShiftPostingState& state);
 
 // The document's outcome: refused, DocumentError takes the package's text and no number is kept;
 // taken, the number is kept and the import results list the document. A package that answers
-// neither a number nor a reason has not filed the document, which is said so. True when taken.
+// neither a number nor a reason has not filed the document, which is said so; one that answers a
+// blank number filed it without one. True when taken.
 bool HandBack(ShiftPostingState& state, const PastelDocumentHeader& header, const QString& number,
               const QString& kind, Currency total);
 
