@@ -64,6 +64,22 @@ Currency UnitPrice(Currency amount, Currency qty)
     return Currency::fromDouble(amount.toDouble() / qty.toDouble());
 }
 
+std::optional<Currency> AbsoluteLinesTotal(std::int32_t transactionId)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT TransactionLines.Qty, TransactionLines.InclAmount, Rates.PhysicalQty FROM TransactionLines "_s
+        u"LEFT JOIN Rates ON Rates.Code = TransactionLines.Rate WHERE TransactionLines.TransID = ?"_s,
+        {Variant(transactionId)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::optional<Currency> total;
+    for (; !rs->eof(); rs->moveNext()) {
+        const Currency qty = Currency::fromInt(fields::readInt32(rs->field(2).value())) *
+                             Absolute(fields::readMoney(rs->field(0).value()));
+        total = total.value_or(Currency()) + UnitPrice(Absolute(fields::readMoney(rs->field(1).value())), qty) * qty;
+    }
+    rs->close();
+    return total;
+}
+
 ForeignCurrency CustomerForeignCurrency(const QString& packageCustomer, const DateTime& date,
                                         const QString& reference)
 {

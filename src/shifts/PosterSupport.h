@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace qb {
 
@@ -31,6 +32,11 @@ DateTime DatePart(const DateTime& value);
 Currency Absolute(Currency amount);
 // amount / qty in floating point, kept as currency; 0 when qty is 0.
 Currency UnitPrice(Currency amount, Currency qty);
+
+// What the package totals a document of the saved transaction's lines to when they are filed at
+// their absolute quantities in the charge's units, at the unit prices they are sent at (credit
+// notes and supplier invoices); nothing when it has no lines.
+std::optional<Currency> AbsoluteLinesTotal(std::int32_t transactionId);
 
 // Whether a customer's document is in its foreign currency, and the rate that converts its
 // amounts (0: none). Only Evolution keeps foreign currencies; with UseLocalFC a customer of a

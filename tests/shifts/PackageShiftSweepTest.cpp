@@ -5,7 +5,8 @@
 // folder (its batches, documents and open items), the documents, the shift and the posting records
 // come out as one uninterrupted posting leaves them. The shift's customers keep open items. A
 // shift of supplier debit notes, which the package numbers under no order number of ours, is swept
-// the same way.
+// the same way, and so is a shift of the documents the package numbers for a user without a series,
+// which it files first with a blank number.
 
 #include "PastelOpenItems.h"
 #include "PastelWorkstation.h"
@@ -647,6 +648,29 @@ TEST_F(BlankSeriesSweepTest, ADocumentFiledWithABlankNumberIsTakenOnce)
                                                 "mark 5|True|\nmark 6|True|\nmark 7|True|\nmark 8|True|CN000009");
     EXPECT_EQ(joined(left.filter(QRegularExpression(u"^(record|errors|shift) "_s))),
               "errors 0\nshift SFT00005|True|<null>|False|False");
+}
+
+// Ended before each write of the posting and posted again: each document is in the package once,
+// the one filed with a blank number found again by what it carries, and the payouts' journal
+// lines after their documents once.
+TEST_F(BlankSeriesSweepTest, EveryEndOfThePostingLeavesEachDocumentInThePackageOnce)
+{
+    int writes = 0;
+    int steps = 0;
+    const QStringList expected = postedWhole(writes, steps);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(documentsOf(expected, u"S001"_s).size(), 3);
+    EXPECT_EQ(documentsOf(expected, u"C001"_s).size(), 5);
+    EXPECT_EQ(expected.filter(QRegularExpression(u"^mark \\d+\\|True\\|"_s)).size(), 8);
+    // The payouts' lines, out of the till to the supplier and to the customer.
+    EXPECT_EQ(expected.filter(QRegularExpression(u"^line .*\\|S001\\|3\\|"_s)).size(), 1);
+    EXPECT_EQ(expected.filter(QRegularExpression(u"^line .*\\|C001\\|PO000002\\|"_s)).size(), 1);
+    EXPECT_EQ(expected.count(u"errors 0"_s), 1);
+    for (const QString& line : expected)
+        EXPECT_FALSE(line.startsWith(u"record "_s)) << line.toStdString();
+    ASSERT_GT(writes, 25);
+
+    sweep(expected, everyWriteOf(writes), {}, 1);
 }
 
 } // namespace
