@@ -178,6 +178,7 @@ std::optional<QString> PackagePostingLog::Begin()
                                              m_journal ? m_journal->reference : QString(), 0, QString(), QString()};
     m_foundInPackage = false;
     m_cutShort = false;
+    m_documentHeld.reset();
     m_unnumberedBefore.reset();
     m_unnumberedSeen.reset();
     std::int32_t state = 0;
@@ -206,7 +207,10 @@ std::optional<QString> PackagePostingLog::Begin()
             return *found;
         }
         m_cutShort = true;
-        unnumbered = m_unnumberedSeen ? m_unnumberedSeen : countUnnumbered();
+        // The document held stays counted as it was before its import.
+        unnumbered = m_documentHeld ? m_unnumberedBefore
+                     : m_unnumberedSeen ? m_unnumberedSeen
+                                        : countUnnumbered();
         ExecuteCompanySql(u"UPDATE PackagePostings SET State = "_s + SqlNumber(StateImporting) + u", DataPath = "_s +
                           SqlString(d.dataPath) + u", AccountCode = "_s + SqlString(d.accountCode) +
                           u", OrderNumber = "_s + SqlString(d.orderNumber) + u", DocumentType = "_s +
@@ -307,8 +311,13 @@ std::optional<QString> PackagePostingLog::findInPackage() const
         return std::nullopt;
     }
     if (m_document) {
-        if (std::optional<QString> found = findDocument())
-            return found;
+        if (std::optional<QString> found = findDocument()) {
+            // A document its journal line follows is in whole only with the line.
+            if (!m_journal || !FindJournalLine(*m_journal).isEmpty())
+                return found;
+            m_documentHeld = std::move(found);
+            return std::nullopt;
+        }
     }
     if (!m_journal)
         return std::nullopt;
@@ -375,8 +384,10 @@ std::optional<QString> PackagePostingLog::findDocument() const
                 return found.number.trimmed();
         return std::nullopt;
     }
-    // Under no order number of ours the package's number is no tell: what it carries is.
-    if (!EvolutionInterface() && document.amount && document.orderNumber.trimmed().isEmpty())
+    // Under no order number of ours, or a number nothing of ours keeps, the package's number is no
+    // tell: what it carries is.
+    if (!EvolutionInterface() && document.amount &&
+        (document.orderNumber.trimmed().isEmpty() || document.toldByWhatItCarries))
         return findAlike(held);
     for (const auto& found : held) {
         const QString number = found.number.trimmed();
@@ -477,7 +488,10 @@ PackagePostingLog::findAlike(const std::vector<ledgerlink::AccountDocuments::Hel
                     u" was cut short, and the accounting package now holds "_s + QString::number(size) +
                     (size == 1 ? u" document"_s : u" documents"_s) + u" for account "_s +
                     document.accountCode.trimmed() + what +
-                    u" under no order number that no other posting of ours was marked with: "_s +
+                    (document.orderNumber.trimmed().isEmpty()
+                         ? u" under no order number"_s
+                         : u" with reference "_s + document.orderNumber.trimmed()) +
+                    u" that no other posting of ours was marked with: "_s +
                     (size == 1 ? u"whether it is "_s : u"whether one of them is "_s) +
                     u"this one cannot be told here. It is left unposted: check the package for that document "_s
                     u"before it is posted again."_s,
@@ -495,7 +509,7 @@ std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> PackagePo
     documents->SetDataPath(m_document->dataPath);
     const std::vector<ledgerlink::AccountDocuments::HeldDocument> held =
         documents->Documents(m_document->accountCode, m_document->orderNumber, m_document->documentType);
-    if (m_document->orderNumber.trimmed().isEmpty())
+    if (m_document->orderNumber.trimmed().isEmpty() || m_document->toldByWhatItCarries)
         return alikeUnowned(held);
     return withoutNumber(held);
 }

@@ -67,6 +67,9 @@ public:
         QDate date = {};
         // Of the history's rows, those whose number is another document's (empty: every row).
         QString ownersCondition = {};
+        // Numbered by the package while nothing of ours keeps the number: told from the others of
+        // the account and order by what it carries, numbered or not, as one under no order number is.
+        bool toldByWhatItCarries = false;
     };
 
     // A journal line as the package's batch keeps it: found again by its account and reference in
@@ -111,6 +114,10 @@ public:
     // True when the last Begin found an earlier posting of the source cut short and the package
     // without the whole of it: part of a document of several lines may be there.
     bool CutShort() const { return m_cutShort; }
+    // Of a source filed as a document and then a journal line, cut short between them: the number
+    // of the document the package holds (empty when filed without one). The posting goes on from
+    // the line.
+    const std::optional<QString>& DocumentHeld() const { return m_documentHeld; }
 
     static QString SourceName(Source source);
     // True while a posting of the source is recorded and not finished.
@@ -171,18 +178,21 @@ private:
     void makeOwedOpenItems() const;
     // The number the package holds of this document that our history does not, empty when it
     // filed the document without a number; nothing when it does not hold the document or cannot
-    // be asked. Raised when a document without a number is there that cannot be told to be this one.
+    // be asked, or holds the document without the journal line that follows it (DocumentHeld).
+    // Raised when a document without a number is there that cannot be told to be this one.
     std::optional<QString> findInPackage() const;
     std::optional<QString> findDocument() const;
     // The package's documents counted before the import: of the account and order those without
-    // a number, or of a document under no order number those alike that no other document of
-    // ours owns; nothing when the package cannot be asked, or the document is offered its number.
+    // a number, or of a document under no order number (or told by what it carries) those alike
+    // that no other document of ours owns; nothing when the package cannot be asked, or the
+    // document is offered its number.
     std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> countedDocuments() const;
     std::vector<ledgerlink::AccountDocuments::HeldDocument>
     alikeUnowned(const std::vector<ledgerlink::AccountDocuments::HeldDocument>& held) const;
     // True when our history holds the number for another document.
     bool owned(const QString& number) const;
-    // Of a document under no order number: the one more alike than before the import.
+    // Of a document under no order number, or told by what it carries: the one more alike than
+    // before the import.
     std::optional<QString> findAlike(const std::vector<ledgerlink::AccountDocuments::HeldDocument>& held) const;
     // How many: nothing when not counted.
     std::optional<std::int32_t> countUnnumbered() const;
@@ -198,6 +208,7 @@ private:
     std::optional<JournalLine> m_journal;
     bool m_foundInPackage = false;
     bool m_cutShort = false;
+    mutable std::optional<QString> m_documentHeld;
     // Of the record: the package's documents counted before the import (countedDocuments), when
     // counted.
     std::optional<std::int32_t> m_unnumberedBefore;

@@ -31,7 +31,6 @@ namespace {
 
 enum class Kind { General, Reservation, Contract };
 
-std::int16_t documentType() { return Parameters() && Parameters()->CustInterfaceMode() ? 104 : 4; }
 bool removeRemarks() { return Parameters() && Parameters()->RemoveRemarks(); }
 
 QString supervisorShiftOf(const QString& shiftNumber)
@@ -113,10 +112,29 @@ TransactionPtr loadTransaction(const ShiftPostingState& state)
 // A credit note taken leaves DocumentError as it found it.
 void post(ShiftPostingState& state, PastelDocumentHeader& h, Currency total, const QString& number)
 {
-    HandBack(state, h, h.ImportDocument(documentType(), state.PackageUserId, number), u"Credit Note"_s, total);
+    HandBack(state, h, h.ImportDocument(CreditNoteType(), state.PackageUserId, number), u"Credit Note"_s, total);
 }
 
 } // namespace
+
+std::int16_t CreditNoteType() { return Parameters() && Parameters()->CustInterfaceMode() ? 104 : 4; }
+
+QString ReservationCreditNoteOrder(std::int32_t bookingNumber)
+{
+    if (!PastelParameters() || PastelParameters()->CustInvOrderNumField() == 0)
+        return QString::number(bookingNumber);
+    clsReservation booking;
+    booking.LoadFromId(bookingNumber);
+    return booking.OrderNum();
+}
+
+QString ContractCreditNoteOrder(const QString& custCode, std::int32_t contractNumber)
+{
+    if (ShiftSupport::IsNotCorporateCustomer(custCode))
+        return QString::number(contractNumber);
+    const QString adjective = Parameters() ? Parameters()->InvoiceAdjective() : QString();
+    return adjective + u"%1"_s.arg(contractNumber, 6, 10, QChar(u'0'));
+}
 
 void PostContractCreditNote(ShiftPostingState& state, const QString& custCode, const QString& shiftNumber)
 {
@@ -135,10 +153,7 @@ void PostContractCreditNote(ShiftPostingState& state, const QString& custCode, c
     h.setInvoiceDate(DatePart(t->PaymentDate()));
     h.setClosingDate(DatePart(t->PaymentDate()));
     h.setPrintStatus(u"Y"_s);
-    const QString adjective = Parameters() ? Parameters()->InvoiceAdjective() : QString();
-    h.setOrderNumber(ShiftSupport::IsNotCorporateCustomer(custCode)
-                         ? QString::number(contract.Number())
-                         : adjective + u"%1"_s.arg(contract.Number(), 6, 10, QChar(u'0')));
+    h.setOrderNumber(ContractCreditNoteOrder(custCode, contract.Number()));
     if (!xero) {
         h.setJobCode(JobCodeForShiftUser(state));
         h.setAgentCode(t->AgentCode());
@@ -180,15 +195,11 @@ void PostReservationCreditNote(ShiftPostingState& state, const QString& custCode
         state.setLastDocumentNumber(QString());
         return;
     }
-    clsReservation booking;
-    booking.LoadFromId(t->BookingNum());
-
     PastelDocumentHeader h;
     commonHeader(h, customer);
     h.setInvoiceDate(DatePart(state.PostingDate));
     h.setPrintStatus(u"N"_s);
-    const bool orderNumberField = PastelParameters() && PastelParameters()->CustInvOrderNumField() != 0;
-    h.setOrderNumber(orderNumberField ? booking.OrderNum() : QString::number(t->BookingNum()));
+    h.setOrderNumber(ReservationCreditNoteOrder(t->BookingNum()));
     h.setJobCode(JobCodeForShiftUser(state));
     h.setAgentCode(t->AgentCode());
 

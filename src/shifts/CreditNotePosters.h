@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace qb {
 
 class ShiftPostingState;
@@ -17,6 +19,12 @@ namespace creditnotes {
 void PostCreditNote(ShiftPostingState& state, const QString& custCode, const QString& shiftNumber);
 void PostReservationCreditNote(ShiftPostingState& state, const QString& custCode, const QString& shiftNumber);
 void PostContractCreditNote(ShiftPostingState& state, const QString& custCode, const QString& shiftNumber);
+
+// What the package files them under, besides the customer: their document type, and the order
+// numbers of the reservation's and the contract's credit notes.
+std::int16_t CreditNoteType();
+QString ReservationCreditNoteOrder(std::int32_t bookingNumber);
+QString ContractCreditNoteOrder(const QString& custCode, std::int32_t contractNumber);
 
 } // namespace creditnotes
 } // namespace qb

@@ -18,6 +18,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
+#include "shifts/CreditNotePosters.h"
 #include "shifts/PosterSupport.h"
 #include "shifts/ShiftPosters.h"
 #include "shifts/ShiftQueries.h"
@@ -40,7 +41,8 @@ using Import = PackageShiftPosting;
 
 Currency accountPart(const clsTransaction& t) { return t.AccountAmount() + t.InHouseAmount() + t.GroupAmount(); }
 
-bool numberBack(Import& in) { return !in.State().LastDocumentNumber().isEmpty(); }
+// The poster's document is in the package, with the package's number or without one.
+bool documentFiled(Import& in) { return in.State().LastDocumentFiled(); }
 void clear(Import& in) { in.State().setLastDocumentNumber(QString()); }
 void flags(const clsTransaction& t) { ResetShiftPostingFlags(t.ShiftNumber()); }
 void lower(Import& in, Currency amount) { in.State().ShiftReceiptsBalance = in.State().ShiftReceiptsBalance - amount; }
@@ -93,7 +95,7 @@ Flow sales(Import& in, clsTransaction& t)
 {
     if (t.PaymentType() == 1) {
         in.Judged([&] { in.Posters().PostAccountSalesInvoice(in.State(), t); });
-        if (numberBack(in)) {
+        if (documentFiled(in)) {
             lower(in, accountPart(t));
             in.MarkTransactionCashedUp(t);
             clear(in);
@@ -250,6 +252,20 @@ Flow depositRefunded(Import& in, clsTransaction& t)
     return Flow::Next;
 }
 
+// The document's poster, unless a posting cut short left the document in the package without the
+// journal line that follows it: then the type action goes on from the line.
+template <typename Call> void postDocument(Import& in, Call&& poster)
+{
+    if (const std::optional<QString>& held = in.DocumentHeld()) {
+        if (held->isEmpty())
+            in.State().setFiledWithoutNumber();
+        else
+            in.State().setLastDocumentNumber(*held);
+        return;
+    }
+    in.Judged(std::forward<Call>(poster));
+}
+
 Flow payout(Import& in, clsTransaction& t)
 {
     if (!in.pastelPartner()) {
@@ -264,8 +280,8 @@ Flow payout(Import& in, clsTransaction& t)
         return Flow::Next;
     }
     if (!t.CustCode().isEmpty()) {
-        in.Judged([&] { in.Posters().PostCreditNote(in.State(), t.CustCode(), in.State().PostingShiftNumber); });
-        if (!numberBack(in)) {
+        postDocument(in, [&] { in.Posters().PostCreditNote(in.State(), t.CustCode(), in.State().PostingShiftNumber); });
+        if (!documentFiled(in)) {
             in.RecordFailure(u"Payout not imported - ttPayout"_s, QString(), u"Payout not imported!"_s);
             return Flow::Next;
         }
@@ -277,8 +293,8 @@ Flow payout(Import& in, clsTransaction& t)
         in.MarkTransactionCashedUp(t);
         return Flow::Next;
     }
-    in.Judged([&] { in.Posters().PostSupplierInvoice(in.State(), t); });
-    if (!numberBack(in))
+    postDocument(in, [&] { in.Posters().PostSupplierInvoice(in.State(), t); });
+    if (!documentFiled(in))
         return Flow::Next;
     clear(in);
     if (t.PaymentType() != 8) {
@@ -379,7 +395,7 @@ Flow refundableCharge(Import& in, clsTransaction& t)
 // A document whose number marks it and lowers the receipts balance by its amount.
 bool filed(Import& in, clsTransaction& t)
 {
-    if (!numberBack(in))
+    if (!documentFiled(in))
         return false;
     lower(in, t.Price1());
     in.MarkTransactionCashedUp(t);
@@ -456,7 +472,7 @@ Flow refundableInvoice(Import& in, clsTransaction& t)
             in.Judged([&] { in.Posters().PostRefundableInvoice(in.State(), t); });
         else
             in.State().setLastDocumentNumber(filed);
-        settled = numberBack(in);
+        settled = documentFiled(in);
         clear(in);
         if (!settled) {
             in.RecordFailure(u"Zero amount Credit Note"_s, QString(), u"Credit Note not imported!"_s);
@@ -491,7 +507,7 @@ Flow depositForfeit(Import& in, clsTransaction& t)
     if (in.xero())
         return Flow::Next;
     in.Judged([&] { in.Posters().PostDepositForfeitInvoice(in.State(), t); });
-    if (!numberBack(in))
+    if (!documentFiled(in))
         return Flow::Stop;
     {
         // The forfeit's number on the booking's deposit and the document's mark go together.
@@ -542,8 +558,8 @@ Flow internalMaintenance(Import& in, clsTransaction& t)
         in.Step();
         return Flow::Next;
     }
-    in.Judged([&] { in.Posters().PostSupplierInvoice(in.State(), t); });
-    if (numberBack(in)) {
+    postDocument(in, [&] { in.Posters().PostSupplierInvoice(in.State(), t); });
+    if (documentFiled(in)) {
         in.MarkTransactionCashedUp(t);
         clear(in);
     }
@@ -748,7 +764,8 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::JournalLineOf
     if (pastelPartner() && (t.TransactionType() == 3 || t.TransactionType() == 5 || t.TransactionType() == 6))
         return depositLineOf(t);
     // Filed as documents, not journals.
-    if (t.TransactionType() == 14 || t.TransactionType() == 27)
+    if (t.TransactionType() == 13 || t.TransactionType() == 14 || t.TransactionType() == 15 ||
+        t.TransactionType() == 27)
         return std::nullopt;
     // A cash sale outside the cash book has no line of its own: the shift's cash-sales document
     // takes it.
@@ -878,6 +895,9 @@ std::optional<PackagePostingLog::Document> PackageShiftPosting::DocumentOf(const
         return contractInvoiceOf(t);
     if (t.TransactionType() == 27 && pastelPartner())
         return debitNoteOf(t);
+    const bool creditNote = t.TransactionType() == 7 || t.TransactionType() == 13 || t.TransactionType() == 15;
+    if (creditNote && !t.CustCode().isEmpty() && pastelPartner())
+        return creditNoteOf(t);
     // The supplier invoices carry the work order, or the document's own id, as their order number.
     const bool supplierInvoice = (t.TransactionType() == 7 && t.CustCode().isEmpty()) ||
                                  (t.TransactionType() == 21 && !t.SuppCode().isEmpty());
@@ -886,8 +906,47 @@ std::optional<PackagePostingLog::Document> PackageShiftPosting::DocumentOf(const
     const QString order = t.TableNum() != 0
                               ? u"WO"_s + QString::number(t.TableNum()) + u"J"_s + QString::number(t.BarSaleNumber())
                               : QString::number(t.Id());
-    return PackagePostingLog::Document{PastelPath(), t.SuppCode(), order, m_state.Settings.SupplierDocumentMode,
-                                       u"TransactionHeader"_s, u"InvoiceNum"_s};
+    PackagePostingLog::Document d{PastelPath(), t.SuppCode(), order, m_state.Settings.SupplierDocumentMode,
+                                  u"TransactionHeader"_s, u"InvoiceNum"_s};
+    // Filed without a number, it is told by what it carries.
+    d.amount = postersupport::AbsoluteLinesTotal(t.Id());
+    d.date = t.PaymentDate().date();
+    return d;
+}
+
+std::optional<PackagePostingLog::Document> PackageShiftPosting::creditNoteOf(const clsTransaction& t) const
+{
+    QString order;
+    QString offered;
+    QDate date = t.PaymentDate().date();
+    switch (t.TransactionType()) {
+    case 7:
+        order = m_state.PostingShiftNumber;
+        offered = t.InvoiceNum();
+        break;
+    case 13:
+        order = creditnotes::ReservationCreditNoteOrder(t.BookingNum());
+        date = m_postingDate.date();
+        break;
+    default: {
+        clsGroupReservation contract;
+        contract.LoadFromId(t.GroupNum());
+        order = creditnotes::ContractCreditNoteOrder(t.CustCode(), contract.Number());
+        offered = t.InvoiceNum();
+        break;
+    }
+    }
+    PackagePostingLog::Document d{PastelPath(), postersupport::PackageCustomerCode(t.CustCode()), order,
+                                  creditnotes::CreditNoteType(), QString(), QString()};
+    if (!offered.trimmed().isEmpty()) {
+        d.offeredNumber = offered.trimmed();
+        return d;
+    }
+    // Numbered by the package, and its number kept nowhere of ours: told by what it carries.
+    d.amount = postersupport::AbsoluteLinesTotal(t.Id()).value_or(Currency());
+    d.date = date;
+    d.toldByWhatItCarries = true;
+    return d;
 }
 
 std::optional<PackagePostingLog::Document> PackageShiftPosting::contractInvoiceOf(const clsTransaction& t) const
@@ -1081,7 +1140,8 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
                 deposit.SaveRow();
                 guard.commit();
             } else {
-                // A debit note keeps the number the package gave it, as its posting keeps it.
+                // A debit note keeps the number the package gave it (none when filed without
+                // one), as its posting keeps it.
                 if (t.TransactionType() == 27 && *taken != u"journal"_s)
                     t.setInvoiceNum(*taken);
                 MarkTransactionCashedUp(t);
@@ -1095,6 +1155,7 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
         m_takenWithoutMark = false;
         m_leaveForLookUp = false;
         m_cutShort = log.CutShort();
+        m_documentHeld = log.DocumentHeld();
         m_ownedByOthers = line ? line->ownedByOthers : 0;
         std::optional<PackagePostingLog::OpenItemScope> openItems;
         if (pastelPartner())
@@ -1113,6 +1174,7 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
         }
         openItems.reset();
         m_cutShort = false;
+        m_documentHeld.reset();
         if (m_takenWithoutMark) {
             db::TransactionGuard guard(CompanyConnection());
             log.Taken(u"journal"_s);

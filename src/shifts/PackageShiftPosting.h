@@ -76,6 +76,10 @@ public:
     // The package may hold part of the document in hand: its record stays, so that the next
     // posting asks the package what it holds rather than posting it again.
     void LeaveForLookUp() { m_leaveForLookUp = true; }
+    // An earlier posting of the document in hand was cut short after the package took the
+    // document and before the journal line that follows it: the document's number (empty when
+    // filed without one).
+    const std::optional<QString>& DocumentHeld() const { return m_documentHeld; }
     // True when the package holds the line, past those of the shift's documents settled before
     // that the document in hand shares it with.
     bool FiledBefore(const clsDepositUpdate::FiledLine& line) const;
@@ -90,6 +94,7 @@ private:
     std::optional<PackagePostingLog::Document> DocumentOf(const clsTransaction& t) const;
     std::optional<PackagePostingLog::Document> contractInvoiceOf(const clsTransaction& t) const;
     std::optional<PackagePostingLog::Document> debitNoteOf(const clsTransaction& t) const;
+    std::optional<PackagePostingLog::Document> creditNoteOf(const clsTransaction& t) const;
     // What the package keeps of a line: documents of one key share their lines in the package.
     static QString LineKey(const PackagePostingLog::JournalLine& line);
     // The journal lines of the shift's settled documents, counted by key: a document found in the
@@ -112,6 +117,7 @@ private:
     bool m_takenWithoutMark = false;
     bool m_cutShort = false;
     bool m_leaveForLookUp = false;
+    std::optional<QString> m_documentHeld;
     std::int32_t m_ownedByOthers = 0;
 };
 

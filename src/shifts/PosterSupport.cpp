@@ -64,6 +64,22 @@ Currency UnitPrice(Currency amount, Currency qty)
     return Currency::fromDouble(amount.toDouble() / qty.toDouble());
 }
 
+std::optional<Currency> AbsoluteLinesTotal(std::int32_t transactionId)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT TransactionLines.Qty, TransactionLines.InclAmount, Rates.PhysicalQty FROM TransactionLines "_s
+        u"LEFT JOIN Rates ON Rates.Code = TransactionLines.Rate WHERE TransactionLines.TransID = ?"_s,
+        {Variant(transactionId)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::optional<Currency> total;
+    for (; !rs->eof(); rs->moveNext()) {
+        const Currency qty = Currency::fromInt(fields::readInt32(rs->field(2).value())) *
+                             Absolute(fields::readMoney(rs->field(0).value()));
+        total = total.value_or(Currency()) + UnitPrice(Absolute(fields::readMoney(rs->field(1).value())), qty) * qty;
+    }
+    rs->close();
+    return total;
+}
+
 ForeignCurrency CustomerForeignCurrency(const QString& packageCustomer, const DateTime& date,
                                         const QString& reference)
 {
@@ -87,15 +103,21 @@ ForeignCurrency CustomerForeignCurrency(const QString& packageCustomer, const Da
 bool HandBack(ShiftPostingState& state, const PastelDocumentHeader& header, const QString& number,
               const QString& kind, Currency total)
 {
-    if (!header.ErrorDescription().isEmpty() || number.trimmed().isEmpty()) {
+    if (!header.ErrorDescription().isEmpty() || number.isEmpty()) {
         state.DocumentError = !header.ErrorDescription().isEmpty()
                                   ? header.ErrorDescription()
                                   : u"The accounting package filed the document under no number."_s;
         state.setLastDocumentNumber(QString());
         return false;
     }
-    state.setLastDocumentNumber(number);
-    state.AddImportResult(kind, number, 1, total);
+    // The package answers a document filed without a number with its blank number field: the
+    // document is there all the same, and no blank is kept as its number.
+    const QString kept = number.trimmed();
+    if (kept.isEmpty())
+        state.setFiledWithoutNumber();
+    else
+        state.setLastDocumentNumber(kept);
+    state.AddImportResult(kind, kept, 1, total);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace qb {
 
@@ -32,6 +33,11 @@ Currency Absolute(Currency amount);
 // amount / qty in floating point, kept as currency; 0 when qty is 0.
 Currency UnitPrice(Currency amount, Currency qty);
 
+// What the package totals a document of the saved transaction's lines to when they are filed at
+// their absolute quantities in the charge's units, at the unit prices they are sent at (credit
+// notes and supplier invoices); nothing when it has no lines.
+std::optional<Currency> AbsoluteLinesTotal(std::int32_t transactionId);
+
 // Whether a customer's document is in its foreign currency, and the rate that converts its
 // amounts (0: none). Only Evolution keeps foreign currencies; with UseLocalFC a customer of a
 // foreign currency of its own is posted converted at the day's rate.
@@ -48,7 +54,8 @@ QString JobCodeForShiftUser(const ShiftPostingState& state);
 
 // The document's outcome: refused, DocumentError takes the package's text and no number is kept;
 // taken, the number is kept and the import results list the document. A package that answers
-// neither a number nor a reason has not filed the document, which is said so. True when taken.
+// neither a number nor a reason has not filed the document, which is said so; one that answers a
+// blank number filed it without one. True when taken.
 bool HandBack(ShiftPostingState& state, const PastelDocumentHeader& header, const QString& number,
               const QString& kind, Currency total);
 

@@ -63,9 +63,23 @@ public:
     Currency CashSalesBalance;
     Currency ShiftShortOver;
 
-    // Number the package filed the last document under; empty when the poster filed none.
+    // Number the package filed the last document under; empty when the poster filed none, or
+    // the package filed it without a number.
     QString LastDocumentNumber() const { return m_lastDocumentNumber; }
-    void setLastDocumentNumber(const QString& number) { m_lastDocumentNumber = number; }
+    void setLastDocumentNumber(const QString& number)
+    {
+        m_lastDocumentNumber = number;
+        m_filedWithoutNumber = false;
+    }
+    // A package user without a series of the type has the document filed with a blank number:
+    // it is in the package all the same.
+    void setFiledWithoutNumber()
+    {
+        m_lastDocumentNumber.clear();
+        m_filedWithoutNumber = true;
+    }
+    // True when the last poster's document is in the package, numbered or not.
+    bool LastDocumentFiled() const { return !m_lastDocumentNumber.isEmpty() || m_filedWithoutNumber; }
 
     // Journal references of the shift and the batch each was given; entry 0 is the first.
     const std::vector<JournalBatchReference>& JournalBatchReferences() const { return m_batchReferences; }
@@ -90,6 +104,7 @@ public:
 
 private:
     QString m_lastDocumentNumber;
+    bool m_filedWithoutNumber = false;
     std::vector<JournalBatchReference> m_batchReferences;
     std::int16_t m_batchReferenceCount = 0;
     std::unique_ptr<clsRate> m_workRate;

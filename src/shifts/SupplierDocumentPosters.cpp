@@ -97,8 +97,9 @@ void PostSupplierDebitNote(ShiftPostingState& state, clsTransaction& transaction
     }
     const std::int32_t user = CurrentUser() ? CurrentUser()->PasCustUserId() : 0;
     const QString number = h.ImportDocument(SupplierDebitNoteType, user, QString());
+    // Filed without a number, the debit note keeps none: its own is not the package's.
     if (HandBack(state, h, number, u"Supplier Debit Note"_s, transaction.InHouseAmount()))
-        transaction.setInvoiceNum(number);
+        transaction.setInvoiceNum(state.LastDocumentNumber());
 }
 
 std::optional<Currency> DebitNoteFiledTotal(std::int32_t transactionId)

@@ -240,7 +240,7 @@ void PostPayoutEvolution(PackageShiftPosters& posters, ShiftPostingState& state,
     guarded(state, [&] {
         if (!t.CustCode().isEmpty()) {
             posters.PostCreditNote(state, t.CustCode(), state.PostingShiftNumber);
-            if (state.LastDocumentNumber().isEmpty()) {
+            if (!state.LastDocumentFiled()) {
                 creditNoteNotGenerated(t);
                 return;
             }
@@ -258,7 +258,7 @@ void PostPayoutEvolution(PackageShiftPosters& posters, ShiftPostingState& state,
             return;
         }
         posters.PostSupplierInvoice(state, t);
-        if (state.LastDocumentNumber().isEmpty())
+        if (!state.LastDocumentFiled())
             return;
         state.setLastDocumentNumber(QString());
         evo.EvoDebitGLAccount = pastelText(&clsPastelParameter::POSPayControlAcc);
@@ -287,7 +287,7 @@ void PostPayoutXero(PackageShiftPosters& posters, ShiftPostingState& state, clsT
     guarded(state, [&] {
         if (!t.CustCode().isEmpty()) {
             fileOnce(XeroCustomerPayout, [&] { posters.PostCreditNote(state, t.CustCode(), state.PostingShiftNumber); });
-            if (state.LastDocumentNumber().isEmpty()) {
+            if (!state.LastDocumentFiled()) {
                 creditNoteNotGenerated(t);
                 return;
             }
@@ -302,7 +302,7 @@ void PostPayoutXero(PackageShiftPosters& posters, ShiftPostingState& state, clsT
         }
         fileOnce(XeroSupplierPayout, [&] { posters.PostSupplierInvoice(state, t); });
         // Marked only once the supplier document came back, so that a refused one is posted again.
-        if (state.LastDocumentNumber().isEmpty())
+        if (!state.LastDocumentFiled())
             return;
         state.setLastDocumentNumber(QString());
         if (t.PaymentType() == 8) {

@@ -5,7 +5,8 @@
 // folder (its batches, documents and open items), the documents, the shift and the posting records
 // come out as one uninterrupted posting leaves them. The shift's customers keep open items. A
 // shift of supplier debit notes, which the package numbers under no order number of ours, is swept
-// the same way.
+// the same way, and so is a shift of the documents the package numbers for a user without a series,
+// which it files first with a blank number.
 
 #include "PastelOpenItems.h"
 #include "PastelWorkstation.h"
@@ -568,6 +569,108 @@ TEST_F(DebitNoteSweepTest, ADebitNoteThatCannotBeToldWaitsNamingWhatToLookFor)
     EXPECT_EQ(company.headers().size(), 4u);
     EXPECT_EQ(text(u"SELECT SupervisorCashupStatus FROM TransactionHeader WHERE ID = 2"_s), u"False"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings WHERE SourceId = 2"_s), 1);
+}
+
+// A package user without a series for any of the documents the package numbers: the first of each
+// kind is filed with a blank number, the next under the blank's successor. The shift holds two
+// debit notes of S001 alike, a payout to the supplier out of the till, a payout to customer C001,
+// two reservation credit notes of one booking alike and a contract credit note, none of them
+// offered a number of ours, and a contract credit note offered its own.
+class BlankSeriesSweepTest : public PackageShiftSweepTest {
+protected:
+    void seed() override
+    {
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, PastelCode, PhysicalQty, AllowTax) VALUES "
+                          u"('DRILL', 'Hammer drill', 'DRILL', 1, True)"_s);
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C001', 'Acme Hire')"_s);
+        ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode) VALUES (3, 'C001')"_s);
+        shift(Shift, 7, false);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET ShiftEnd = #15 April 2024 18:00:00# WHERE ShiftNumber = "_s +
+                          SqlString(Shift));
+        const QString columns = u", InHouseAmount, SuppCode, CustCode, DocumentNum, InvoiceNum, BookingNum, "_s
+                                u"GroupNum, PaymentDate"_s;
+        const struct {
+            int type;
+            int payment;
+            const char* amount;
+            const char* supplier;
+            const char* customer;
+            const char* number;    // ours
+            const char* invoice;   // the number offered to the package (a debit note's own series)
+            int booking;
+            int contract;
+        } documents[] = {
+            {27, 8, "30", "S001", "", "DN000001", "DN000001", 0, 0},
+            {27, 8, "30", "S001", "", "DN000002", "DN000002", 0, 0},
+            {7, 0, "50", "S001", "", "PO000001", "", 0, 0},
+            {7, 0, "40", "", "C001", "PO000002", "", 0, 0},
+            {13, 0, "20", "", "C001", "RC000001", "", 12, 0},
+            {13, 0, "20", "", "C001", "RC000002", "", 12, 0},
+            {15, 0, "25", "", "C001", "CC000001", "", 0, 3},
+            {15, 0, "15", "", "C001", "CC000002", "CN000009", 0, 3},
+        };
+        for (const auto& d : documents) {
+            const std::int32_t id = document(
+                Shift, d.type, d.payment, d.amount, "0", columns,
+                u", %1, '%2', '%3', '%4', '%5', %6, %7, #15 April 2024 10:00:00#"_s.arg(
+                    QLatin1String(d.type == 27 ? d.amount : "0"), QLatin1String(d.supplier),
+                    QLatin1String(d.customer), QLatin1String(d.number), QLatin1String(d.invoice),
+                    QString::number(d.booking), QString::number(d.contract)));
+            ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxCode) VALUES "
+                              u"(?, 'DRILL', 1, "_s +
+                                  QLatin1String(d.type == 27 ? "" : "-") + QLatin1String(d.amount) + u", 1)"_s,
+                              {Variant(id)});
+        }
+    }
+    static QStringList documentsOf(const QStringList& left, const QString& account)
+    {
+        return left.filter(QRegularExpression(u"^document [^|]*\\|"_s + account + u"\\|"_s));
+    }
+};
+
+// Each document is taken once, the blank one as filed: marked, and no blank kept as its number (a
+// debit note's own number gives way to none); a second posting files nothing more.
+TEST_F(BlankSeriesSweepTest, ADocumentFiledWithABlankNumberIsTakenOnce)
+{
+    cashUp(total);
+    cashUp(total);
+    CompanyConnection()->executeNative(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+    prepareRounds(0, 1);
+    const QStringList left = leftBy(0);
+    const auto joined = [](const QStringList& lines) { return lines.join(u'\n').toStdString(); };
+    // The debit notes, the supplier invoice and the credit notes each under their own numbering.
+    EXPECT_EQ(joined(documentsOf(left, u"S001"_s)),
+              "document !|S001||26.3158\ndocument |S001|3|43.8596\ndocument |S001||26.3158");
+    EXPECT_EQ(joined(documentsOf(left, u"C001"_s)), "document !|C001|12|17.5439\ndocument \"|C001|12|17.5439\n"
+                                                     "document #|C001|3|21.9298\ndocument CN000009|C001|3|13.1579\n"
+                                                     "document |C001|SFT00005|35.0877");
+    EXPECT_EQ(joined(left.filter(u"mark "_s)), "mark 1|True|\nmark 2|True|!\nmark 3|True|\nmark 4|True|\n"
+                                                "mark 5|True|\nmark 6|True|\nmark 7|True|\nmark 8|True|CN000009");
+    EXPECT_EQ(joined(left.filter(QRegularExpression(u"^(record|errors|shift) "_s))),
+              "errors 0\nshift SFT00005|True|<null>|False|False");
+}
+
+// Ended before each write of the posting and posted again: each document is in the package once,
+// the one filed with a blank number found again by what it carries, and the payouts' journal
+// lines after their documents once.
+TEST_F(BlankSeriesSweepTest, EveryEndOfThePostingLeavesEachDocumentInThePackageOnce)
+{
+    int writes = 0;
+    int steps = 0;
+    const QStringList expected = postedWhole(writes, steps);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(documentsOf(expected, u"S001"_s).size(), 3);
+    EXPECT_EQ(documentsOf(expected, u"C001"_s).size(), 5);
+    EXPECT_EQ(expected.filter(QRegularExpression(u"^mark \\d+\\|True\\|"_s)).size(), 8);
+    // The payouts' lines, out of the till to the supplier and to the customer.
+    EXPECT_EQ(expected.filter(QRegularExpression(u"^line .*\\|S001\\|3\\|"_s)).size(), 1);
+    EXPECT_EQ(expected.filter(QRegularExpression(u"^line .*\\|C001\\|PO000002\\|"_s)).size(), 1);
+    EXPECT_EQ(expected.count(u"errors 0"_s), 1);
+    for (const QString& line : expected)
+        EXPECT_FALSE(line.startsWith(u"record "_s)) << line.toStdString();
+    ASSERT_GT(writes, 25);
+
+    sweep(expected, everyWriteOf(writes), {}, 1);
 }
 
 } // namespace

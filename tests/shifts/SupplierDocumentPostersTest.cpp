@@ -85,6 +85,8 @@ TEST_F(SupplierDocumentPostersTest, DebitNoteOutcomes)
         {"refused", Package::Pastel, false, u"E:Supplier on hold"_s, "1", 7, "", "OWN5", "Supplier on hold"},
         {"no number and no reason", Package::Pastel, false, u"N:"_s, "1", 7, "", "OWN5",
          "The accounting package filed the document under no number."},
+        // A package user without a debit-note series: the package answers the blank number field.
+        {"filed without a number", Package::Pastel, false, u"N:        "_s, "1", 7, "", "", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +105,9 @@ TEST_F(SupplierDocumentPostersTest, DebitNoteOutcomes)
         EXPECT_EQ(state.LastDocumentNumber(), QString::fromUtf8(c.number));
         EXPECT_EQ(t->InvoiceNum(), QString::fromUtf8(c.invoiceNum));
         EXPECT_EQ(state.DocumentError, QString::fromUtf8(c.error));
-        EXPECT_EQ(results().size(), QString::fromUtf8(c.number).isEmpty() ? 0 : 1);
+        const bool taken = QString::fromUtf8(c.error) == u"0"_s;
+        EXPECT_EQ(state.LastDocumentFiled(), taken);
+        EXPECT_EQ(results().size(), taken ? 1 : 0);
     }
 }
 
