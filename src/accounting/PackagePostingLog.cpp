@@ -93,6 +93,8 @@ QString PackagePostingLog::SourceName(Source source)
         return u"ShiftCashSale"_s;
     case Source::ShiftCashSaleReceipt:
         return u"ShiftCashSaleReceipt"_s;
+    case Source::ShiftAgentSale:
+        return u"ShiftAgentSale"_s;
     case Source::CommissionJournal:
         return u"CommJournal"_s;
     case Source::CommissionControlLine:
@@ -871,8 +873,9 @@ void PackagePostingLog::FinishShift(const QString& shiftNumber)
         kinds << SqlString(SourceName(source));
     const QString closing = u" WHERE SourceKind IN ("_s + kinds.join(u", "_s) + u") AND SourceId = "_s +
                             SqlNumber(ShiftKey(shiftNumber));
-    const QString documents = u" WHERE SourceKind = "_s + SqlString(SourceName(Source::ShiftDocument)) +
-                              u" AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s +
+    const QString documents = u" WHERE SourceKind IN ("_s + SqlString(SourceName(Source::ShiftDocument)) + u", "_s +
+                              SqlString(SourceName(Source::ShiftAgentSale)) +
+                              u") AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s +
                               SqlString(shiftNumber) + u")"_s;
     db::TransactionGuard guard(CompanyConnection());
     for (const QString& table : {u"PackagePostings"_s, u"PackageOpenItems"_s}) {

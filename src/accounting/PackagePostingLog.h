@@ -34,6 +34,9 @@ public:
         ShiftDiscountJournal,
         ShiftCashSale,
         ShiftCashSaleReceipt,
+        // A sales agent's invoice of the shift, by the agent's first document of it: kept as taken
+        // until the shift is cashed up, so that a shift imported again does not file it twice.
+        ShiftAgentSale,
         // A sub-hire's commission journal: claimed, one transfer or reversal at a time, and owed
         // from the commission invoice it follows until both its lines are kept (see Owe).
         CommissionJournal,

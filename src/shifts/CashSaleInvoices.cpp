@@ -130,6 +130,28 @@ void advanceInvoiceSeries(const QString& used)
     p.Save();
 }
 
+void advanceCreditNoteSeries(const QString& used)
+{
+    clsParameters& p = *Parameters();
+    p.Refresh();
+    if (p.NextCNNum() != used)
+        return;
+    p.setNextCNNum(NextAlphaNumericCode(used));
+    p.Save();
+}
+
+// An agent's invoice of the shift is recorded under the first of the agent's documents in it.
+std::int32_t agentSourceId(const QString& shiftNumber, const QString& agentCode)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT MIN(ID) FROM TransactionHeader WHERE ShiftNumber = ? AND AgentCode = ?"_s,
+                             {Variant(shiftNumber), Variant(agentCode)}, db::CursorType::ForwardOnly,
+                             db::LockType::ReadOnly);
+    const std::int32_t id = rs->eof() ? 0 : fields::readInt32(rs->field(0).value());
+    rs->close();
+    return id;
+}
+
 // The posting log keys a shift by the number of its code ("SFT00042" as 42).
 std::int32_t shiftSourceId(const QString& shiftNumber)
 {
@@ -174,14 +196,19 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
         return QString();
     }
     const QString account = state.Settings.CashSalesAcc;
-    PackagePostingLog log(PackagePostingLog::Source::ShiftCashSale, shiftSourceId(shiftNumber),
-                          {PastelPath(), account, shiftNumber, state.Settings.CustomerDocumentMode,
-                           u"TransactionShift"_s, u"InvoiceNum"_s});
+    // The series moves on only with the marks: a posting cut short offers the same number again.
+    Parameters()->Refresh();
+    const QString number = Parameters()->NextCustInvNum();
+    PackagePostingLog::Document document{PastelPath(), account, shiftNumber, state.Settings.CustomerDocumentMode,
+                                         u"TransactionShift"_s, u"InvoiceNum"_s};
+    // The shift's agents' invoices share its account and order number: Pastel Partner is asked for
+    // the number this one was offered.
+    if (!xero && !EvolutionInterface())
+        document.offeredNumber = number.trimmed();
+    PackagePostingLog log(PackagePostingLog::Source::ShiftCashSale, shiftSourceId(shiftNumber), document);
     // A posting cut short after the package took the invoice finds it here instead of filing a
     // second one.
     const std::optional<QString> earlier = log.Begin();
-    Parameters()->Refresh();
-    const QString number = Parameters()->NextCustInvNum();
     const DateTime postingDate = ShiftQueries::GetShiftEndDate(shiftNumber);
 
     PastelDocumentHeader h;
@@ -201,9 +228,10 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
     rules.rate = fc.Rate;
     rules.headerCostCode = shiftHeaderCostCode(state.PostingShiftNumber);
     ChargeGroups groups(rules);
+    Currency raised;
     for (const ChargeGroupLine& l : lines) {
         groups.Add(state.WorkRate(), l);
-        state.CashSalesBalance += l.InclAmount;
+        raised += l.InclAmount;
     }
     ChargeGroups::LineRules lineRules;
     lineRules.packageTaxType = EvolutionInterface() || xero;
@@ -243,8 +271,10 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
                           u"ShiftNumber = ? AND TransactionType = 0 AND PaymentType <> 1"_s,
                           {Variant(filed), Variant(shiftNumber)});
         log.Finish();
-        // What the document raised the cash-sales balance by goes with its number: a posting
-        // ended between the two would journal the shift's cash sales without it.
+        // What the document raises the cash-sales balance by goes with its number: a posting
+        // ended between the two would journal the shift's cash sales without it, and one refused
+        // would have the next import raise it again.
+        state.CashSalesBalance += raised;
         if (!state.PostingShiftNumber.isEmpty())
             PackagePostingLog::KeepShiftBalances(state.PostingShiftNumber, state.ShiftReceiptsBalance,
                                                  state.CashSalesBalance);
@@ -274,28 +304,24 @@ QString ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentC
     rules.fillBillOfMaterials = false;
     rules.headerCostCode = shiftHeaderCostCode(state.PostingShiftNumber);
     ChargeGroups groups(rules);
+    Currency raised;
     for (const ChargeGroupLine& l : lines) {
         if (!groups.Add(state.WorkRate(), l)) {
             ReportUnlinkedCharge(state, l.ChargeCode, false);
             return QString();
         }
-        state.CashSalesBalance += l.InclAmount;
+        raised += l.InclAmount;
     }
 
-    QString number;
-    {
-        const InvoiceNumberLock lock;
-        if (!lock.held()) {
-            state.DocumentError = LockRefused;
-            return QString();
-        }
-        clsParameters& p = *Parameters();
-        p.Refresh();
-        number = p.NextCNNum();
-        p.setNextCNNum(NextAlphaNumericCode(number));
-        p.Save();
+    const InvoiceNumberLock lock;
+    if (!lock.held()) {
+        state.DocumentError = LockRefused;
+        return QString();
     }
-
+    // As the cash-sales invoice's: the series moves on with the record of the invoice taken.
+    clsParameters& p = *Parameters();
+    p.Refresh();
+    const QString number = p.NextCNNum();
     const DateTime postingDate = ShiftQueries::GetShiftEndDate(state.PostingShiftNumber);
     PastelDocumentHeader h;
     invoiceHeader(h, state, number, postingDate);
@@ -313,13 +339,51 @@ QString ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentC
     if (!removeRemarks() || BusinessType() != PropertyManagement)
         shiftRemarks(h, state.PostingShiftNumber, postingDate);
 
-    const QString filed =
-        h.ImportDocument(state.Settings.CustomerDocumentMode, state.PackageUserId, number).trimmed();
-    if (!h.ErrorDescription().isEmpty() || filed.isEmpty()) {
-        state.DocumentError = !h.ErrorDescription().isEmpty()
-                                  ? h.ErrorDescription()
-                                  : u"The accounting package filed the document under no number."_s;
-        return QString();
+    // Taken, the invoice's record stays until the shift is cashed up, with the balance it raised
+    // and the series moved past its number.
+    PackagePostingLog::Document document{PastelPath(), state.Settings.CashSalesAcc, state.PostingShiftNumber,
+                                         state.Settings.CustomerDocumentMode, QString(), QString()};
+    document.offeredNumber = number.trimmed();
+    PackagePostingLog log(PackagePostingLog::Source::ShiftAgentSale,
+                          agentSourceId(state.PostingShiftNumber, agentCode), document);
+    const auto taken = [&](const QString& filed) {
+        if (!log.FoundInPackage())
+            log.Taken(filed);
+        advanceCreditNoteSeries(number);
+        state.CashSalesBalance += raised;
+        if (!state.PostingShiftNumber.isEmpty())
+            PackagePostingLog::KeepShiftBalances(state.PostingShiftNumber, state.ShiftReceiptsBalance,
+                                                 state.CashSalesBalance);
+    };
+    QString filed;
+    {
+        // Found after a posting cut short, it is taken together with what goes with it.
+        db::TransactionGuard guard(CompanyConnection());
+        const std::optional<QString> earlier = log.Begin();
+        if (earlier && log.FoundInPackage())
+            taken(*earlier);
+        guard.commit();
+        if (earlier && !log.FoundInPackage())
+            return *earlier;
+        if (earlier)
+            filed = *earlier;
+    }
+    if (filed.isEmpty()) {
+        filed = h.ImportDocument(state.Settings.CustomerDocumentMode, state.PackageUserId, number).trimmed();
+        if (!h.ErrorDescription().isEmpty() || filed.isEmpty()) {
+            state.DocumentError = !h.ErrorDescription().isEmpty()
+                                      ? h.ErrorDescription()
+                                      : u"The accounting package filed the document under no number."_s;
+            // The package may have kept the number it was offered: it is not offered again.
+            db::TransactionGuard guard(CompanyConnection());
+            log.Refused();
+            advanceCreditNoteSeries(number);
+            guard.commit();
+            return QString();
+        }
+        db::TransactionGuard guard(CompanyConnection());
+        taken(filed);
+        guard.commit();
     }
     state.AddImportResult(u"Invoice (Rep): "_s, filed, static_cast<std::int16_t>(CountShiftSales(state)), total);
     state.DocumentError = u"0"_s;

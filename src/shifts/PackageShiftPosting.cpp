@@ -1038,8 +1038,9 @@ void PackageShiftPosting::ImportCashSalesPerAgent()
         if (const QString agent = fields::readText(rs->field(u"AgentCode"_s).value()); !agent.isEmpty())
             agents << agent;
     rs->close();
+    // A fault of the shift, or of an agent's invoice, stays though a later agent's is taken.
     for (const QString& agent : agents)
-        m_posters->ImportAgentSalesDocument(m_state, agent);
+        Judged([&] { m_posters->ImportAgentSalesDocument(m_state, agent); });
 }
 
 void PackageShiftPosting::StartCashUp() { m_state.ClearImportResults(); }

@@ -163,6 +163,22 @@ TEST_F(CashSaleInvoicesTest, ASecondImportOfTheShiftFilesNoSecondInvoice)
     EXPECT_EQ(package.documents.size(), 2u);
 }
 
+// Refused, the invoice raised the shift's cash-sales balance by nothing the next import goes on
+// from: taken then, the cash sales are journalled once.
+TEST_F(CashSaleInvoicesTest, RefusedAndImportedAgainTheCashSalesAreJournalledOnce)
+{
+    line(sale(), "A", "1", "10");
+    PackageShiftPosting posting(CashUpInterface::Pastel, std::make_shared<PackageShiftPosters>());
+    package.answers = {u"E:Period closed"_s};
+    posting.ImportShift(u"SFT00001"_s, u"Ann"_s);
+    EXPECT_TRUE(package.journals.lines.empty());
+    posting.ImportShift(u"SFT00001"_s, u"Ann"_s);
+    EXPECT_EQ(str(shiftInvoice()), "DOC2");
+    ASSERT_EQ(package.journals.lines.size(), 1u);
+    EXPECT_EQ(str(package.journals.lines[0].description), "Shift Cash Sales");
+    EXPECT_EQ(str(package.journals.lines[0].amount.toString()), "-10");
+}
+
 TEST_F(CashSaleInvoicesTest, AKilledPostingFoundAgainThroughThePostingLog)
 {
     line(sale(), "A", "1", "10");
@@ -250,12 +266,14 @@ TEST_F(CashSaleInvoicesTest, AgentInvoices)
     customerinvoices::PostAccountSalesInvoice(state, *load(account));
     EXPECT_EQ(str(package.documents.back().itemLines()), str(QStringList{u"PAS-BR|BEER charge|2|15|1|001|"_s}));
 
-    // A blank second store falls back on the first, both blank on the package's default.
+    // A blank second store falls back on the first, both blank on the package's default; each as
+    // the shift's first posting.
     for (const char* stores : {"M1|", "|"}) {
         SCOPED_TRACE(stores);
         const QStringList s = QString::fromUtf8(stores).split(u'|');
         ExecuteCompanySql(u"UPDATE Users SET MultiStoreCode = ?, MultiStoreCode2 = ? WHERE UserId = 7"_s,
                           {Variant(s[0]), Variant(s[1])});
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
         package.documents.clear();
         cashsales::ImportAgentSalesDocument(state, u"AG2"_s);
         EXPECT_EQ(str(only().itemLines().value(0).section(u'|', 5, 5)), s[0].isEmpty() ? "001" : "M1");
@@ -272,6 +290,36 @@ TEST_F(CashSaleInvoicesTest, AgentInvoices)
     EXPECT_EQ(str(counters()), "CS00001|CN00004");
 }
 
+// The shift imported again, after a fault that kept it from cashing up: each agent's invoice is in
+// the package once, the balance raised and the series moved once, until the shift is cashed up. A
+// refused one is offered the next number at the next import.
+TEST_F(CashSaleInvoicesTest, AnAgentsInvoiceIsFiledOnceWhateverTheImportsOfItsShift)
+{
+    line(sale(0, "AG1"), "A", "1", "10");
+    line(sale(0, "AG2"), "A", "1", "20");
+    EXPECT_EQ(cashsales::ImportAgentSalesDocument(state, u"AG1"_s), u"DOC1"_s);
+    EXPECT_EQ(cashsales::ImportAgentSalesDocument(state, u"AG1"_s), u"DOC1"_s);
+    EXPECT_EQ(package.documents.size(), 1u);
+    EXPECT_EQ(str(counters()), "CS00001|CN00002");
+    EXPECT_EQ(state.CashSalesBalance, money("10"));
+    EXPECT_EQ(str(results()), "Invoice (Rep): |DOC1|2|10");
+    ASSERT_TRUE(PackagePostingLog::ShiftBalances(u"SFT00001"_s).has_value());
+    EXPECT_EQ(PackagePostingLog::ShiftBalances(u"SFT00001"_s)->second, money("10"));
+
+    package.answers = {u"E:Salesman blocked"_s};
+    EXPECT_EQ(cashsales::ImportAgentSalesDocument(state, u"AG2"_s), QString());
+    EXPECT_EQ(state.DocumentError, u"Salesman blocked"_s);
+    EXPECT_EQ(str(counters()), "CS00001|CN00003");
+    EXPECT_EQ(state.CashSalesBalance, money("10"));
+    EXPECT_EQ(cashsales::ImportAgentSalesDocument(state, u"AG2"_s), u"DOC3"_s);
+    EXPECT_EQ(package.documents.back().number, u"CN00003"_s);
+    EXPECT_EQ(state.CashSalesBalance, money("30"));
+
+    // Cashed up, the shift's records go.
+    PackagePostingLog::FinishShift(u"SFT00001"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+}
+
 TEST_F(CashSaleInvoicesTest, RemarksSwitchedOff)
 {
     ExecuteCompanySql(u"UPDATE Parameter SET RemoveRemarks = True"_s);
@@ -281,6 +329,7 @@ TEST_F(CashSaleInvoicesTest, RemarksSwitchedOff)
     for (const std::int32_t business : {2, 32}) {
         SCOPED_TRACE(business);
         BusinessType() = business;
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
         package.documents.clear();
         cashsales::ImportAgentSalesDocument(state, u"AG1"_s);
         EXPECT_EQ(only().remarks().size(), business == 32 ? 0 : 9);

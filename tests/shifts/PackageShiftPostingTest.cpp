@@ -100,6 +100,9 @@ public:
     QString ImportAgentSalesDocument(ShiftPostingState& s, const QString& agent) override
     {
         call(s, u"ImportAgentSalesDocument "_s + agent);
+        // Taken, an agent's invoice reports "0" as the real one does.
+        if (s.LastDocumentNumber() == u"0"_s)
+            s.DocumentError = u"0"_s;
         return QString();
     }
     void PostReceiptToXero(ShiftPostingState& s, const QString&) override { call(s, u"PostReceiptToXero"_s); }
@@ -357,6 +360,23 @@ TEST_F(PackageShiftPostingTest, ClosingStepsByPackage)
         EXPECT_EQ(posters->calls.join(u", "_s).toStdString(), c.calls.join(u", "_s).toStdString());
         EXPECT_EQ(outcome.LastDocumentNumber, u"INV9"_s);
     }
+}
+
+// A document refused before the agents' invoices keeps the shift open, though an agent's invoice
+// is taken after it: no cash-sales document, no closing journal.
+TEST_F(PackageShiftPostingTest, AnAgentsInvoiceTakenLeavesAnEarlierFaultOfTheShift)
+{
+    POSParameter()->setAgentCode(true);
+    ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = NULL WHERE ShiftNumber = ?"_s, {Variant(Shift)});
+    const std::int32_t refused = document(Shift, 12, 4, "4");
+    document(Shift, 0, 0, "6", "0", u", AgentCode"_s, u", 'A1'"_s);
+    posters->answers.insert(u"PostReservationInvoice"_s, u"D:Period closed"_s);
+    posters->answers.insert(u"ImportAgentSalesDocument A1"_s, u"N:0"_s);
+    const ShiftPostingOutcome outcome = import(P);
+    EXPECT_EQ(posters->calls, (QStringList{u"PostReservationInvoice"_s, u"ImportAgentSalesDocument A1"_s}));
+    EXPECT_EQ(outcome.DocumentImportResult, u"Period closed"_s);
+    EXPECT_FALSE(outcome.succeeded());
+    EXPECT_FALSE(marked(refused));
 }
 
 TEST_F(PackageShiftPostingTest, AShiftWhoseCashSalesAreFiledGetsNoSecondDocument)
