@@ -117,6 +117,11 @@ QStringList invoiceRemarks(const clsTransaction& t)
             DateToText(t.CreationTimeStamp(), false)};
 }
 
+QString orderOf(const clsReservation& booking)
+{
+    return orderNumberOfCustomer() ? booking.OrderNum() : QString::number(booking.BookingNumber());
+}
+
 // A sale on account or internal maintenance.
 void postTillInvoice(ShiftPostingState& state, clsTransaction& t, bool sale)
 {
@@ -215,7 +220,7 @@ void PostReservationInvoice(ShiftPostingState& state, clsTransaction& t)
     h.setInvoiceDate(DatePart(t.CreationTimeStamp()));
     h.setClosingDate(booking.DepartureDate());
     const bool customerOrder = orderNumberOfCustomer();
-    h.setOrderNumber(customerOrder ? booking.OrderNum() : QString::number(booking.BookingNumber()));
+    h.setOrderNumber(orderOf(booking));
     const std::shared_ptr<clsItem>& item = booking.Item();
     h.setJobCode(item ? item->PastelCostCode() : QString());
     for (std::int16_t i = 0; i < 5; ++i)
@@ -236,6 +241,13 @@ void PostReservationInvoice(ShiftPostingState& state, clsTransaction& t)
         addRemarks(h, remarks);
     }
     import(state, h, QString(), total);
+}
+
+QString ReservationInvoiceOrder(std::int32_t bookingNumber)
+{
+    clsReservation booking;
+    booking.LoadFromId(bookingNumber);
+    return orderOf(booking);
 }
 
 } // namespace qb::customerinvoices

@@ -3,6 +3,10 @@
 // maintenance without a supplier, a contract's invoice and a booking's invoice. Each reports
 // through the posting state only; the import marks the transaction.
 
+#include <QString>
+
+#include <cstdint>
+
 namespace qb {
 
 class ShiftPostingState;
@@ -15,6 +19,9 @@ void PostInternalMaintenanceInvoice(ShiftPostingState& state, clsTransaction& tr
 void PostContractInvoice(ShiftPostingState& state, clsTransaction& transaction);
 // Numbered by the package itself.
 void PostReservationInvoice(ShiftPostingState& state, clsTransaction& transaction);
+
+// The order number the package files a booking's invoice under.
+QString ReservationInvoiceOrder(std::int32_t bookingNumber);
 
 } // namespace customerinvoices
 } // namespace qb

@@ -19,7 +19,9 @@
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
 #include "shifts/CreditNotePosters.h"
+#include "shifts/CustomerInvoicePosters.h"
 #include "shifts/PosterSupport.h"
+#include "shifts/RefundPosters.h"
 #include "shifts/ShiftPosters.h"
 #include "shifts/ShiftQueries.h"
 #include "shifts/ShiftSupport.h"
@@ -89,6 +91,30 @@ bool cashBookAccountPayments()
 {
     const auto& pastel = PastelParameters();
     return pastel && pastel->UseCBAccPayments();
+}
+
+// A refundable invoice's charge in the journal of one line, the customer's only where the
+// amounts differ, or in the pair of lines.
+bool singleRefundCharge(const clsTransaction& t)
+{
+    return t.PaymentType() == 0 || (t.Price2() - t.Price1() >= Currency() && t.Price1() != Currency());
+}
+
+int refundChargeLines(const clsTransaction& t) { return !singleRefundCharge(t) || t.Price2() != t.Price1() ? 2 : 1; }
+
+// A line of the refund charge as the posting looks for it in Pastel Partner's batch.
+PackagePostingLog::JournalLine refundChargeLine(const clsTransaction& t, bool customerLine, std::int16_t user)
+{
+    const refunds::RefundChargeLine filed = refunds::RefundChargeLineOf(t, customerLine);
+    PackagePostingLog::JournalLine line;
+    line.dataPath = PastelPath();
+    line.user = user;
+    line.entryTypes = {filed.entryType};
+    line.accountCode = filed.account;
+    line.reference = filed.reference;
+    line.description = filed.description;
+    line.amount = filed.amount;
+    return line;
 }
 
 Flow sales(Import& in, clsTransaction& t)
@@ -469,7 +495,7 @@ Flow refundableInvoice(Import& in, clsTransaction& t)
             }
         }
         if (filed.isEmpty())
-            in.Judged([&] { in.Posters().PostRefundableInvoice(in.State(), t); });
+            postDocument(in, [&] { in.Posters().PostRefundableInvoice(in.State(), t); });
         else
             in.State().setLastDocumentNumber(filed);
         settled = documentFiled(in);
@@ -481,13 +507,25 @@ Flow refundableInvoice(Import& in, clsTransaction& t)
                 return Flow::Stop;
         }
     }
-    const bool single = t.PaymentType() == 0 || (t.Price2() - t.Price1() >= Currency() && t.Price1() != Currency());
+    // Cut short between the charge's two lines, Pastel Partner holds the first already.
+    in.State().RefundChargeLinesFiled = 0;
+    if (in.CutShort() && in.pastelPartner() && refundChargeLines(t) == 2) {
+        try {
+            if (in.FiledBefore(refundChargeLine(t, false, in.State().PackageUserId)))
+                in.State().RefundChargeLinesFiled = 1;
+        } catch (const Error& e) {
+            in.State().JournalError = e.description();
+            in.LeaveForLookUp();
+            return Flow::Stop;
+        }
+    }
     const bool charged = in.Judged([&] {
-        if (single)
+        if (singleRefundCharge(t))
             in.Posters().PostRefundChargeJournal(in.State(), t);
         else
             in.Posters().PostRefundChargeJournalPair(in.State(), t);
     });
+    in.State().RefundChargeLinesFiled = 0;
     if (in.evolution() && !charged) {
         // The invoice stays filed: the next posting finds it and files the charge's line alone.
         in.RecordFailure(u"Journal not imported - ttRefundableInvoice"_s, in.State().DocumentError,
@@ -509,6 +547,8 @@ Flow depositForfeit(Import& in, clsTransaction& t)
     in.Judged([&] { in.Posters().PostDepositForfeitInvoice(in.State(), t); });
     if (!documentFiled(in))
         return Flow::Stop;
+    // Out of the balance the mark keeps.
+    lower(in, t.Price1());
     {
         // The forfeit's number on the booking's deposit and the document's mark go together.
         db::TransactionGuard guard(CompanyConnection());
@@ -519,7 +559,6 @@ Flow depositForfeit(Import& in, clsTransaction& t)
         deposit.SaveRow();
         guard.commit();
     }
-    lower(in, t.Price1());
     clear(in);
     in.Step();
     return Flow::Next;
@@ -764,9 +803,30 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::JournalLineOf
     if (pastelPartner() && (t.TransactionType() == 3 || t.TransactionType() == 5 || t.TransactionType() == 6))
         return depositLineOf(t);
     // Filed as documents, not journals.
-    if (t.TransactionType() == 13 || t.TransactionType() == 14 || t.TransactionType() == 15 ||
-        t.TransactionType() == 27)
+    switch (t.TransactionType()) {
+    case 0:
+        if (t.PaymentType() == 1)
+            return std::nullopt;
+        break;
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 17:
+    case 27:
         return std::nullopt;
+    case 16:
+        // A refundable invoice is whole with the last line of its refund charge.
+        if (pastelPartner())
+            return refundChargeLine(t, refundChargeLines(t) == 2, m_state.PackageUserId);
+        break;
+    case 21:
+        if (t.SuppCode().isEmpty())
+            return std::nullopt;
+        break;
+    default:
+        break;
+    }
     // A cash sale outside the cash book has no line of its own: the shift's cash-sales document
     // takes it.
     if (t.TransactionType() == 0 && t.PaymentType() != 1 && t.CBEntryType() < 1)
@@ -840,7 +900,11 @@ PackagePostingLog::JournalLine journalLine(const clsDepositUpdate::FiledLine& fi
 
 bool PackageShiftPosting::FiledBefore(const clsDepositUpdate::FiledLine& filed) const
 {
-    PackagePostingLog::JournalLine line = journalLine(filed);
+    return FiledBefore(journalLine(filed));
+}
+
+bool PackageShiftPosting::FiledBefore(PackagePostingLog::JournalLine line) const
+{
     line.ownedByOthers = m_ownedByOthers;
     return !PackagePostingLog::FindJournalLine(line).isEmpty();
 }
@@ -898,6 +962,12 @@ std::optional<PackagePostingLog::Document> PackageShiftPosting::DocumentOf(const
     const bool creditNote = t.TransactionType() == 7 || t.TransactionType() == 13 || t.TransactionType() == 15;
     if (creditNote && !t.CustCode().isEmpty() && pastelPartner())
         return creditNoteOf(t);
+    const bool invoice = (t.TransactionType() == 0 && t.PaymentType() == 1) ||
+                         (t.TransactionType() == 12 && t.PaymentType() == 4) ||
+                         (t.TransactionType() == 16 && t.Price1() != Currency()) || t.TransactionType() == 17 ||
+                         (t.TransactionType() == 21 && t.SuppCode().isEmpty());
+    if (invoice && pastelPartner())
+        return customerInvoiceOf(t);
     // The supplier invoices carry the work order, or the document's own id, as their order number.
     const bool supplierInvoice = (t.TransactionType() == 7 && t.CustCode().isEmpty()) ||
                                  (t.TransactionType() == 21 && !t.SuppCode().isEmpty());
@@ -944,6 +1014,51 @@ std::optional<PackagePostingLog::Document> PackageShiftPosting::creditNoteOf(con
     }
     // Numbered by the package, and its number kept nowhere of ours: told by what it carries.
     d.amount = postersupport::AbsoluteLinesTotal(t.Id()).value_or(Currency());
+    d.date = date;
+    d.toldByWhatItCarries = true;
+    return d;
+}
+
+std::optional<PackagePostingLog::Document> PackageShiftPosting::customerInvoiceOf(const clsTransaction& t) const
+{
+    QString customer = postersupport::PackageCustomerCode(t.Id());
+    QString order = QString::number(t.Id());
+    QString offered = t.InvoiceNum();
+    QDate date = t.PaymentDate().date();
+    bool grouped = true;
+    switch (t.TransactionType()) {
+    case 12:
+        // Numbered by the package whatever the document holds.
+        order = customerinvoices::ReservationInvoiceOrder(t.BookingNum());
+        offered.clear();
+        date = t.CreationTimeStamp().date();
+        break;
+    case 16: {
+        clsGroupReservation contract;
+        contract.LoadFromId(t.GroupNum());
+        order = QString::number(contract.Number());
+        break;
+    }
+    case 17:
+        customer = postersupport::PackageCustomerCode(t.CustCode());
+        order = QString::number(t.BookingNum());
+        grouped = false;
+        break;
+    default:
+        break;
+    }
+    PackagePostingLog::Document d{PastelPath(), customer, order, m_state.Settings.CustomerDocumentMode, QString(),
+                                  QString()};
+    if (!offered.trimmed().isEmpty()) {
+        d.offeredNumber = offered.trimmed();
+        return d;
+    }
+    // Numbered by the package, and its number kept nowhere of ours: told by what it carries.
+    // Nothing is filed for an invoice without lines.
+    const std::optional<Currency> total = postersupport::InvoiceLinesTotal(t.Id(), grouped);
+    if (!total)
+        return std::nullopt;
+    d.amount = *total;
     d.date = date;
     d.toldByWhatItCarries = true;
     return d;
@@ -1130,7 +1245,7 @@ ShiftPostingOutcome PackageShiftPosting::ImportShift(const QString& shiftNumber,
             if (settledLater) {
                 PackagePostingLog::KeepShiftBalances(shiftNumber, m_state.ShiftReceiptsBalance,
                                                      m_state.CashSalesBalance);
-            } else if (t.TransactionType() == 17 && evolution() && *taken != u"journal"_s) {
+            } else if (t.TransactionType() == 17 && !xero() && *taken != u"journal"_s) {
                 // The forfeit's number on the booking's deposit goes with the mark, as its posting
                 // gives it.
                 db::TransactionGuard guard(CompanyConnection());

@@ -83,6 +83,7 @@ public:
     // True when the package holds the line, past those of the shift's documents settled before
     // that the document in hand shares it with.
     bool FiledBefore(const clsDepositUpdate::FiledLine& line) const;
+    bool FiledBefore(PackagePostingLog::JournalLine line) const;
 
 private:
     void afterLoop(const QString& shiftNumber);
@@ -95,6 +96,7 @@ private:
     std::optional<PackagePostingLog::Document> contractInvoiceOf(const clsTransaction& t) const;
     std::optional<PackagePostingLog::Document> debitNoteOf(const clsTransaction& t) const;
     std::optional<PackagePostingLog::Document> creditNoteOf(const clsTransaction& t) const;
+    std::optional<PackagePostingLog::Document> customerInvoiceOf(const clsTransaction& t) const;
     // What the package keeps of a line: documents of one key share their lines in the package.
     static QString LineKey(const PackagePostingLog::JournalLine& line);
     // The journal lines of the shift's settled documents, counted by key: a document found in the

@@ -15,6 +15,9 @@
 #include "shifts/ShiftPostingState.h"
 #include "shifts/ShiftSupport.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace qb::postersupport {
@@ -77,6 +80,47 @@ std::optional<Currency> AbsoluteLinesTotal(std::int32_t transactionId)
         total = total.value_or(Currency()) + UnitPrice(Absolute(fields::readMoney(rs->field(1).value())), qty) * qty;
     }
     rs->close();
+    return total;
+}
+
+std::optional<Currency> InvoiceLinesTotal(std::int32_t transactionId, bool grouped)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT TransactionLines.Rate, TransactionLines.MultiStoreCode, TransactionLines.Qty, "_s
+        u"TransactionLines.InclAmount, Rates.PhysicalQty FROM TransactionLines LEFT JOIN Rates ON Rates.Code = "_s
+        u"TransactionLines.Rate WHERE TransactionLines.TransID = ? ORDER BY TransactionLines.ID"_s,
+        {Variant(transactionId)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    struct Group {
+        QString charge;
+        QString store;
+        Currency qty;
+        Currency amount;
+        std::int32_t physicalQty = 0;
+    };
+    std::vector<Group> groups;
+    std::optional<Currency> total;
+    for (; !rs->eof(); rs->moveNext()) {
+        const Currency amount = fields::readMoney(rs->field(3).value());
+        total = total.value_or(Currency()) + (grouped ? Currency() : amount);
+        if (!grouped)
+            continue;
+        Group line{fields::readText(rs->field(0).value()), fields::readText(rs->field(1).value()),
+                   fields::readMoney(rs->field(2).value()), amount, fields::readInt32(rs->field(4).value())};
+        const auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+            return g.charge == line.charge && g.store == line.store;
+        });
+        if (same == groups.end()) {
+            groups.push_back(line);
+            continue;
+        }
+        same->qty += line.qty;
+        same->amount += line.amount;
+    }
+    rs->close();
+    for (const Group& g : groups) {
+        const Currency qty = Currency::fromInt(g.physicalQty) * g.qty;
+        total = *total + UnitPrice(g.amount, qty) * qty;
+    }
     return total;
 }
 

@@ -37,6 +37,10 @@ Currency UnitPrice(Currency amount, Currency qty);
 // their absolute quantities in the charge's units, at the unit prices they are sent at (credit
 // notes and supplier invoices); nothing when it has no lines.
 std::optional<Currency> AbsoluteLinesTotal(std::int32_t transactionId);
+// The same of a customer invoice of the saved transaction's lines: grouped by charge and store,
+// each group at its unit price in the charge's units, or (not grouped) each line once at its
+// amount; nothing when it has no lines.
+std::optional<Currency> InvoiceLinesTotal(std::int32_t transactionId, bool grouped);
 
 // Whether a customer's document is in its foreign currency, and the rate that converts its
 // amounts (0: none). Only Evolution keeps foreign currencies; with UseLocalFC a customer of a

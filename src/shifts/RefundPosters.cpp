@@ -101,24 +101,21 @@ void unlinkedCharge(ShiftPostingState& state, const PastelDocumentHeader& h, con
 // One journal line in an object of its own; a refusal is the document's fault.
 void refundChargeLine(ShiftPostingState& state, const clsTransaction& t, bool customerLine)
 {
-    const std::unique_ptr<clsPastelParameter>& pastel = PastelParameters();
-    const std::int16_t entryType = pastel ? pastel->ETRefundableCharges() : std::int16_t{0};
-    const QString customer = PackageCustomerCode(t.CustCode());
+    const RefundChargeLine filed = RefundChargeLineOf(t, customerLine);
     const std::unique_ptr<ledgerlink::Journal> journal = ledgerlink::NewJournal();
     journal->SetDataPath(PastelPath());
     journal->pDate = DatePart(t.PaymentDate());
     journal->pBatchId = journal->GetNextBatchId(
-        entryType, static_cast<std::int16_t>(CurrentUser() ? CurrentUser()->PasCustUserId() : 0));
+        filed.entryType, static_cast<std::int16_t>(CurrentUser() ? CurrentUser()->PasCustUserId() : 0));
     journal->pGDC = customerLine ? u"D"_s : u"G"_s;
-    journal->pAccountNumber = customerLine ? customer : (pastel ? pastel->RefundableChargesAcc() : QString());
-    journal->pDescription =
-        u"Refund Charge on ("_s + QString::number(t.GroupNum()) + u") to ("_s + customer + u")"_s;
-    journal->pReference = QString::number(t.GroupNum());
-    journal->pAmount = customerLine ? -t.Price2() : t.Price2();
+    journal->pAccountNumber = filed.account;
+    journal->pDescription = filed.description;
+    journal->pReference = filed.reference;
+    journal->pAmount = filed.amount;
     journal->pTaxType = 0;
     journal->pJobCode.clear();
     journal->pContraAccount.clear();
-    const QString result = journal->ImportDocument(entryType, state.PackageUserId);
+    const QString result = journal->ImportDocument(filed.entryType, state.PackageUserId);
     if (!result.isEmpty() && result != u"0")
         state.DocumentError = result;
 }
@@ -162,6 +159,19 @@ void refundChargeEvolution(ShiftPostingState& state, const clsTransaction& t)
 }
 
 } // namespace
+
+RefundChargeLine RefundChargeLineOf(const clsTransaction& t, bool customerLine)
+{
+    const std::unique_ptr<clsPastelParameter>& pastel = PastelParameters();
+    const QString customer = PackageCustomerCode(t.CustCode());
+    RefundChargeLine line;
+    line.entryType = pastel ? pastel->ETRefundableCharges() : std::int16_t{0};
+    line.account = customerLine ? customer : (pastel ? pastel->RefundableChargesAcc() : QString());
+    line.reference = QString::number(t.GroupNum());
+    line.description = u"Refund Charge on ("_s + QString::number(t.GroupNum()) + u") to ("_s + customer + u")"_s;
+    line.amount = customerLine ? -t.Price2() : t.Price2();
+    return line;
+}
 
 void PostRefundableInvoice(ShiftPostingState& state, clsTransaction& transaction)
 {
@@ -306,7 +316,8 @@ void PostRefundChargeJournal(ShiftPostingState& state, clsTransaction& transacti
         refundChargeEvolution(state, transaction);
         return;
     }
-    refundChargeLine(state, transaction, false);
+    if (state.RefundChargeLinesFiled == 0)
+        refundChargeLine(state, transaction, false);
     if (transaction.Price2() != transaction.Price1())
         refundChargeLine(state, transaction, true);
 }
@@ -319,7 +330,8 @@ void PostRefundChargeJournalPair(ShiftPostingState& state, clsTransaction& trans
         refundChargeEvolution(state, transaction);
         return;
     }
-    refundChargeLine(state, transaction, false);
+    if (state.RefundChargeLinesFiled == 0)
+        refundChargeLine(state, transaction, false);
     refundChargeLine(state, transaction, true);
 }
 

@@ -52,6 +52,8 @@ public:
     int PaidLinesFiled = 0;
     // Of a payment reversal cut short between its two lines, how many of them the package holds.
     int ReversalLinesFiled = 0;
+    // Of a refundable invoice's refund-charge journal cut short between its two lines, the same.
+    int RefundChargeLinesFiled = 0;
 
     // "0" while nothing of the shift failed; any other text, also an empty one, is the fault.
     QString DocumentError = QStringLiteral("0");

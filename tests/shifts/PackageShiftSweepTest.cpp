@@ -6,7 +6,8 @@
 // come out as one uninterrupted posting leaves them. The shift's customers keep open items. A
 // shift of supplier debit notes, which the package numbers under no order number of ours, is swept
 // the same way, and so is a shift of the documents the package numbers for a user without a series,
-// which it files first with a blank number.
+// which it files first with a blank number, and a shift of the customer invoices filed one by one
+// and those of its sales agents.
 
 #include "PastelOpenItems.h"
 #include "PastelWorkstation.h"
@@ -166,6 +167,9 @@ TEST(SweptCashUp, PostsTheShiftUntilItsEnd)
         db::openFileDatabase(roundDatabase(base, round), qEnvironmentVariable("QB_TEST_PASSWORD"));
     ASSERT_TRUE(placeLedgerlink());
     linkPastelWorkstation(roundFolder(base, round));
+    // Where the refundable charges go; only a shift with refundable invoices files a line there.
+    PastelParameters()->setETRefundableCharges(9);
+    PastelParameters()->setRefundableChargesAcc(u"2300/000"_s);
     const auto endOf = [&](const char* name) {
         const QStringList ends = qEnvironmentVariable(name).split(u',', Qt::SkipEmptyParts);
         return helperIndex() < ends.size() ? ends[helperIndex()].toInt() : 0;
@@ -192,7 +196,7 @@ protected:
         ShiftsFixture::SetUp();
         ASSERT_TRUE(placeLedgerlink());
         company = DocumentCompany::make(u"sweep_company"_s, 14);
-        for (const char* account : {"8400000", "2100000", "2200000"})
+        for (const char* account : {"8400000", "2100000", "2200000", "2300000"})
             company.addCodeRecord(u"accmas.dat"_s, account, 590, ' ');
         company.addCodeRecord(u"accstore.dat"_s, "001", 43, ' ');
         company.addCustomer(u"CASH"_s, u"Cash sales"_s);
@@ -356,7 +360,8 @@ protected:
                           u"ORDER BY SourceKind, SourceId"_s);
         rows(u"owed"_s, u"SELECT SourceKind, SourceId, Ordinal, AccountCode, MatchReference, Reference, Amount "
                         u"FROM PackageOpenItems ORDER BY SourceKind, SourceId, Ordinal"_s);
-        rows(u"series"_s, u"SELECT NextCustInvNum FROM Parameter"_s);
+        rows(u"series"_s, u"SELECT Trim(NextCustInvNum), Trim(NextCNNum) FROM Parameter"_s);
+        rows(u"deposit"_s, u"SELECT ResNum, InvNum FROM Deposits ORDER BY ResNum"_s);
         rows(u"errors"_s, u"SELECT COUNT(*) FROM ErrorLog"_s);
         CompanyConnection()->close();
         CompanyConnection() = own;
@@ -669,6 +674,126 @@ TEST_F(BlankSeriesSweepTest, EveryEndOfThePostingLeavesEachDocumentInThePackageO
     for (const QString& line : expected)
         EXPECT_FALSE(line.startsWith(u"record "_s)) << line.toStdString();
     ASSERT_GT(writes, 25);
+
+    sweep(expected, everyWriteOf(writes), {}, 1);
+}
+
+// Two alike of each of the customer invoices the posting files one by one: sales on account and
+// internal maintenance of customer C001, offered their own numbers; reservation invoices and
+// deposit forfeits of booking 12, which the package numbers; refundable invoices of contract 3,
+// two numbered by the package with their refund charge in two lines, two offered their own
+// numbers with it in one line; and till sales of two sales agents alike besides one of no agent,
+// gathered into an invoice for each agent and the shift's cash-sales invoice.
+class CustomerInvoiceSweepTest : public PackageShiftSweepTest {
+protected:
+    void seed() override
+    {
+        ExecuteCompanySql(u"INSERT INTO Rates (Code, Description, PastelCode, PhysicalQty, AllowTax) VALUES "
+                          u"('DRILL', 'Hammer drill', 'DRILL', 1, True)"_s);
+        ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = 'CS000001', NextCNNum = 'AG000001', "
+                          u"RemoveRemarks = True"_s);
+        Parameters()->Refresh();
+        ExecuteCompanySql(u"UPDATE POSParameter SET AgentCode = True"_s);
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C001', 'Acme Hire')"_s);
+        ExecuteCompanySql(u"INSERT INTO Groups (Number, ClientCode) VALUES (3, 'C001')"_s);
+        insertContractBooking(12, "D1", "C001", "30", 0);
+        for (const char* agent : {"AG1", "AG2"})
+            company.addCodeRecord(u"accsale.dat"_s, agent, 552, ' ');
+        ExecuteCompanySql(u"INSERT INTO Deposits (ResNum, Amount) VALUES (12, 100)"_s);
+        shift(Shift, 7, false);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET ShiftEnd = #15 April 2024 18:00:00# WHERE ShiftNumber = "_s +
+                          SqlString(Shift));
+        const QString columns = u", Price2, CustCode, AgentCode, DocumentNum, InvoiceNum, BookingNum, GroupNum, "_s
+                                u"PaymentDate, CreationTimeStamp"_s;
+        const struct {
+            int type;
+            int payment;
+            const char* amount;
+            const char* price2;
+            const char* customer;
+            const char* agent;
+            const char* number;    // ours
+            const char* invoice;   // the number offered to the package
+            int booking;
+            int contract;
+        } documents[] = {
+            {0, 1, "40", "0", "C001", "", "SA000001", "SA000001", 0, 0},
+            {0, 1, "40", "0", "C001", "", "SA000002", "SA000002", 0, 0},
+            {21, 8, "35", "0", "C001", "", "IM000001", "IM000001", 0, 0},
+            {21, 8, "35", "0", "C001", "", "IM000002", "IM000002", 0, 0},
+            {12, 4, "30", "0", "C001", "", "RV000001", "", 12, 0},
+            {12, 4, "30", "0", "C001", "", "RV000002", "", 12, 0},
+            {17, 4, "25", "0", "C001", "", "DF000001", "", 12, 0},
+            {17, 4, "25", "0", "C001", "", "DF000002", "", 12, 0},
+            {16, 1, "50", "20", "C001", "", "RF000001", "", 0, 3},
+            {16, 1, "50", "20", "C001", "", "RF000002", "", 0, 3},
+            {16, 0, "45", "45", "C001", "", "RI000001", "RI000001", 0, 3},
+            {16, 0, "45", "45", "C001", "", "RI000002", "RI000002", 0, 3},
+            {0, 0, "20", "0", "", "AG1", "TS000001", "", 0, 0},
+            {0, 0, "20", "0", "", "AG2", "TS000002", "", 0, 0},
+            {0, 0, "15", "0", "", "", "TS000003", "", 0, 0},
+        };
+        for (const auto& d : documents) {
+            const std::int32_t id =
+                add(d.type, d.payment, QString::fromLatin1(d.amount), columns,
+                    u", %1, '%2', '%3', '%4', '%5', %6, %7, #15 April 2024 10:00:00#, #14 April 2024 16:00:00#"_s.arg(
+                        QLatin1String(d.price2), QLatin1String(d.customer), QLatin1String(d.agent),
+                        QLatin1String(d.number), QLatin1String(d.invoice), QString::number(d.booking),
+                        QString::number(d.contract)));
+            if (d.type == 0 && d.payment == 1)
+                ExecuteCompanySql(u"UPDATE TransactionHeader SET AccountAmount = Price1 WHERE ID = ?"_s, {Variant(id)});
+            ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxCode) VALUES "
+                              u"(?, 'DRILL', 1, "_s +
+                                  QLatin1String(d.amount) + u", 1)"_s,
+                              {Variant(id)});
+        }
+    }
+    static QStringList documentsOf(const QStringList& left, const QString& account)
+    {
+        return left.filter(QRegularExpression(u"^document [^|]*\\|"_s + account + u"\\|"_s));
+    }
+};
+
+// Ended before each write of the posting and posted again: each invoice is in the package once, by
+// the number it was offered or, numbered by the package, found again by what it carries; the
+// refundable invoices' charge lines once; the forfeits' number on the booking's deposit; and the
+// agents' invoices once, as one uninterrupted posting leaves them.
+TEST_F(CustomerInvoiceSweepTest, EveryEndOfThePostingLeavesEachInvoiceInThePackageOnce)
+{
+    int writes = 0;
+    int steps = 0;
+    const QStringList expected = postedWhole(writes, steps);
+    ASSERT_FALSE(HasFailure());
+    const auto joined = [](const QStringList& lines) { return lines.join(u'\n').toStdString(); };
+    // Without tax: the offered numbers kept, the package's own in the order it gave them.
+    EXPECT_EQ(joined(documentsOf(expected, u"C001"_s)),
+              "document IM000001|C001|3|35\ndocument IM000002|C001|4|35\n"
+              "document IN000001|C001|12|26.3158\ndocument IN000002|C001|12|26.3158\n"
+              "document IN000003|C001|12|21.9298\ndocument IN000004|C001|12|21.9298\n"
+              "document IN000005|C001|3|43.8596\ndocument IN000006|C001|3|43.8596\n"
+              "document RI000001|C001|3|39.4737\ndocument RI000002|C001|3|39.4737\n"
+              "document SA000001|C001|1|35.0877\ndocument SA000002|C001|2|35.0877");
+    EXPECT_EQ(joined(documentsOf(expected, u"CASH"_s)),
+              "document AG000001|CASH|SFT00005|17.5439\ndocument AG000002|CASH|SFT00005|17.5439\n"
+              "document CS000001|CASH|SFT00005|13.1579");
+    EXPECT_EQ(joined(expected.filter(QRegularExpression(u"^line ACCBTN9"_s))),
+              "line ACCBTN9.001|2300000|3|Refund Charge on (3) to (C001)|20\n"
+              "line ACCBTN9.001|2300000|3|Refund Charge on (3) to (C001)|20\n"
+              "line ACCBTN9.001|2300000|3|Refund Charge on (3) to (C001)|45\n"
+              "line ACCBTN9.001|2300000|3|Refund Charge on (3) to (C001)|45\n"
+              "line ACCBTN9.001|C001|3|Refund Charge on (3) to (C001)|-20\n"
+              "line ACCBTN9.001|C001|3|Refund Charge on (3) to (C001)|-20");
+    // The till sales, the agents' among them, journalled once.
+    EXPECT_EQ(expected.count(u"line ACCBTN5.001|CASH|SFT00005|Shift Cash Sales|-55"_s), 1);
+    EXPECT_EQ(expected.filter(QRegularExpression(u"^mark \\d+\\|True\\|"_s)).size(), 15);
+    // The second forfeit's number on the booking's deposit.
+    EXPECT_EQ(expected.count(u"deposit 12|IN000004"_s), 1);
+    EXPECT_EQ(expected.count(u"series CS000002|AG000003"_s), 1);
+    EXPECT_EQ(expected.count(u"shift SFT00005|True|CS000001|False|False"_s), 1);
+    EXPECT_EQ(expected.count(u"errors 0"_s), 1);
+    for (const QString& line : expected)
+        EXPECT_FALSE(line.startsWith(u"record "_s)) << line.toStdString();
+    ASSERT_GT(writes, 40);
 
     sweep(expected, everyWriteOf(writes), {}, 1);
 }
