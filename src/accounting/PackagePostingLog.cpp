@@ -34,8 +34,10 @@ constexpr std::int32_t StateImporting = 1;
 constexpr std::int32_t StateTaken = 2;
 constexpr std::int32_t StateOwed = 3;
 
-// The width of the number the package keeps of a document.
+// The width of the number the package keeps of a document: Pastel Partner's, and Evolution's
+// reference, which keeps a number offered to it whole.
 constexpr qsizetype DocumentNumberWidth = 8;
+constexpr qsizetype EvolutionDocumentNumberWidth = 50;
 
 // The package keeps a document's totals to four decimals from its line prices: within a cent.
 constexpr std::int64_t AmountTolerance = Currency::Scale / 100;
@@ -271,31 +273,78 @@ void PackagePostingLog::Finish() { Refused(); }
 
 namespace {
 
-// The Evolution company's documents of the account carrying the order number: the import keeps it
-// as the external order number, the invoice number or the supplier's invoice number by the kind
-// of document.
-std::vector<QString> evolutionDocuments(const PackagePostingLog::Document& d)
+// The Evolution company's documents of the account carrying the order number, in the order it
+// filed them, with their day and what their lines come to: the import keeps the order number as
+// the external order number, the invoice number or the supplier's invoice number by the kind of
+// document.
+std::vector<ledgerlink::AccountDocuments::HeldDocument> evolutionDocuments(const PackagePostingLog::Document& d)
 {
-    std::vector<QString> numbers;
     const bool customer = std::abs(d.documentType % 10) < 6;
     const QString accounts = customer ? u"Client"_s : u"Vendor"_s;
     const QString order = SqlString(d.orderNumber);
     const db::RecordsetPtr rs = ledgerlink::NewEvoCompanyQuery()->ExecuteQueryRS(
-        u"SELECT InvNum.InvNumber FROM InvNum INNER JOIN "_s + accounts + u" ON InvNum.AccountID = "_s + accounts +
-            u".DCLink WHERE "_s + accounts + u".Account = "_s + SqlString(d.accountCode) + u" AND (InvNum.ExtOrderNum = "_s +
-            order + u" OR InvNum.InvoiceNumber = "_s + order + u" OR InvNum.cSupplierInvoiceNo = "_s + order +
-            u") ORDER BY InvNum.AutoIndex"_s,
+        u"SELECT InvNum.AutoIndex, InvNum.InvNumber, InvNum.InvDate, l.fQuantity, l.fUnitPrice, l.fUnitPriceForeign "_s
+        u"FROM InvNum INNER JOIN "_s +
+            accounts + u" ON InvNum.AccountID = "_s + accounts +
+            u".DCLink LEFT JOIN _btblInvoiceLines l ON l.iInvoiceID = InvNum.AutoIndex WHERE "_s + accounts +
+            u".Account = "_s + SqlString(d.accountCode) + u" AND (InvNum.ExtOrderNum = "_s + order +
+            u" OR InvNum.InvoiceNumber = "_s + order + u" OR InvNum.cSupplierInvoiceNo = "_s + order +
+            u") ORDER BY InvNum.AutoIndex, l.iLineNo"_s,
         1);
     // A query the company does not answer is raised: the posting cannot tell whether it went in.
     if (!rs)
         throw Error(ledgerlink::IntegrationError,
                     u"The Evolution company could not be asked for the document of an interrupted posting."_s,
                     u"PackagePostingLog"_s);
-    for (; !rs->eof(); rs->moveNext())
-        if (!rs->field(0).value().isNull())
-            numbers.push_back(rs->field(0).value().toString().trimmed());
+    std::vector<ledgerlink::AccountDocuments::HeldDocument> held;
+    std::int32_t last = 0;
+    double total = 0;
+    const auto number = [&](int i) {
+        const Variant v = rs->field(i).value();
+        return v.isNull() ? 0.0 : v.toDouble();
+    };
+    for (; !rs->eof(); rs->moveNext()) {
+        const std::int32_t document = rs->field(0).value().toInt32();
+        if (held.empty() || document != last) {
+            if (!held.empty())
+                held.back().amount = Currency::fromDouble(total);
+            const Variant day = rs->field(2).value();
+            held.push_back({rs->field(1).value().isNull() ? QString() : rs->field(1).value().toString().trimmed(),
+                            day.isNull() ? QDate() : day.toDate().date(), Currency()});
+            last = document;
+            total = 0;
+        }
+        // A line in the customer's foreign currency keeps its price there alone.
+        const double price = number(4) != 0 ? number(4) : number(5);
+        total += number(3) * price;
+    }
+    if (!held.empty())
+        held.back().amount = Currency::fromDouble(total);
     rs->close();
-    return numbers;
+    return held;
+}
+
+// The sales agent of a shift's document (an agent's invoice is recorded under the first of them).
+QString agentOf(std::int32_t transactionId)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT AgentCode FROM TransactionHeader WHERE ID = "_s + SqlNumber(transactionId),
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const QString agent =
+        rs->eof() || rs->field(0).value().isNull() ? QString() : rs->field(0).value().toString().trimmed();
+    rs->close();
+    return agent;
+}
+
+// A document found again by what it carries rather than its number: on Evolution only one that
+// says so, which the company numbers itself under an order number its others share.
+bool tellsByWhatItCarries(const PackagePostingLog::Document& d)
+{
+    if (!d.amount)
+        return false;
+    if (EvolutionInterface())
+        return d.toldByWhatItCarries;
+    return d.orderNumber.trimmed().isEmpty() || d.toldByWhatItCarries;
 }
 
 } // namespace
@@ -370,8 +419,7 @@ std::optional<QString> PackagePostingLog::findDocument() const
         // The Xero link keeps one task per source and refuses a second one itself.
         return std::nullopt;
     } else if (EvolutionInterface()) {
-        for (const QString& number : evolutionDocuments(document))
-            held.push_back({number, QDate(), Currency()});
+        held = evolutionDocuments(document);
     } else {
         std::unique_ptr<ledgerlink::AccountDocuments> documents = ledgerlink::NewAccountDocuments();
         if (!documents)
@@ -380,7 +428,8 @@ std::optional<QString> PackagePostingLog::findDocument() const
         held = documents->Documents(document.accountCode, document.orderNumber, document.documentType);
     }
     if (!document.offeredNumber.isEmpty()) {
-        const QString kept = document.offeredNumber.trimmed().left(DocumentNumberWidth);
+        const QString kept = document.offeredNumber.trimmed().left(
+            EvolutionInterface() ? EvolutionDocumentNumberWidth : DocumentNumberWidth);
         for (const auto& found : held)
             if (found.number.trimmed().compare(kept, Qt::CaseInsensitive) == 0)
                 return found.number.trimmed();
@@ -388,8 +437,7 @@ std::optional<QString> PackagePostingLog::findDocument() const
     }
     // Under no order number of ours, or a number nothing of ours keeps, the package's number is no
     // tell: what it carries is.
-    if (!EvolutionInterface() && document.amount &&
-        (document.orderNumber.trimmed().isEmpty() || document.toldByWhatItCarries))
+    if (tellsByWhatItCarries(document))
         return findAlike(held);
     for (const auto& found : held) {
         const QString number = found.number.trimmed();
@@ -484,9 +532,15 @@ PackagePostingLog::findAlike(const std::vector<ledgerlink::AccountDocuments::Hel
     QString what = u" of amount "_s + document.amount->toFixed(2);
     if (document.date.isValid())
         what += u" dated "_s + DateToText(DateTime::fromDate(document.date), false);
-    const QString source = m_source == Source::ShiftDocument ? u"transaction"_s : SourceName(m_source).toLower();
+    QString source = (m_source == Source::ShiftDocument ? u"transaction"_s : SourceName(m_source).toLower()) +
+                     u" "_s + QString::number(m_sourceId);
+    if (m_source == Source::ShiftCashSale)
+        source = u"the cash-sales invoice of shift "_s + document.orderNumber.trimmed();
+    else if (m_source == Source::ShiftAgentSale)
+        source = u"the invoice of sales agent "_s + agentOf(m_sourceId) + u" of shift "_s +
+                 document.orderNumber.trimmed();
     throw Error(ledgerlink::IntegrationError,
-                u"The posting of "_s + source + u" "_s + QString::number(m_sourceId) +
+                u"The posting of "_s + source +
                     u" was cut short, and the accounting package now holds "_s + QString::number(size) +
                     (size == 1 ? u" document"_s : u" documents"_s) + u" for account "_s +
                     document.accountCode.trimmed() + what +
@@ -502,9 +556,13 @@ PackagePostingLog::findAlike(const std::vector<ledgerlink::AccountDocuments::Hel
 
 std::optional<std::vector<ledgerlink::AccountDocuments::HeldDocument>> PackagePostingLog::countedDocuments() const
 {
-    if (!m_document || !m_document->offeredNumber.isEmpty() || !m_document->amount || XeroInterface() ||
-        EvolutionInterface())
+    if (!m_document || !m_document->offeredNumber.isEmpty() || !m_document->amount || XeroInterface())
         return std::nullopt;
+    if (EvolutionInterface()) {
+        if (!tellsByWhatItCarries(*m_document))
+            return std::nullopt;
+        return alikeUnowned(evolutionDocuments(*m_document));
+    }
     std::unique_ptr<ledgerlink::AccountDocuments> documents = ledgerlink::NewAccountDocuments();
     if (!documents)
         return std::nullopt;

@@ -72,6 +72,7 @@ public:
         QString ownersCondition = {};
         // Numbered by the package while nothing of ours keeps the number: told from the others of
         // the account and order by what it carries, numbered or not, as one under no order number is.
+        // On Evolution, which keeps no document without a number, only such a one is told so.
         bool toldByWhatItCarries = false;
     };
 

@@ -13,6 +13,7 @@
 #include "core/modDataAccess.h"
 #include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/InvoiceUpdateLock.h"
+#include "core/modGeneral/SqlText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Regional.h"
@@ -140,6 +141,20 @@ void advanceCreditNoteSeries(const QString& used)
     p.Save();
 }
 
+// Offered no number, Evolution numbers the shift's invoices of the cash-sales account itself, all
+// under the shift's number: each is told by its day and amount, those our records keep as the
+// agents' invoices taken counted off.
+void toldByWhatItCarries(PackagePostingLog::Document& document, Currency total, const DateTime& postingDate)
+{
+    document.amount = total;
+    document.date = postingDate.date();
+    document.toldByWhatItCarries = true;
+    document.historyTable = u"PackagePostings"_s;
+    document.historyColumn = u"DocumentNumber"_s;
+    document.ownersCondition =
+        u"SourceKind = "_s + SqlString(PackagePostingLog::SourceName(PackagePostingLog::Source::ShiftAgentSale));
+}
+
 // An agent's invoice of the shift is recorded under the first of the agent's documents in it.
 std::int32_t agentSourceId(const QString& shiftNumber, const QString& agentCode)
 {
@@ -199,16 +214,6 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
     // The series moves on only with the marks: a posting cut short offers the same number again.
     Parameters()->Refresh();
     const QString number = Parameters()->NextCustInvNum();
-    PackagePostingLog::Document document{PastelPath(), account, shiftNumber, state.Settings.CustomerDocumentMode,
-                                         u"TransactionShift"_s, u"InvoiceNum"_s};
-    // The shift's agents' invoices share its account and order number: Pastel Partner is asked for
-    // the number this one was offered.
-    if (!xero && !EvolutionInterface())
-        document.offeredNumber = number.trimmed();
-    PackagePostingLog log(PackagePostingLog::Source::ShiftCashSale, shiftSourceId(shiftNumber), document);
-    // A posting cut short after the package took the invoice finds it here instead of filing a
-    // second one.
-    const std::optional<QString> earlier = log.Begin();
     const DateTime postingDate = ShiftQueries::GetShiftEndDate(shiftNumber);
 
     PastelDocumentHeader h;
@@ -233,6 +238,21 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
         groups.Add(state.WorkRate(), l);
         raised += l.InclAmount;
     }
+
+    PackagePostingLog::Document document{PastelPath(), account, shiftNumber, state.Settings.CustomerDocumentMode,
+                                         u"TransactionShift"_s, u"InvoiceNum"_s};
+    // The shift's agents' invoices share its account and order number: the package is asked for
+    // the number this one was offered.
+    if (!xero) {
+        document.offeredNumber = number.trimmed();
+        if (document.offeredNumber.isEmpty() && EvolutionInterface())
+            toldByWhatItCarries(document, groups.Total(), postingDate);
+    }
+    PackagePostingLog log(PackagePostingLog::Source::ShiftCashSale, shiftSourceId(shiftNumber), document);
+    // A posting cut short after the package took the invoice finds it here instead of filing a
+    // second one.
+    const std::optional<QString> earlier = log.Begin();
+
     ChargeGroups::LineRules lineRules;
     lineRules.packageTaxType = EvolutionInterface() || xero;
     lineRules.noStore = xero;
@@ -344,6 +364,8 @@ QString ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentC
     PackagePostingLog::Document document{PastelPath(), state.Settings.CashSalesAcc, state.PostingShiftNumber,
                                          state.Settings.CustomerDocumentMode, QString(), QString()};
     document.offeredNumber = number.trimmed();
+    if (document.offeredNumber.isEmpty() && EvolutionInterface())
+        toldByWhatItCarries(document, total, postingDate);
     PackagePostingLog log(PackagePostingLog::Source::ShiftAgentSale,
                           agentSourceId(state.PostingShiftNumber, agentCode), document);
     const auto taken = [&](const QString& filed) {

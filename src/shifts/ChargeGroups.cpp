@@ -108,6 +108,16 @@ Currency ChargeGroups::AddLines(PastelDocumentHeader& header, const LineRules& r
     return total;
 }
 
+Currency ChargeGroups::Total() const
+{
+    Currency total;
+    for (const ChargeGroup& g : m_groups) {
+        const Currency qty = g.Qty * Currency::fromInt(g.PhysicalQty);
+        total += postersupport::UnitPrice(g.Amount, qty) * qty;
+    }
+    return total;
+}
+
 void ReportUnlinkedCharge(ShiftPostingState& state, const QString& chargeCode, bool logged)
 {
     state.UnlinkedChargeCode = chargeCode;

@@ -71,6 +71,8 @@ public:
     };
     // Appends one inventory line per group; returns the document total (price times quantity).
     Currency AddLines(PastelDocumentHeader& header, const LineRules& rules) const;
+    // The total AddLines returns, before any line is made.
+    Currency Total() const;
 
 private:
     Rules m_rules;

@@ -41,7 +41,9 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -1085,9 +1087,22 @@ protected:
 
     void maintenanceAndDebitNotes();
     void keepRemarks(bool kept);
+    void agentSales();
 
-    // The company as the other tests compare it, with the cash book's general-ledger lines and the
-    // supplier documents.
+    // The invoice and credit-note series each posting starts from, when the test sets them.
+    std::optional<std::pair<QString, QString>> series;
+    // Our side as before the first posting: no numbers on the documents, the shift and the series.
+    void startAgain() const
+    {
+        ExecuteCompanySql(u"UPDATE TransactionHeader SET InvoiceNum = NULL WHERE TransactionType IN (0, 27)"_s);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = NULL"_s);
+        if (series)
+            ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = ?, NextCNNum = ?"_s,
+                              {Variant(series->first), Variant(series->second)});
+    }
+
+    // The company as the other tests compare it, with the cash book's general-ledger lines, the
+    // supplier documents, the sales agent of each document, and the numbers our side keeps.
     QStringList held() const
     {
         return lines() +
@@ -1098,8 +1113,12 @@ protected:
                rows(company, u"SELECT v.Account, i.DocType, i.InvNumber, i.InvDate, l.cDescription, l.fQuantity, "_s
                              u"l.fUnitPrice FROM InvNum i INNER JOIN Vendor v ON v.DCLink = i.AccountID LEFT JOIN "_s
                              u"_btblInvoiceLines l ON l.iInvoiceID = i.AutoIndex ORDER BY i.InvNumber, l.iLineNo"_s) +
-               rows(CompanyConnection(), u"SELECT ID, InvoiceNum FROM TransactionHeader WHERE TransactionType = 27 "_s
-                                         u"ORDER BY ID"_s);
+               rows(company, u"SELECT i.InvNumber, r.Code FROM InvNum i LEFT JOIN SalesRep r ON r.idSalesRep = "_s
+                             u"i.DocRepID ORDER BY i.AutoIndex"_s) +
+               rows(CompanyConnection(), u"SELECT ID, InvoiceNum FROM TransactionHeader WHERE TransactionType IN "_s
+                                         u"(0, 27) ORDER BY ID"_s) +
+               rows(CompanyConnection(), u"SELECT ShiftNumber, InvoiceNum FROM TransactionShift"_s) +
+               rows(CompanyConnection(), u"SELECT NextCustInvNum, NextCNNum FROM Parameter"_s);
     }
 
     // Ended around each of the filings under the key, before and after it, and posted again: the
@@ -1112,7 +1131,7 @@ protected:
                              " under " + key.toStdString());
                 backToNotPosted();
                 clear();
-                ExecuteCompanySql(u"UPDATE TransactionHeader SET InvoiceNum = NULL WHERE TransactionType = 27"_s);
+                startAgain();
                 endedAround(key, filing, after);
                 EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
                 cashUp(Link::Evolution);
@@ -1269,6 +1288,53 @@ TEST_F(EvolutionCashUpFilingKillTest, ADebitNoteThatCannotBeToldWaitsNamingWhatT
     // Only the debit note alike of the one marked: nothing filed twice.
     EXPECT_EQ(str(rows(company, u"SELECT COUNT(*) FROM InvNum i INNER JOIN Vendor v ON v.DCLink = i.AccountID"_s)),
               "1");
+}
+
+// Till sales of sales agents AG1 and AG2 alike, and one of no agent alike too: an invoice for
+// each agent and then the shift's cash-sales invoice, all three of the cash-sales account under
+// the shift's number, of one day and amount.
+void EvolutionCashUpFilingKillTest::agentSales()
+{
+    hires();
+    PastelParameters()->Load();
+    PastelParameters()->setCashOnHandAcc(u"8400"_s);
+    PastelParameters()->setCashSalesAcc(u"CASH01"_s);
+    ExecuteCompanySql(u"UPDATE POSParameter SET AgentCode = True"_s);
+    POSParameter()->RefreshProps();
+    company->execute(u"INSERT INTO SalesRep (idSalesRep, Code, Name, bOnHold) VALUES (1, 'AG1', 'Agent one', 0)"_s);
+    company->execute(u"INSERT INTO SalesRep (idSalesRep, Code, Name, bOnHold) VALUES (2, 'AG2', 'Agent two', 0)"_s);
+    for (const char* agent : {"AG1", "AG2", ""}) {
+        const std::int32_t id = document(Shift, 0, 0, "20", "0", u", AgentCode, DocumentNum, PaymentDate"_s,
+                                         u", '%1', 'TS%1', #14 March 2026 15:30:00#"_s.arg(QLatin1String(agent)));
+        ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxCode) VALUES (?, 'D1', "_s
+                          u"1, 20, 0)"_s,
+                          {Variant(id)});
+        documents.push_back(id);
+    }
+}
+
+// Ended before and after each of the three filings and posted again: each agent's invoice and
+// the cash-sales invoice are in the company once, the till sales marked with the cash-sales
+// invoice's number and journalled once. Offered numbers wider than Pastel Partner keeps,
+// Evolution keeps them whole; with the series blank, Evolution numbers all three itself.
+TEST_F(EvolutionCashUpFilingKillTest, AgentsAndCashSalesInvoicesEndedAroundEachFilingAreInTheCompanyOnce)
+{
+    agentSales();
+    for (const auto& [invoices, creditNotes] :
+         {std::pair{u"CASH000001"_s, u"AGENT00001"_s}, std::pair{u""_s, u""_s}}) {
+        SCOPED_TRACE(invoices.isEmpty() ? "numbered by Evolution" : "offered our numbers");
+        series = std::pair{invoices, creditNotes};
+        startAgain();
+        cashUp(Link::Evolution);
+        cashedUpWhole();
+        const QStringList once = held();
+        const QString cashSales = text(u"SELECT InvoiceNum FROM TransactionShift"_s);
+        ASSERT_EQ(str(cashSales), str(invoices.isEmpty() ? u"INV00003"_s : invoices)) << str(once);
+        ASSERT_EQ(once.filter(QRegularExpression(u"^CASH01\\|1\\|"_s)).size(), 3) << str(once);
+        ASSERT_EQ(once.filter(u"|Shift Cash Sales|"_s).size(), 1) << str(once);
+        ASSERT_EQ(once.filter(QRegularExpression(u"^\\d+\\|"_s + cashSales + u"$"_s)).size(), 3) << str(once);
+        endedAroundEach(u"CASH01"_s, 3, once);
+    }
 }
 
 class XeroCashUpKillTest : public EvoXeroCashUpKillTest {
