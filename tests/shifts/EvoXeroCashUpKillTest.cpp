@@ -919,6 +919,44 @@ TEST_F(EvolutionCashUpKillTest, ALibraryFaultOnTheCashSalesDocumentIsShownAndThe
     cashedUpWhole();
 }
 
+// The cash-sales invoice numbered by Evolution (the series blank), cut short by a posting that
+// counted nothing before it (an older build's), with the company holding an invoice alike of the
+// shift that nothing of ours owns: whether it is this one cannot be told, so the shift waits, the
+// message naming what to look for, and nothing is filed a second time.
+TEST_F(EvolutionCashUpKillTest, ACashSalesInvoiceThatCannotBeToldWaitsNamingWhatToLookFor)
+{
+    hires();
+    ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = '', NextCNNum = ''"_s);
+    const std::int32_t sale = document(Shift, 0, 0, "20", "0", u", DocumentNum, PaymentDate"_s,
+                                       u", 'TS1', #14 March 2026 15:30:00#"_s);
+    ExecuteCompanySql(u"INSERT INTO TransactionLines (TransID, Rate, Qty, InclAmount, TaxCode) VALUES (?, 'D1', 1, "_s
+                      u"20, 0)"_s,
+                      {Variant(sale)});
+    company->execute(u"INSERT INTO InvNum (AutoIndex, DocType, DocState, InvNumber, AccountID, InvDate, ExtOrderNum) "_s
+                     u"VALUES (1, 1, 1, 'INV00001', 4, #2026-03-15#, ?)"_s,
+                     {Variant(Shift)});
+    company->execute(u"INSERT INTO _btblInvoiceLines (idInvoiceLines, iInvoiceID, iLineNo, cDescription, fQuantity, "_s
+                     u"fUnitPrice) VALUES (1, 1, 1, 'Hammer drill', 1, 20)"_s);
+    leftCutShort(u"ShiftCashSale"_s, 7);
+    QStringList errors;
+    PackageShiftPosting posting(CashUpInterface::Evolution, std::make_shared<PackageShiftPosters>());
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({Shift, u"Ann"_s, true, Currency()});
+    CashUpPosting(false, [&](const CashUpShiftResult& r) { errors << r.Error; }).PostShiftsToPackage(choice, posting);
+    EXPECT_EQ(str(errors), "The posting of the cash-sales invoice of shift SFT00007 was cut short, and the "
+                           "accounting package now holds 1 document for account CASH01 of amount 20.00 dated 15 March "
+                           "2026 with reference SFT00007 that no other posting of ours was marked with: whether it is "
+                           "this one cannot be told here. It is left unposted: check the package for that document "
+                           "before it is posted again.");
+    EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionShift WHERE InvoiceNum IS NULL"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE ID = "_s + QString::number(sale) +
+                    u" AND SupervisorCashupStatus = True"_s),
+              0);
+    EXPECT_EQ(str(rows(company, u"SELECT InvNumber FROM InvNum"_s)), "INV00001");
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings WHERE SourceKind = 'ShiftCashSale'"_s), 1);
+}
+
 // ---- Ended around one of Evolution's filings ----
 
 // What the library files under one key (a line's reference, a document's account) is counted as
