@@ -160,19 +160,28 @@ Flow accountPayment(Import& in, clsTransaction& t)
     return Flow::Next;
 }
 
+// Cut short between its lines, Evolution holds some of them already: how many goes into `filed`
+// before the poster runs. False, the fault kept and the record left for the next look-up, when the
+// company cannot say.
+bool linesFiledBefore(Import& in, const clsTransaction& t, int& filed, int (*lookUp)(std::int32_t))
+{
+    filed = 0;
+    if (!in.CutShort() || !in.evolution())
+        return true;
+    try {
+        filed = lookUp(t.Id());
+    } catch (const Error& e) {
+        in.State().JournalError = e.description();
+        in.LeaveForLookUp();
+        return false;
+    }
+    return true;
+}
+
 Flow depositPaid(Import& in, clsTransaction& t)
 {
-    // Cut short between its lines, Evolution holds the first of them already.
-    in.State().PaidLinesFiled = 0;
-    if (in.CutShort() && in.evolution()) {
-        try {
-            in.State().PaidLinesFiled = postinglookups::EvolutionDepositPaidLinesFiled(t.Id());
-        } catch (const Error& e) {
-            in.State().JournalError = e.description();
-            in.LeaveForLookUp();
-            return Flow::Stop;
-        }
-    }
+    if (!linesFiledBefore(in, t, in.State().PaidLinesFiled, postinglookups::EvolutionDepositPaidLinesFiled))
+        return Flow::Stop;
     const bool posted = in.Judged([&] { in.Posters().PostDepositPaid(in.State(), t); });
     in.State().PaidLinesFiled = 0;
     if (!posted) {
@@ -242,17 +251,8 @@ Flow depositApplied(Import& in, clsTransaction& t)
 Flow depositRefunded(Import& in, clsTransaction& t)
 {
     if (!in.pastelPartner()) {
-        // Cut short between its lines, Evolution holds the first of them already.
-        in.State().RefundLinesFiled = 0;
-        if (in.CutShort() && in.evolution()) {
-            try {
-                in.State().RefundLinesFiled = postinglookups::EvolutionDepositRefundLinesFiled(t.Id());
-            } catch (const Error& e) {
-                in.State().JournalError = e.description();
-                in.LeaveForLookUp();
-                return Flow::Stop;
-            }
-        }
+        if (!linesFiledBefore(in, t, in.State().RefundLinesFiled, postinglookups::EvolutionDepositRefundLinesFiled))
+            return Flow::Stop;
         const bool posted = in.Judged([&] { in.Posters().PostDepositRefund(in.State(), t); });
         in.State().RefundLinesFiled = 0;
         if (!posted) {
@@ -344,17 +344,8 @@ Flow paymentReversal(Import& in, clsTransaction& t)
 {
     if (in.xero())
         return in.Judged([&] { in.Posters().PostPaymentReversalXero(in.State(), t); }) ? Flow::Next : Flow::Stop;
-    // Cut short between its two lines, Evolution holds the first of them already.
-    in.State().ReversalLinesFiled = 0;
-    if (in.CutShort() && in.evolution()) {
-        try {
-            in.State().ReversalLinesFiled = postinglookups::EvolutionReversalLinesFiled(t.Id());
-        } catch (const Error& e) {
-            in.State().JournalError = e.description();
-            in.LeaveForLookUp();
-            return Flow::Stop;
-        }
-    }
+    if (!linesFiledBefore(in, t, in.State().ReversalLinesFiled, postinglookups::EvolutionReversalLinesFiled))
+        return Flow::Stop;
     const bool posted = journal(in, 5, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, t.CBEntryType());
     in.State().ReversalLinesFiled = 0;
     if (!posted) {
