@@ -22,6 +22,7 @@
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
 #include "support/BuiltFiles.h"
+#include "support/CountedLedgerlink.h"
 #include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
 
@@ -101,45 +102,6 @@ void countDatabaseWrite(sqlite3_context* context, int, sqlite3_value**)
     sqlite3_result_null(context);
 }
 
-// The library's batch line, its writes counted with the database's.
-class CountedJournal : public ledgerlink::Journal {
-public:
-    void SetDataPath(const QString& path) override { m_real->SetDataPath(path); }
-    void LoadFromByteArray(const ledgerlink::ByteArray& record) override
-    {
-        m_real->LoadFromByteArray(record);
-        static_cast<ledgerlink::Journal&>(*this) = *m_real;
-    }
-    QString ImportDocument(std::int16_t entryType, std::int16_t packageUser) override
-    {
-        countWrite();
-        static_cast<ledgerlink::Journal&>(*m_real) = *this;
-        const QString answer = m_real->ImportDocument(entryType, packageUser);
-        pEntryType = m_real->pEntryType;
-        return answer;
-    }
-
-private:
-    std::unique_ptr<ledgerlink::Journal> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Journal>();
-};
-
-// The library's document import (the commission invoice), counted likewise.
-class CountedInvoice : public ledgerlink::Invoice {
-public:
-    QString ImportDocument(const ledgerlink::Document& d, std::int16_t type, std::int32_t user,
-                           const QString& number) override
-    {
-        countWrite();
-        return m_real->ImportDocument(d, type, user, number);
-    }
-    QString ErrorDescription() const override { return m_real->ErrorDescription(); }
-    std::int32_t RaisedErrorNumber() const override { return m_real->RaisedErrorNumber(); }
-    QString RaisedErrorDescription() const override { return m_real->RaisedErrorDescription(); }
-
-private:
-    std::unique_ptr<ledgerlink::Invoice> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Invoice>();
-};
-
 // Runs the road of QB_ROAD until its end, or until just before the write numbered in
 // QB_END_WRITE, and tells how many writes it came to.
 TEST(CommissionJournalHelper, RunsUntilItsEnd)
@@ -158,8 +120,8 @@ TEST(CommissionJournalHelper, RunsUntilItsEnd)
                     qEnvironmentVariable("QB_BUSINESS_FOLDER"));
     endAtWrite = qEnvironmentVariable("QB_END_WRITE").toInt();
     ledgerlink::Factory f;
-    f.journal = [] { return std::make_unique<CountedJournal>(); };
-    f.invoice = [] { return std::make_unique<CountedInvoice>(); };
+    f.journal = [] { return std::make_unique<test::CountedJournal<countWrite>>(); };
+    f.invoice = [] { return std::make_unique<test::CountedInvoice<countWrite>>(); };
     ledgerlink::setFactory(std::move(f));
     sqlite3* handle = dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle();
     sqlite3_create_function(handle, "count_write", 0, SQLITE_UTF8, nullptr, countDatabaseWrite, nullptr, nullptr);

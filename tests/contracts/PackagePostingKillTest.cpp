@@ -17,6 +17,7 @@
 #include "platform/system/RegistryStore.h"
 #include "platform/types/Error.h"
 #include "support/BuiltFiles.h"
+#include "support/CountedLedgerlink.h"
 #include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
 
@@ -180,22 +181,6 @@ void countDatabaseWrite(sqlite3_context* context, int, sqlite3_value**)
     sqlite3_result_null(context);
 }
 
-class CountedInvoice : public ledgerlink::Invoice {
-public:
-    QString ImportDocument(const ledgerlink::Document& d, std::int16_t type, std::int32_t user,
-                           const QString& number) override
-    {
-        countWrite();
-        return m_real->ImportDocument(d, type, user, number);
-    }
-    QString ErrorDescription() const override { return m_real->ErrorDescription(); }
-    std::int32_t RaisedErrorNumber() const override { return m_real->RaisedErrorNumber(); }
-    QString RaisedErrorDescription() const override { return m_real->RaisedErrorDescription(); }
-
-private:
-    std::unique_ptr<ledgerlink::Invoice> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Invoice>();
-};
-
 // Updates sub-hire 4 until its end, and tells how many writes it came to.
 TEST(SubhirePostingHelper, UpdatesUntilItsEnd)
 {
@@ -204,7 +189,7 @@ TEST(SubhirePostingHelper, UpdatesUntilItsEnd)
     ASSERT_NO_FATAL_FAILURE(helperWorkstation(qEnvironmentVariable("QB_TEST_FOLDER")));
     endAtWrite = qEnvironmentVariable("QB_END_WRITE").toInt();
     ledgerlink::Factory f;
-    f.invoice = [] { return std::make_unique<CountedInvoice>(); };
+    f.invoice = [] { return std::make_unique<test::CountedInvoice<countWrite>>(); };
     ledgerlink::setFactory(std::move(f));
     sqlite3* handle = dynamic_cast<db::SqliteDriver&>(CompanyConnection()->driver()).handle();
     sqlite3_create_function(handle, "count_write", 0, SQLITE_UTF8, nullptr, countDatabaseWrite, nullptr, nullptr);

@@ -25,6 +25,7 @@
 #include "shifts/CashUpPosting.h"
 #include "shifts/PackageShiftPosters.h"
 #include "shifts/PackageShiftPosting.h"
+#include "support/CountedLedgerlink.h"
 #include "support/HelperProcesses.h"
 #include "support/TestEnvironment.h"
 
@@ -82,56 +83,13 @@ void countPackageWrite()
         std::_Exit(0);
 }
 
-// The library's batch line, its writes counted with the database's.
-class CountedJournal : public ledgerlink::Journal {
-public:
-    void SetDataPath(const QString& path) override { m_real->SetDataPath(path); }
-    void LoadFromByteArray(const ledgerlink::ByteArray& record) override
-    {
-        m_real->LoadFromByteArray(record);
-        static_cast<ledgerlink::Journal&>(*this) = *m_real;
-    }
-    QString ImportDocument(std::int16_t entryType, std::int16_t packageUser) override
-    {
-        countPackageWrite();
-        static_cast<ledgerlink::Journal&>(*m_real) = *this;
-        const QString answer = m_real->ImportDocument(entryType, packageUser);
-        pEntryType = m_real->pEntryType;
-        return answer;
-    }
-    std::int32_t GetNextBatchId(std::int16_t entryType, std::int16_t packageUser) override
-    {
-        return m_real->GetNextBatchId(entryType, packageUser);
-    }
-
-private:
-    std::unique_ptr<ledgerlink::Journal> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Journal>();
-};
-
-// The library's document import, counted the same way.
-class CountedInvoice : public ledgerlink::Invoice {
-public:
-    QString ImportDocument(const ledgerlink::Document& d, std::int16_t type, std::int32_t user,
-                           const QString& number) override
-    {
-        countPackageWrite();
-        return m_real->ImportDocument(d, type, user, number);
-    }
-    QString ErrorDescription() const override { return m_real->ErrorDescription(); }
-    std::int32_t RaisedErrorNumber() const override { return m_real->RaisedErrorNumber(); }
-    QString RaisedErrorDescription() const override { return m_real->RaisedErrorDescription(); }
-
-private:
-    std::unique_ptr<ledgerlink::Invoice> m_real = ledgerlink::CreateLedgerlinkObject<ledgerlink::Invoice>();
-};
-
 // Every write to the documents, the shifts, the posting records and the package is counted, and
 // the database's work in steps of ten instructions.
 void countWrites()
 {
     ledgerlink::Factory counted;
-    counted.journal = [] { return std::make_unique<CountedJournal>(); };
-    counted.invoice = [] { return std::make_unique<CountedInvoice>(); };
+    counted.journal = [] { return std::make_unique<test::CountedJournal<countPackageWrite>>(); };
+    counted.invoice = [] { return std::make_unique<test::CountedInvoice<countPackageWrite>>(); };
     ledgerlink::setFactory(std::move(counted));
     noteOpenItemSaves(countPackageWrite);
     sqlite3_create_function(handle(), "count_write", 0, SQLITE_UTF8, nullptr, countWrite, nullptr, nullptr);
