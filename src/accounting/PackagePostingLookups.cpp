@@ -316,6 +316,24 @@ QString companyText(const QString& sql, const QList<Variant>& params)
     return text;
 }
 
+std::vector<std::int32_t> companyIds(const QString& sql, const QList<Variant>& params)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(sql, params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    std::vector<std::int32_t> ids;
+    for (; !rs->eof(); rs->moveNext())
+        ids.push_back(fields::readInt32(rs->field(0).value()));
+    rs->close();
+    return ids;
+}
+
+// Of a document cut short, how many of its lines the company holds.
+struct LinesFiled {
+    bool known = false;
+    int filed = 0;   // how many of its lines, from the first, the company holds
+    int lines = 0;
+};
+
 // Whose deposit a document of a booking or contract moves, and the booking group's deposit
 // reference its lines carry.
 struct DepositOwner {
@@ -507,15 +525,9 @@ int paidLinesHeld(const DepositPaid& paid, const PaidLine& line)
     return held;
 }
 
-struct PaidFiled {
-    bool known = false;
-    int filed = 0;   // how many of its lines, from the first, the company holds
-    int lines = 0;
-};
-
-PaidFiled depositPaidFiled(std::int32_t id, const ShiftDocument& d)
+LinesFiled depositPaidFiled(std::int32_t id, const ShiftDocument& d)
 {
-    PaidFiled result;
+    LinesFiled result;
     const DepositPaid paid = depositPaid(d);
     if (!paid.known)
         return result;
@@ -525,15 +537,11 @@ PaidFiled depositPaidFiled(std::int32_t id, const ShiftDocument& d)
     QList<Variant> params{Variant(id), Variant(d.price)};
     if (numbered)
         params << Variant(d.document);
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
+    const std::vector<std::int32_t> others = companyIds(
         u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType = 3 AND Price1 = ? AND "_s
         u"SupervisorCashupStatus = True AND "_s +
             (numbered ? u"DocumentNum = ?"_s : u"(DocumentNum IS NULL OR DocumentNum = '')"_s),
-        params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    std::vector<std::int32_t> others;
-    for (; !rs->eof(); rs->moveNext())
-        others.push_back(fields::readInt32(rs->field(0).value()));
-    rs->close();
+        params);
     std::vector<PaidLine> claimed;
     for (const std::int32_t other : others) {
         const DepositPaid o = depositPaid(shiftDocument(other));
@@ -555,7 +563,7 @@ PaidFiled depositPaidFiled(std::int32_t id, const ShiftDocument& d)
 // files only the lines that are not.
 Held evolutionDepositPaid(std::int32_t id, const ShiftDocument& d)
 {
-    const PaidFiled filed = depositPaidFiled(id, d);
+    const LinesFiled filed = depositPaidFiled(id, d);
     if (!filed.known)
         return Held::Unknown;
     return filed.filed == filed.lines ? Held::Yes : Held::No;
@@ -632,15 +640,9 @@ QString forfeitDescription(const ShiftDocument& d)
     return u"Deposit On Contract "_s + QString::number(d.contract);
 }
 
-struct RefundFiled {
-    bool known = false;
-    int filed = 0;   // how many of its lines, from the first, the company holds
-    int lines = 0;
-};
-
-RefundFiled depositRefundFiled(std::int32_t id, const ShiftDocument& d)
+LinesFiled depositRefundFiled(std::int32_t id, const ShiftDocument& d)
 {
-    RefundFiled result;
+    LinesFiled result;
     const DepositOwner owner = depositOwner(d);
     const db::RecordsetPtr parameters = OpenCompanyRecordset(u"SELECT ControlAcc, DueAcc FROM DepositParameterEvo"_s,
                                                              db::CursorType::ForwardOnly, db::LockType::ReadOnly);
@@ -658,13 +660,9 @@ RefundFiled depositRefundFiled(std::int32_t id, const ShiftDocument& d)
         u" ("_s + owner.customer + u")"_s;
     // Refunds of one customer and reference share lines alike: those an earlier refund of ours
     // was marked for are its own.
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
+    const std::vector<std::int32_t> others = companyIds(
         u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType = 6 AND SupervisorCashupStatus = True"_s,
-        {Variant(id)}, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    std::vector<std::int32_t> others;
-    for (; !rs->eof(); rs->moveNext())
-        others.push_back(fields::readInt32(rs->field(0).value()));
-    rs->close();
+        {Variant(id)});
     std::vector<RefundPart> claimedParts;
     for (const std::int32_t other : others) {
         const ShiftDocument o = shiftDocument(other);
@@ -704,7 +702,7 @@ RefundFiled depositRefundFiled(std::int32_t id, const ShiftDocument& d)
 // which files only the lines that are not.
 Held evolutionDepositRefund(std::int32_t id, const ShiftDocument& d)
 {
-    const RefundFiled filed = depositRefundFiled(id, d);
+    const LinesFiled filed = depositRefundFiled(id, d);
     if (!filed.known)
         return Held::Unknown;
     return filed.lines > 0 && filed.filed == filed.lines ? Held::Yes : Held::No;
@@ -884,15 +882,11 @@ Held evolutionDocument(std::int32_t id, const ShiftDocument& d, QString* number)
                       u"(SELECT Number FROM Groups WHERE OrderNum = ?)"_s;
         params << Variant(key.order) << Variant(key.order);
     }
-    const db::RecordsetPtr others = OpenCompanyRecordset(
+    const std::vector<std::int32_t> candidates = companyIds(
         u"SELECT ID FROM TransactionHeader WHERE ID <> ? AND TransactionType IN (12, 13, 14, 15, 16, 17, 21) AND "_s
         u"SupervisorCashupStatus = True AND ("_s +
             sameOrigin + u")"_s,
-        params, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    std::vector<std::int32_t> candidates;
-    for (; !others->eof(); others->moveNext())
-        candidates.push_back(fields::readInt32(others->field(0).value()));
-    others->close();
+        params);
     int claimed = 0;
     for (const std::int32_t other : candidates) {
         if (std::find(named.begin(), named.end(), other) != named.end())

@@ -102,10 +102,9 @@ bool singleRefundCharge(const clsTransaction& t)
 
 int refundChargeLines(const clsTransaction& t) { return !singleRefundCharge(t) || t.Price2() != t.Price1() ? 2 : 1; }
 
-// A line of the refund charge as the posting looks for it in Pastel Partner's batch.
-PackagePostingLog::JournalLine refundChargeLine(const clsTransaction& t, bool customerLine, std::int16_t user)
+// A line a poster files, as the posting looks for it in Pastel Partner's batch.
+template <class Filed> PackagePostingLog::JournalLine journalLine(const Filed& filed, std::int16_t user)
 {
-    const refunds::RefundChargeLine filed = refunds::RefundChargeLineOf(t, customerLine);
     PackagePostingLog::JournalLine line;
     line.dataPath = PastelPath();
     line.user = user;
@@ -115,6 +114,12 @@ PackagePostingLog::JournalLine refundChargeLine(const clsTransaction& t, bool cu
     line.description = filed.description;
     line.amount = filed.amount;
     return line;
+}
+
+// A line of the refund charge.
+PackagePostingLog::JournalLine refundChargeLine(const clsTransaction& t, bool customerLine, std::int16_t user)
+{
+    return journalLine(refunds::RefundChargeLineOf(t, customerLine), user);
 }
 
 Flow sales(Import& in, clsTransaction& t)
@@ -872,26 +877,9 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::JournalLineOf
     return line;
 }
 
-namespace {
-
-PackagePostingLog::JournalLine journalLine(const clsDepositUpdate::FiledLine& filed)
-{
-    PackagePostingLog::JournalLine line;
-    line.dataPath = PastelPath();
-    line.user = filed.packageUser;
-    line.entryTypes = {filed.entryType};
-    line.accountCode = filed.account;
-    line.reference = filed.reference;
-    line.description = filed.description;
-    line.amount = filed.amount;
-    return line;
-}
-
-} // namespace
-
 bool PackageShiftPosting::FiledBefore(const clsDepositUpdate::FiledLine& filed) const
 {
-    return FiledBefore(journalLine(filed));
+    return FiledBefore(journalLine(filed, filed.packageUser));
 }
 
 bool PackageShiftPosting::FiledBefore(PackagePostingLog::JournalLine line) const
@@ -928,7 +916,7 @@ std::optional<PackagePostingLog::JournalLine> PackageShiftPosting::depositLineOf
     }
     if (filed.account.isEmpty())
         return std::nullopt;
-    return journalLine(filed);
+    return journalLine(filed, filed.packageUser);
 }
 
 QString PackageShiftPosting::LineKey(const PackagePostingLog::JournalLine& l)
