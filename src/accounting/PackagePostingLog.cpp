@@ -111,34 +111,6 @@ QString PackagePostingLog::SourceName(Source source)
     return QString();
 }
 
-bool PackagePostingLog::Recorded(Source source, std::int32_t sourceId)
-{
-    const db::RecordsetPtr rs =
-        OpenCompanyRecordset(u"SELECT COUNT(*) FROM PackagePostings"_s +
-                                 u" WHERE SourceKind = "_s + SqlString(SourceName(source)) + u" AND SourceId = "_s +
-                                 SqlNumber(sourceId),
-                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool found = !rs->eof() && rs->field(0).value().toInt32() > 0;
-    rs->close();
-    return found;
-}
-
-void PackagePostingLog::Owe(Source source, std::int32_t sourceId)
-{
-    if (Recorded(source, sourceId))
-        return;
-    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES ("_s +
-                      SqlString(SourceName(source)) + u", "_s + SqlNumber(sourceId) + u", "_s +
-                      SqlNumber(StateOwed) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
-}
-
-void PackagePostingLog::Settle(Source source, std::int32_t sourceId)
-{
-    if (Recorded(source, sourceId))
-        ExecuteCompanySql(u"DELETE FROM PackagePostings WHERE SourceKind = "_s + SqlString(SourceName(source)) +
-                          u" AND SourceId = "_s + SqlNumber(sourceId));
-}
-
 namespace {
 
 QString countText(const std::optional<std::int32_t>& count) { return count ? SqlNumber(*count) : u"NULL"_s; }
@@ -172,6 +144,30 @@ bool countedLine(PackagePostingLog::Source source)
 std::int32_t countJournalLines(const PackagePostingLog::JournalLine& journal);
 
 } // namespace
+
+bool PackagePostingLog::Recorded(Source source, std::int32_t sourceId)
+{
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT COUNT(*) FROM PackagePostings"_s + whereOf(source, sourceId),
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof() && rs->field(0).value().toInt32() > 0;
+    rs->close();
+    return found;
+}
+
+void PackagePostingLog::Owe(Source source, std::int32_t sourceId)
+{
+    if (Recorded(source, sourceId))
+        return;
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, StartedAt) VALUES ("_s +
+                      SqlString(SourceName(source)) + u", "_s + SqlNumber(sourceId) + u", "_s +
+                      SqlNumber(StateOwed) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
+}
+
+void PackagePostingLog::Settle(Source source, std::int32_t sourceId)
+{
+    ExecuteCompanySql(u"DELETE FROM PackagePostings"_s + whereOf(source, sourceId));
+}
 
 std::optional<QString> PackagePostingLog::Begin()
 {

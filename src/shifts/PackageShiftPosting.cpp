@@ -71,14 +71,8 @@ std::int32_t lastDocumentOfShift(const QString& shiftNumber)
 
 bool receiptOwed(const QString& shiftNumber)
 {
-    const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT COUNT(*) FROM PackagePostings WHERE SourceKind = ? AND SourceId = ?"_s,
-        {Variant(PackagePostingLog::SourceName(PackagePostingLog::Source::ShiftCashSaleReceipt)),
-         Variant(PackagePostingLog::ShiftKey(shiftNumber))},
-        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-    const bool owed = !rs->eof() && fields::readInt32(rs->field(0).value()) > 0;
-    rs->close();
-    return owed;
+    return PackagePostingLog::Recorded(PackagePostingLog::Source::ShiftCashSaleReceipt,
+                                       PackagePostingLog::ShiftKey(shiftNumber));
 }
 
 bool negativeReceiptsApart()
