@@ -33,6 +33,8 @@ namespace {
 constexpr std::int32_t StateImporting = 1;
 constexpr std::int32_t StateTaken = 2;
 constexpr std::int32_t StateOwed = 3;
+// Given the number it is offered, nothing of it begun.
+constexpr std::int32_t StateOffered = 4;
 
 // The width of the number the package keeps of a document: Pastel Partner's, and Evolution's
 // reference, which keeps a number offered to it whole.
@@ -107,6 +109,8 @@ QString PackagePostingLog::SourceName(Source source)
         return u"CommControlBack"_s;
     case Source::CommissionIncomeReversal:
         return u"CommIncomeBack"_s;
+    case Source::ReversalJournal:
+        return u"ReversalJournal"_s;
     }
     return QString();
 }
@@ -198,7 +202,7 @@ std::optional<QString> PackagePostingLog::Begin()
     if (state == StateTaken)
         return number;
     std::optional<std::int32_t> unnumbered;
-    if (state != 0) {
+    if (state != 0 && state != StateOffered) {
         // Cut short during or just after the import: the package may hold the document.
         if (const std::optional<QString> found = findInPackage()) {
             m_foundInPackage = true;
@@ -211,6 +215,10 @@ std::optional<QString> PackagePostingLog::Begin()
         unnumbered = m_documentHeld ? m_unnumberedBefore
                      : m_unnumberedSeen ? m_unnumberedSeen
                                         : countUnnumbered();
+    } else
+        unnumbered = countUnnumbered();
+    if (state != 0) {
+        // The record goes on as importing, with the number it was offered.
         ExecuteCompanySql(u"UPDATE PackagePostings SET State = "_s + SqlNumber(StateImporting) + u", DataPath = "_s +
                           SqlString(d.dataPath) + u", AccountCode = "_s + SqlString(d.accountCode) +
                           u", OrderNumber = "_s + SqlString(d.orderNumber) + u", DocumentType = "_s +
@@ -218,7 +226,6 @@ std::optional<QString> PackagePostingLog::Begin()
                           SqlDateTime(clock::now()) + u", UnnumberedBefore = "_s + countText(unnumbered) + where);
         return std::nullopt;
     }
-    unnumbered = countUnnumbered();
     ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DataPath, AccountCode, OrderNumber, "_s
                       u"DocumentType, StartedAt, UnnumberedBefore) VALUES ("_s +
                       SqlString(SourceName(m_source)) + u", "_s + SqlNumber(m_sourceId) + u", "_s +
@@ -227,6 +234,42 @@ std::optional<QString> PackagePostingLog::Begin()
                       SqlNumber(std::int32_t{d.documentType}) + u", "_s + SqlDateTime(clock::now()) + u", "_s +
                       countText(unnumbered) + u")"_s);
     return std::nullopt;
+}
+
+QString PackagePostingLog::OfferedNumber(Source source, std::int32_t sourceId, const std::function<QString()>& take)
+{
+    const QString where = whereOf(source, sourceId);
+    db::TransactionGuard guard(CompanyConnection());
+    bool recorded = false;
+    std::int32_t state = 0;
+    QString kept;
+    {
+        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT State, DocumentNumber FROM PackagePostings"_s + where,
+                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+        if (!rs->eof()) {
+            recorded = true;
+            state = rs->field(0).value().isNull() ? StateImporting : rs->field(0).value().toInt32();
+            kept = rs->field(1).value().isNull() ? QString() : rs->field(1).value().toString().trimmed();
+        }
+        rs->close();
+    }
+    // Taken, the record holds the package's number (none when filed without one).
+    if (state == StateTaken || !kept.isEmpty())
+        return kept;
+    const QString number = take();
+    if (number.trimmed().isEmpty())
+        return number;
+    // A record an older build left cut short keeps the number it is offered now.
+    if (recorded)
+        ExecuteCompanySql(u"UPDATE PackagePostings SET DocumentNumber = "_s + SqlString(number.trimmed()) + where);
+    else
+        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DocumentNumber, StartedAt) "_s
+                          u"VALUES ("_s +
+                          SqlString(SourceName(source)) + u", "_s + SqlNumber(sourceId) + u", "_s +
+                          SqlNumber(StateOffered) + u", "_s + SqlString(number.trimmed()) + u", "_s +
+                          SqlDateTime(clock::now()) + u")"_s);
+    guard.commit();
+    return number;
 }
 
 std::optional<std::int32_t> PackagePostingLog::countUnnumbered() const
@@ -928,7 +971,8 @@ void PackagePostingLog::FinishShift(const QString& shiftNumber)
     const QString closing = u" WHERE SourceKind IN ("_s + kinds.join(u", "_s) + u") AND SourceId = "_s +
                             SqlNumber(ShiftKey(shiftNumber));
     const QString documents = u" WHERE SourceKind IN ("_s + SqlString(SourceName(Source::ShiftDocument)) + u", "_s +
-                              SqlString(SourceName(Source::ShiftAgentSale)) +
+                              SqlString(SourceName(Source::ShiftAgentSale)) + u", "_s +
+                              SqlString(SourceName(Source::ReversalJournal)) +
                               u") AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s +
                               SqlString(shiftNumber) + u")"_s;
     db::TransactionGuard guard(CompanyConnection());

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -49,6 +50,10 @@ public:
         CommissionIncomeLine,
         CommissionControlReversal,
         CommissionIncomeReversal,
+        // A payment reversal's reallocation journal, owed from a workstation that did not post it
+        // (not linked to Pastel Partner) until its shift is cashed up: a Pastel Partner posting of
+        // the shift files it before the reversal's own line.
+        ReversalJournal,
     };
 
     // The document as the package files it, and where our history keeps its number.
@@ -122,6 +127,13 @@ public:
     // of the document the package holds (empty when filed without one). The posting goes on from
     // the line.
     const std::optional<QString>& DocumentHeld() const { return m_documentHeld; }
+
+    // Before a document numbered from one of our series is built: the number it is offered. One
+    // that an earlier posting of the source was offered is kept with its record and offered again,
+    // so that the package is asked for that one; otherwise `take` takes the series' next number
+    // (moving the series past it) in the write that keeps the number with a record, so that no
+    // other document is given it meanwhile. An empty number is neither kept nor taken.
+    static QString OfferedNumber(Source source, std::int32_t sourceId, const std::function<QString()>& take);
 
     static QString SourceName(Source source);
     // True while a posting of the source is recorded and not finished.

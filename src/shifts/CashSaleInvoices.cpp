@@ -125,7 +125,7 @@ void advanceInvoiceSeries(const QString& used)
 {
     clsParameters& p = *Parameters();
     p.Refresh();
-    if (p.NextCustInvNum() != used)
+    if (used.trimmed().isEmpty() || p.NextCustInvNum() != used)
         return;
     p.setNextCustInvNum(NextAlphaNumericCode(used));
     p.Save();
@@ -135,10 +135,27 @@ void advanceCreditNoteSeries(const QString& used)
 {
     clsParameters& p = *Parameters();
     p.Refresh();
-    if (p.NextCNNum() != used)
+    if (used.trimmed().isEmpty() || p.NextCNNum() != used)
         return;
     p.setNextCNNum(NextAlphaNumericCode(used));
     p.Save();
+}
+
+// The next number of the series, which moves past it.
+QString takeInvoiceNumber()
+{
+    Parameters()->Refresh();
+    const QString number = Parameters()->NextCustInvNum();
+    advanceInvoiceSeries(number);
+    return number;
+}
+
+QString takeCreditNoteNumber()
+{
+    Parameters()->Refresh();
+    const QString number = Parameters()->NextCNNum();
+    advanceCreditNoteSeries(number);
+    return number;
 }
 
 // Offered no number, Evolution numbers the shift's invoices of the cash-sales account itself, all
@@ -211,9 +228,10 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
         return QString();
     }
     const QString account = state.Settings.CashSalesAcc;
-    // The series moves on only with the marks: a posting cut short offers the same number again.
-    Parameters()->Refresh();
-    const QString number = Parameters()->NextCustInvNum();
+    // A posting cut short offers again, and looks for, the number it offered then.
+    const std::int32_t sourceId = shiftSourceId(shiftNumber);
+    const QString number =
+        PackagePostingLog::OfferedNumber(PackagePostingLog::Source::ShiftCashSale, sourceId, takeInvoiceNumber);
     const DateTime postingDate = ShiftQueries::GetShiftEndDate(shiftNumber);
 
     PastelDocumentHeader h;
@@ -248,7 +266,7 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
         if (document.offeredNumber.isEmpty() && EvolutionInterface())
             toldByWhatItCarries(document, groups.Total(), postingDate);
     }
-    PackagePostingLog log(PackagePostingLog::Source::ShiftCashSale, shiftSourceId(shiftNumber), document);
+    PackagePostingLog log(PackagePostingLog::Source::ShiftCashSale, sourceId, document);
     // A posting cut short after the package took the invoice finds it here instead of filing a
     // second one.
     const std::optional<QString> earlier = log.Begin();
@@ -271,11 +289,8 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
                                       ? h.ErrorDescription()
                                       : u"The accounting package filed the document under no number."_s;
             state.setLastDocumentNumber(QString());
+            // The package may have kept the number it was offered: the series has moved past it.
             log.Refused();
-            // The package may have kept the number it was offered: it is not offered again.
-            db::TransactionGuard guard(CompanyConnection());
-            advanceInvoiceSeries(number);
-            guard.commit();
             return QString();
         }
         log.Taken(filed);
@@ -283,7 +298,9 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
 
     {
         db::TransactionGuard guard(CompanyConnection());
-        advanceInvoiceSeries(earlier ? filed : number);
+        // A record an older build left taken did not move the series with it.
+        if (earlier)
+            advanceInvoiceSeries(filed);
         ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = ? WHERE ShiftNumber = ?"_s,
                           {Variant(filed), Variant(shiftNumber)});
         // Every till sale of the shift is covered, those of sales agents too.
@@ -338,10 +355,9 @@ QString ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentC
         state.DocumentError = LockRefused;
         return QString();
     }
-    // As the cash-sales invoice's: the series moves on with the record of the invoice taken.
-    clsParameters& p = *Parameters();
-    p.Refresh();
-    const QString number = p.NextCNNum();
+    const std::int32_t sourceId = agentSourceId(state.PostingShiftNumber, agentCode);
+    const QString number =
+        PackagePostingLog::OfferedNumber(PackagePostingLog::Source::ShiftAgentSale, sourceId, takeCreditNoteNumber);
     const DateTime postingDate = ShiftQueries::GetShiftEndDate(state.PostingShiftNumber);
     PastelDocumentHeader h;
     invoiceHeader(h, state, number, postingDate);
@@ -359,19 +375,16 @@ QString ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentC
     if (!removeRemarks() || BusinessType() != PropertyManagement)
         shiftRemarks(h, state.PostingShiftNumber, postingDate);
 
-    // Taken, the invoice's record stays until the shift is cashed up, with the balance it raised
-    // and the series moved past its number.
+    // Taken, the invoice's record stays until the shift is cashed up, with the balance it raised.
     PackagePostingLog::Document document{PastelPath(), state.Settings.CashSalesAcc, state.PostingShiftNumber,
                                          state.Settings.CustomerDocumentMode, QString(), QString()};
     document.offeredNumber = number.trimmed();
     if (document.offeredNumber.isEmpty() && EvolutionInterface())
         toldByWhatItCarries(document, total, postingDate);
-    PackagePostingLog log(PackagePostingLog::Source::ShiftAgentSale,
-                          agentSourceId(state.PostingShiftNumber, agentCode), document);
+    PackagePostingLog log(PackagePostingLog::Source::ShiftAgentSale, sourceId, document);
     const auto taken = [&](const QString& filed) {
         if (!log.FoundInPackage())
             log.Taken(filed);
-        advanceCreditNoteSeries(number);
         state.CashSalesBalance += raised;
         if (!state.PostingShiftNumber.isEmpty())
             PackagePostingLog::KeepShiftBalances(state.PostingShiftNumber, state.ShiftReceiptsBalance,
@@ -396,11 +409,8 @@ QString ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentC
             state.DocumentError = !h.ErrorDescription().isEmpty()
                                       ? h.ErrorDescription()
                                       : u"The accounting package filed the document under no number."_s;
-            // The package may have kept the number it was offered: it is not offered again.
-            db::TransactionGuard guard(CompanyConnection());
+            // The package may have kept the number it was offered: the series has moved past it.
             log.Refused();
-            advanceCreditNoteSeries(number);
-            guard.commit();
             return QString();
         }
         db::TransactionGuard guard(CompanyConnection());

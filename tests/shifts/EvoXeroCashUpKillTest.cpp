@@ -8,6 +8,7 @@
 // what one uninterrupted posting leaves: every line, document, transaction and task once, none
 // missing, every amount right.
 
+#include "NumbersTakenMeanwhile.h"
 #include "ShiftsFixture.h"
 
 #include "accounting/PostingObjects.h"
@@ -18,6 +19,7 @@
 #include "core/RecordFields.h"
 #include "core/clsPastelParameter.h"
 #include "core/modDatabase.h"
+#include "core/modGeneral/DocumentNumbers.h"
 #include "core/modGeneral/RegistryAndFiles.h"
 #include "ledgerlink/evolution/sdk/EvoCompanySchema.h"
 #include "ledgerlink/xero/XeroStoreFixture.h"
@@ -1160,9 +1162,17 @@ protected:
     }
 
     // Ended around each of the filings under the key, before and after it, and posted again: the
-    // company holds what one uninterrupted posting leaves and the shift is cashed up.
-    void endedAroundEach(const QString& key, int filings, const QStringList& once)
+    // company holds what one uninterrupted posting leaves and the shift is cashed up. `meanwhile`,
+    // when given, is what another workstation does before the second posting, answering the
+    // numbers of our series it took: the company is then compared by the order of our numbers.
+    void endedAroundEach(const QString& key, int filings, const QStringList& once,
+                         const std::function<QStringList()>& meanwhile = {})
     {
+        const auto seen = [&](const QStringList& left, const QStringList& taken) {
+            return meanwhile ? byOrderOfNumbers(left, taken, {series->first, series->second},
+                                                QRegularExpression(u"^[A-Z]+\\d+\\|[A-Z]+\\d+$"_s))
+                             : left;
+        };
         for (int filing = 1; filing <= filings; ++filing)
             for (const bool after : {false, true}) {
                 SCOPED_TRACE((after ? "ended after filing " : "ended before filing ") + std::to_string(filing) +
@@ -1172,12 +1182,42 @@ protected:
                 startAgain();
                 endedAround(key, filing, after);
                 EXPECT_EQ(text(u"SELECT CashUpStatus FROM TransactionShift"_s), u"False"_s);
+                const QStringList taken = meanwhile ? meanwhile() : QStringList();
                 cashUp(Link::Evolution);
                 cashedUpWhole();
-                EXPECT_EQ(str(held()), str(once));
+                EXPECT_EQ(str(seen(held(), taken)), str(seen(once, {})));
             }
         backToNotPosted();
         clear();
+    }
+
+    // Another workstation numbers an invoice of its own from each of our series (a booking's, and
+    // a sales agent's of its own shift) and files it in the company, to C1 under an order of its
+    // own.
+    QStringList numbersTakenElsewhere() const
+    {
+        QStringList taken;
+        {
+            db::TransactionGuard guard(CompanyConnection());
+            taken = rows(CompanyConnection(), u"SELECT Trim(NextCustInvNum), Trim(NextCNNum) FROM Parameter"_s)
+                        .first()
+                        .split(u'|');
+            ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = ?, NextCNNum = ?"_s,
+                              {Variant(NextAlphaNumericCode(taken[0])), Variant(NextAlphaNumericCode(taken[1]))});
+            guard.commit();
+        }
+        for (const QString& number : taken) {
+            // Evolution refuses a second invoice of a number it holds.
+            EXPECT_EQ(str(rows(company, u"SELECT COUNT(*) FROM InvNum WHERE DocType = 1 AND InvNumber = '"_s + number +
+                                            u"'"_s)),
+                      "0")
+                << "the other workstation's " << str(number);
+            company->execute(u"INSERT INTO InvNum (AutoIndex, DocType, DocState, InvNumber, AccountID, InvDate, "_s
+                             u"ExtOrderNum) VALUES ((SELECT COALESCE(MAX(AutoIndex), 0) + 1 FROM InvNum), 1, 1, ?, 1, "_s
+                             u"#2026-03-15#, 'OTHER')"_s,
+                             {Variant(number)});
+        }
+        return taken;
     }
 };
 
@@ -1373,6 +1413,22 @@ TEST_F(EvolutionCashUpFilingKillTest, AgentsAndCashSalesInvoicesEndedAroundEachF
         ASSERT_EQ(once.filter(QRegularExpression(u"^\\d+\\|"_s + cashSales + u"$"_s)).size(), 3) << str(once);
         endedAroundEach(u"CASH01"_s, 3, once);
     }
+}
+
+// Ended before and after each filing, another workstation then taking the next number of the
+// invoice series and of the agents' for invoices of its own, and posted again: each agent's
+// invoice and the cash-sales invoice are in the company once, under a number nothing else was
+// given, and no number of either series is skipped.
+TEST_F(EvolutionCashUpFilingKillTest, NumbersTakenElsewhereAfterAnEndAroundEachFilingLeaveEachInvoiceOnce)
+{
+    agentSales();
+    series = std::pair{u"CASH000001"_s, u"AGENT00001"_s};
+    startAgain();
+    cashUp(Link::Evolution);
+    cashedUpWhole();
+    const QStringList once = held();
+    ASSERT_EQ(once.filter(QRegularExpression(u"^CASH01\\|1\\|"_s)).size(), 3) << str(once);
+    endedAroundEach(u"CASH01"_s, 3, once, [this] { return numbersTakenElsewhere(); });
 }
 
 class XeroCashUpKillTest : public EvoXeroCashUpKillTest {

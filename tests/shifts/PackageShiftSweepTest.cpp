@@ -9,6 +9,7 @@
 // which it files first with a blank number, and a shift of the customer invoices filed one by one
 // and those of its sales agents.
 
+#include "NumbersTakenMeanwhile.h"
 #include "PastelOpenItems.h"
 #include "PastelWorkstation.h"
 #include "ShiftsFixture.h"
@@ -19,7 +20,9 @@
 #include "core/clsPOSParameter.h"
 #include "core/clsPastelParameter.h"
 #include "core/modDatabase.h"
+#include "core/modGeneral/DocumentNumbers.h"
 #include "ledgerlink/pastel/DocumentFixture.h"
+#include "platform/db/Connection.h"
 #include "platform/db/SqliteDriver.h"
 #include "platform/system/Regional.h"
 #include "shifts/CashUpPosting.h"
@@ -38,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <tuple>
 
@@ -351,10 +355,19 @@ protected:
         return every;
     }
 
+    // Between the end of a round's first posting and the next: what another workstation does to
+    // the round's company, answering the numbers of our series it took; and what a round leaves
+    // as it is then compared, given those numbers.
+    struct Meanwhile {
+        std::function<QStringList(int round)> act;
+        std::function<QStringList(const QStringList& left, const QStringList& taken)> seen;
+    };
+
     // Each round ended at its point, posted again, and compared with the uninterrupted posting.
     void sweep(const QStringList& expected, const std::vector<int>& writes, const std::vector<int>& steps,
-               int firstRound)
+               int firstRound, const Meanwhile& meanwhile = {})
     {
+        const QStringList whole = meanwhile.seen ? meanwhile.seen(expected, {}) : expected;
         const std::size_t rounds = std::max(writes.size(), steps.size());
         for (std::size_t from = 0; from < rounds; from += SideBySide) {
             const int count = static_cast<int>(std::min<std::size_t>(SideBySide, rounds - from));
@@ -368,14 +381,20 @@ protected:
             }
             prepareRounds(first, count);
             wave(first, count, endWrites, endSteps);
+            std::vector<QStringList> taken(static_cast<std::size_t>(count));
+            if (meanwhile.act)
+                for (int i = 0; i < count; ++i)
+                    taken[static_cast<std::size_t>(i)] = meanwhile.act(first + i);
             wave(first, count, {}, {});
             for (int i = 0; i < count; ++i) {
                 SCOPED_TRACE(u"ended before write %1, step %2"_s.arg(endWrites[i], endSteps[i]).toStdString());
-                const QStringList left = leftBy(first + i);
-                EXPECT_EQ(left, expected) << "left:\n"
-                                          << left.join(u'\n').toStdString() << "\nexpected:\n"
-                                          << expected.join(u'\n').toStdString();
-                if (left != expected)
+                const QStringList left = meanwhile.seen
+                                             ? meanwhile.seen(leftBy(first + i), taken[static_cast<std::size_t>(i)])
+                                             : leftBy(first + i);
+                EXPECT_EQ(left, whole) << "left:\n"
+                                       << left.join(u'\n').toStdString() << "\nexpected:\n"
+                                       << whole.join(u'\n').toStdString();
+                if (left != whole || HasFailure())
                     return;
             }
         }
@@ -710,6 +729,52 @@ protected:
     {
         return left.filter(QRegularExpression(u"^document [^|]*\\|"_s + account + u"\\|"_s));
     }
+
+    // Another workstation numbers an invoice of its own from each of our series (a booking's, and
+    // a sales agent's of its own shift) and files it: both go in under those numbers.
+    QStringList numbersTakenElsewhere(int round) const
+    {
+        const std::shared_ptr<db::Connection> own = CompanyConnection();
+        CompanyConnection() = db::openFileDatabase(roundDatabase(base, round), companyDatabasePassword());
+        QStringList taken;
+        {
+            db::TransactionGuard guard(CompanyConnection());
+            const db::RecordsetPtr rs =
+                OpenCompanyRecordset(u"SELECT Trim(NextCustInvNum), Trim(NextCNNum) FROM Parameter"_s,
+                                     db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+            taken << rs->field(0).value().toString() << rs->field(1).value().toString();
+            rs->close();
+            ExecuteCompanySql(u"UPDATE Parameter SET NextCustInvNum = ?, NextCNNum = ?"_s,
+                              {Variant(NextAlphaNumericCode(taken[0])), Variant(NextAlphaNumericCode(taken[1]))});
+            guard.commit();
+        }
+        CompanyConnection()->close();
+        CompanyConnection() = own;
+        const DocumentCompany copy{roundFolder(base, round), company.version};
+        for (const QString& number : taken) {
+            const auto invoice = copy.invoice();
+            invoice->setpOrderNumber(u"OTHER"_s);
+            try {
+                EXPECT_EQ(invoice->ImportDocument(3, 1, number), u"Import Completed Successfully"_s)
+                    << number.toStdString();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the other workstation's " << number.toStdString() << ": " << e.what();
+            }
+        }
+        return taken;
+    }
+    // The other workstation's invoices, of a line each, are left out with the numbers it took.
+    static QStringList seenBesideNumbersTaken(const QStringList& left, const QStringList& taken)
+    {
+        QStringList lines;
+        for (const QString& line : left) {
+            static const QRegularExpression count(u"^document lines (\\d+)$"_s);
+            const QRegularExpressionMatch m = count.match(line);
+            lines << (m.hasMatch() ? u"document lines %1"_s.arg(m.captured(1).toLongLong() - taken.size()) : line);
+        }
+        return byOrderOfNumbers(lines, taken, {u"CS000001"_s, u"AG000001"_s},
+                                QRegularExpression(u"^series CS\\d{6}\\|AG\\d{6}$"_s));
+    }
 };
 
 // Ended before each write of the posting and posted again: each invoice is in the package once, by
@@ -754,6 +819,21 @@ TEST_F(CustomerInvoiceSweepTest, EveryEndOfThePostingLeavesEachInvoiceInThePacka
     ASSERT_GT(writes, 40);
 
     sweep(expected, everyWriteOf(writes), {}, 1);
+}
+
+// Ended before each write, another workstation then taking the next number of the invoice series
+// and of the agents' for invoices of its own, and posted again: the shift's cash-sales invoice and
+// the agents' invoices are each in the package once, under a number nothing else was given, and
+// no number of either series is skipped.
+TEST_F(CustomerInvoiceSweepTest, NumbersTakenElsewhereAfterEachEndLeaveEachInvoiceInThePackageOnce)
+{
+    int writes = 0;
+    int steps = 0;
+    const QStringList expected = postedWhole(writes, steps);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(writes, 40);
+    sweep(expected, everyWriteOf(writes), {}, 1,
+          {[this](int round) { return numbersTakenElsewhere(round); }, &seenBesideNumbersTaken});
 }
 
 } // namespace
