@@ -1411,4 +1411,19 @@ bool XeroTaskOfTransaction(std::int32_t cashupTransactionId, std::int32_t taskTy
     return found;
 }
 
+bool XeroTaskOfSource(std::int32_t sourceId, std::initializer_list<std::int32_t> taskTypes)
+{
+    QStringList types;
+    for (const std::int32_t type : taskTypes)
+        types << QString::number(type);
+    const db::RecordsetPtr rs = xeroRows(
+        u"SELECT taskID FROM XeroTasks WHERE KestraSourceOperationType = "_s +
+        SqlNumber(std::int32_t{ledgerlink::EnumXeroTaskKestraSourceOperationType_KestraCashup}) +
+        u" AND KestraSourceOperationID = "_s + SqlNumber(sourceId) + u" AND TaskType IN ("_s + types.join(u", "_s) +
+        u") AND TenantID = "_s + SqlString(xeroTenant()));
+    const bool found = !rs->eof();
+    rs->close();
+    return found;
+}
+
 } // namespace qb::postinglookups

@@ -81,5 +81,7 @@ std::int32_t XeroCashSalesReceipt(const QString& invoice, std::int32_t shiftNumb
 
 // A task of the kind pointing at the cash-up transaction.
 bool XeroTaskOfTransaction(std::int32_t cashupTransactionId, std::int32_t taskType);
+// A task of one of the kinds saved for the cash-up's source transaction.
+bool XeroTaskOfSource(std::int32_t sourceId, std::initializer_list<std::int32_t> taskTypes);
 
 } // namespace qb::postinglookups

@@ -1,5 +1,6 @@
 #include "pos/PaymentReversal.h"
 
+#include "accounting/PackagePostingLog.h"
 #include "core/AccountingLink.h"
 #include "core/AccountingWorkstation.h"
 #include "core/CompanyConnection.h"
@@ -38,6 +39,8 @@ bool AlreadyReversed(std::int32_t receiptId)
     return reversed;
 }
 
+} // namespace
+
 std::int16_t ReallocationEntryType()
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT ETAccReallocationPayments FROM PastelParameter"_s,
@@ -46,8 +49,6 @@ std::int16_t ReallocationEntryType()
     rs->close();
     return type;
 }
-
-} // namespace
 
 QList<ReversibleReceipt> LoadReversibleReceipts(const QString& customer, std::int32_t bookingNumber)
 {
@@ -82,7 +83,12 @@ ReversalJournalLine PrepareReversalJournal(const QString& customer, const Revers
 
 QString PostReversalJournal(std::int16_t entryType, const ReversalJournalLine& line)
 {
-    const std::int16_t user = CurrentUser() ? static_cast<std::int16_t>(CurrentUser()->PasCustUserId()) : std::int16_t(0);
+    return PostReversalJournal(entryType, line,
+                               CurrentUser() ? static_cast<std::int16_t>(CurrentUser()->PasCustUserId()) : std::int16_t(0));
+}
+
+QString PostReversalJournal(std::int16_t entryType, const ReversalJournalLine& line, std::int16_t user)
+{
     std::unique_ptr<ledgerlink::Journal> journal = ledgerlink::NewJournal();
     journal->SetDataPath(PastelPath());
     journal->pDate = line.Date;
@@ -139,8 +145,11 @@ ReversalOutcome ReversePayment(std::int32_t bookingNumber, const QString& custom
 
     // Posted last: a refused line leaves the company records as they were. The journal is a
     // Pastel Partner batch line; Evolution and Xero take the reversal with its shift, and without
-    // a package the documents are the books.
+    // a package the documents are the books. Not posted here, it is owed to the shift's posting,
+    // which files it should the shift go to Pastel Partner.
     const bool pastelPartner = UsePastelInterface() && !EvolutionInterface() && !XeroInterface();
+    if (!pastelPartner)
+        PackagePostingLog::Owe(PackagePostingLog::Source::ReversalJournal, x.Id());
     const QString result =
         pastelPartner ? PostReversalJournal(ReallocationEntryType(), PrepareReversalJournal(customer, receipt)) : QString();
     if (!result.isEmpty() && result != u"0"_s) {

@@ -1,7 +1,8 @@
 #pragma once
 // Undoing a receipt amount matched to a booking once its shift is cashed up: a payment-reversal
 // document under the user's open shift, a negative receipt match, the booking's paid status set
-// back and a journal line on the customer's account in the accounting package.
+// back and a journal line on the customer's account in the accounting package (on a workstation
+// not linked to Pastel Partner, owed to the posting of the reversal's shift).
 
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -39,8 +40,12 @@ struct ReversalJournalLine {
 
 // The line that reverses the receipt on the customer's account.
 ReversalJournalLine PrepareReversalJournal(const QString& customer, const ReversibleReceipt& receipt);
-// Posts the line through a new journal object under the entry type; the object's result text.
+// The entry type the reallocation journal is posted under.
+std::int16_t ReallocationEntryType();
+// Posts the line through a new journal object under the entry type, as the signed-in user's
+// package user or the one given; the object's result text.
 QString PostReversalJournal(std::int16_t entryType, const ReversalJournalLine& line);
+QString PostReversalJournal(std::int16_t entryType, const ReversalJournalLine& line, std::int16_t user);
 
 struct ReversalOutcome {
     QString Error;               // the journal's refusal or why nothing was written

@@ -130,6 +130,8 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
             MarkShiftTransactionsCashedUp(row.ShiftNumber);
             result.Succeeded = true;
             MarkShiftCashedUp(row, QString());
+            // What its documents owed a package (a reversal's journal) goes with them.
+            PackagePostingLog::FinishShift(row.ShiftNumber);
         }
         guard.commit();
         shown();

@@ -18,10 +18,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/types/Error.h"
 #include "platform/ui/Prompts.h"
+#include "pos/PaymentReversal.h"
 #include "shifts/CreditNotePosters.h"
 #include "shifts/CustomerInvoicePosters.h"
 #include "shifts/PosterSupport.h"
 #include "shifts/RefundPosters.h"
+#include "shifts/ShiftJournals.h"
 #include "shifts/ShiftPosters.h"
 #include "shifts/ShiftQueries.h"
 #include "shifts/ShiftSupport.h"
@@ -339,17 +341,60 @@ Flow unallocatedFunds(Import& in, clsTransaction& t)
     return Flow::Next;
 }
 
+// On Pastel Partner the customer's side of a reversal is its reallocation journal. One made at a
+// workstation that did not post it owes it: filed here before the reversal's own line, and found
+// in the batch after a posting cut short. False, with the package's answer kept, when it was
+// refused; `held` tells whether the package holds it now.
+bool owedReallocationFiled(Import& in, const clsTransaction& t, bool& held)
+{
+    held = false;
+    if (!in.pastelPartner() || !PackagePostingLog::Recorded(PackagePostingLog::Source::ReversalJournal, t.Id()))
+        return true;
+    ReversibleReceipt receipt;
+    receipt.DocumentNum = ShiftJournals::TransactionDocumentNum(t.NegRcptOriginalTranID());
+    receipt.Amount = -t.Price1();
+    ReversalJournalLine line = PrepareReversalJournal(t.CustCode(), receipt);
+    // Of the day it was made, as the reversal's own line.
+    line.Date = DateTime::fromDate(t.PaymentDate().date());
+    const std::int16_t entryType = ReallocationEntryType();
+    const std::int16_t user = in.State().PackageUserId;
+    if (in.CutShort()) {
+        PackagePostingLog::JournalLine filed;
+        filed.dataPath = PastelPath();
+        filed.user = user;
+        filed.entryTypes = {entryType};
+        filed.accountCode = line.Account;
+        filed.reference = line.Reference;
+        filed.description = line.Description;
+        filed.amount = line.Amount;
+        held = !PackagePostingLog::FindJournalLine(filed).isEmpty();
+        if (held)
+            return true;
+    }
+    const QString result = PostReversalJournal(entryType, line, user);
+    held = result.isEmpty() || result == u"0";
+    if (!held)
+        in.State().JournalError = result;
+    return held;
+}
+
 Flow paymentReversal(Import& in, clsTransaction& t)
 {
     if (in.xero())
         return in.Judged([&] { in.Posters().PostPaymentReversalXero(in.State(), t); }) ? Flow::Next : Flow::Stop;
     if (!linesFiledBefore(in, t, in.State().ReversalLinesFiled, postinglookups::EvolutionReversalLinesFiled))
         return Flow::Stop;
+    bool reallocated = false;
+    if (!owedReallocationFiled(in, t, reallocated)) {
+        in.RecordFailure(u"Journal not imported - ttPaymentReversal"_s, in.State().JournalError,
+                         u"Journal not imported!"_s);
+        return Flow::Stop;
+    }
     const bool posted = journal(in, 5, t.CustCode(), t.PaymentDate(), Currency(), Currency(), false, t.CBEntryType());
     in.State().ReversalLinesFiled = 0;
     if (!posted) {
         // Refused after its first line went in: the next posting looks for it.
-        if (in.evolution())
+        if (in.evolution() || reallocated)
             in.LeaveForLookUp();
         in.RecordFailure(u"Journal not imported - ttPaymentReversal"_s, in.State().JournalError,
                          u"Journal not imported!"_s);

@@ -387,6 +387,12 @@ void PostPaymentReversalXero(ShiftPostingState& state, clsTransaction& t)
         if (postinglookups::XeroCashupTransaction(t.Id(),
                                                   {ledgerlink::EnumXeroCashupTransactionType_UnallocatedFundsReceived}))
             return true;
+        // A receipt the web ledger holds nothing of (taken where it was not linked) had nothing to
+        // withdraw from the customer: the cash sales take none of it either.
+        if (!postinglookups::XeroTaskOfSource(t.Id(), {ledgerlink::EnumXeroTaskType_VoidUnallocatedFundsReceived,
+                                                       ledgerlink::EnumXeroTaskType_VoidUnallocatedFundsUsed,
+                                                       ledgerlink::EnumXeroTaskType_VoidBookingPayment}))
+            return true;
         const std::shared_ptr<ledgerlink::XeroInfo> info = ActiveXeroInfo();
         const std::unique_ptr<ledgerlink::XeroCashupHelper> helper = NewXeroCashupHelper();
         helper->SetXeroInfo(info);

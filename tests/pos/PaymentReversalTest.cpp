@@ -61,10 +61,13 @@ TEST_F(PaymentReversalTest, AReceiptIsReversedByADocumentAMatchAStatusAndAJourna
               (QStringList{u"-1234.56"_s, u"1234.56"_s}));
     EXPECT_EQ(status(1), u"A"_s);
     EXPECT_EQ(posted.fields, u"5|105|D|CUSTOME|REC00000|Kestra receipt REC0000001X reallocation|1234.56|0|2024-03-05"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
 }
 
 // The reallocation journal is a Pastel Partner batch line: Evolution and Xero take the reversal
-// with its shift's posting, and without a package the documents are the books.
+// with its shift's posting, and without a package the documents are the books. Not posted, it is
+// owed to the posting of the reversal's shift, which files it should the shift go to Pastel
+// Partner.
 TEST_F(PaymentReversalTest, OnlyAPastelPartnerWorkstationPostsTheJournal)
 {
     answerJournal(u"Error Creating file"_s);
@@ -76,6 +79,7 @@ TEST_F(PaymentReversalTest, OnlyAPastelPartnerWorkstationPostsTheJournal)
                          Case{"no package", false, false, false}}) {
         SCOPED_TRACE(c.name);
         ExecuteCompanySql(u"DELETE FROM TransactionHeader WHERE TransactionType = 9"_s);
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
         UsePastelInterface() = c.pastel;
         EvolutionInterface() = c.evolution;
         XeroInterface() = c.xero;
@@ -84,6 +88,9 @@ TEST_F(PaymentReversalTest, OnlyAPastelPartnerWorkstationPostsTheJournal)
         EXPECT_EQ(out.Error, QString());
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE TransactionType = 9"_s), 1);
         EXPECT_EQ(posted.fields, QString());
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings WHERE SourceKind = 'ReversalJournal' AND SourceId = "_s
+                        u"(SELECT ID FROM TransactionHeader WHERE TransactionType = 9)"_s),
+                  1);
     }
 }
 
@@ -96,6 +103,7 @@ TEST_F(PaymentReversalTest, ARefusedJournalWritesNothing)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM BookingReceiptMatch"_s), 1);
     EXPECT_EQ(status(1), u"B"_s);
     EXPECT_EQ(offered().size(), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
 }
 
 TEST_F(PaymentReversalTest, TheSupplierPaidStatusAndOthersAreKept)

@@ -14,6 +14,7 @@
 #include "PastelWorkstation.h"
 #include "ShiftsFixture.h"
 
+#include "accounting/PackagePostingLog.h"
 #include "core/AccountingLink.h"
 #include "core/AccountingWorkstation.h"
 #include "core/LoadLedgerlink.h"
@@ -651,6 +652,56 @@ TEST_F(BlankSeriesSweepTest, EveryEndOfThePostingLeavesEachDocumentInThePackageO
     for (const QString& line : expected)
         EXPECT_FALSE(line.startsWith(u"record "_s)) << line.toStdString();
     ASSERT_GT(writes, 25);
+
+    sweep(expected, everyWriteOf(writes), {}, 1);
+}
+
+// Two payment reversals of receipts taken in an earlier shift: C001's made at a workstation linked
+// to Pastel Partner, which posted its reallocation journal then, and C002's at one without the
+// link, which owes it to this posting.
+class ReversalSweepTest : public PackageShiftSweepTest {
+protected:
+    void seed() override
+    {
+        ExecuteCompanySql(u"DELETE FROM PastelParameter"_s);
+        ExecuteCompanySql(u"INSERT INTO PastelParameter (ETAccReallocationPayments) VALUES (5)"_s);
+        company.addCustomer(u"C002"_s, u"Harbour Hire"_s);
+        shift(Shift, 7, false);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET ShiftEnd = #15 April 2024 18:00:00# WHERE ShiftNumber = "_s +
+                          SqlString(Shift));
+        for (const auto& [customer, amount, receipt, reversal] :
+             {std::tuple{"C001", "15", "RC000091", "PR000001"}, {"C002", "20", "RC000092", "PR000002"}}) {
+            const std::int32_t received = document(
+                u"SFT00004"_s, 2, 0, amount, "0", u", DocumentNum, CustCode, SupervisorCashupStatus"_s,
+                u", '%1', '%2', True"_s.arg(QLatin1String(receipt), QLatin1String(customer)));
+            const std::int32_t reversed =
+                add(9, -1, u"-"_s + QLatin1String(amount), u", DocumentNum, CustCode, NegRcptOriginalTranID, PaymentDate"_s,
+                    u", '%1', '%2', %3, #14 April 2024#"_s.arg(QLatin1String(reversal), QLatin1String(customer))
+                        .arg(received));
+            if (QLatin1String(customer) == "C002")
+                PackagePostingLog::Owe(PackagePostingLog::Source::ReversalJournal, reversed);
+        }
+    }
+};
+
+// Ended before each write of the posting and posted again: the reallocation journal the
+// reversal made without the link owes goes in once, before its cash-sales line, and the owed
+// record goes with the cash-up; the reversal made linked gets its cash-sales line alone.
+TEST_F(ReversalSweepTest, EveryEndOfThePostingFilesTheOwedReallocationJournalOnce)
+{
+    int writes = 0;
+    int steps = 0;
+    const QStringList expected = postedWhole(writes, steps);
+    ASSERT_FALSE(HasFailure());
+    const auto joined = [](const QStringList& lines) { return lines.join(u'\n').toStdString(); };
+    EXPECT_EQ(joined(expected.filter(u"line "_s)),
+              "line ACCBTN5.001|C002|RC000092|Kestra receipt RC000092 reallocation|20\n"
+              "line ACCBTN5.001|CASH|SFT00005|Payment Reversal : C001|-15\n"
+              "line ACCBTN5.001|CASH|SFT00005|Payment Reversal : C002|-20");
+    EXPECT_EQ(expected.filter(QRegularExpression(u"^mark \\d+\\|True\\|"_s)).size(), 4);
+    EXPECT_EQ(expected.count(u"errors 0"_s), 1);
+    for (const QString& line : expected)
+        EXPECT_FALSE(line.startsWith(u"record "_s)) << line.toStdString();
 
     sweep(expected, everyWriteOf(writes), {}, 1);
 }

@@ -111,12 +111,12 @@ protected:
                   u"True"_s);
     }
 
-    // The receipt's shift posted, the receipt reversed at the till in the next shift as the
-    // reversal window does it, and that shift posted.
-    void receiptAndReversal(std::optional<CashUpInterface> link)
+    // The receipt's shift posted (or cashed up without the package), the receipt reversed at the
+    // till in the next shift as the reversal window does it, and that shift posted.
+    void receiptAndReversal(std::optional<CashUpInterface> link, bool receiptPosted = true)
     {
         clock::pin(DateTime::fromDate(QDate(2024, 3, 15), QTime(9, 30)));
-        cashUp(link, u"SFT00001"_s);
+        cashUp(receiptPosted ? link : std::nullopt, u"SFT00001"_s);
         shift(u"SFT00002"_s, 7, true);
         clock::pin(DateTime::fromDate(QDate(2024, 3, 16), QTime(9, 30)));
         const QList<ReversibleReceipt> offered = LoadReversibleReceipts(u"C001"_s, 5);
@@ -128,6 +128,8 @@ protected:
         if (link) {
             EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = False"_s), 0);
         }
+        // What the reversal owed a package goes with its shift's cash-up, whatever the package.
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
     }
 
     static void heldOnce(const Books& books, const QString& customer, const QString& cash, const QString& cashSales)
@@ -154,42 +156,96 @@ protected:
         rs->close();
         return out;
     }
+
+    // A Pastel Partner company folder with the accounts the postings name.
+    static ledgerlink::test::DocumentCompany pastelCompany()
+    {
+        const ledgerlink::test::DocumentCompany c = ledgerlink::test::DocumentCompany::make(u"reversal_books"_s, 14);
+        c.addCodeRecord(u"accmas.dat"_s, "8400000", 590, ' ');
+        c.addCustomer(u"CASH"_s, u"Cash sales"_s);
+        c.addCustomer(u"C002"_s, u"Harbour Hire"_s);
+        EXPECT_TRUE(placeLedgerlink());
+        linkPastelWorkstation(c.folder);
+        ExecuteCompanySql(u"DELETE FROM PastelParameter"_s);
+        ExecuteCompanySql(u"INSERT INTO PastelParameter (ETAccReallocationPayments) VALUES (5)"_s);
+        return c;
+    }
+    // Each batch line on its account, and its contra account (when it names one) the other way.
+    static Books pastelBooks(const ledgerlink::test::DocumentCompany& c, int& lines)
+    {
+        namespace jb = ledgerlink::lib::jb;
+        const ledgerlink::lib::FieldTable& table = ledgerlink::lib::JournalBatchTable(14);
+        Books books;
+        lines = 0;
+        for (const QString& name : QDir(c.folder).entryList({u"ACCBTN*"_s}, QDir::Files, QDir::Name))
+            for (const auto& row : c.rows(name)) {
+                ledgerlink::lib::RecordStructure r(jb::Count);
+                ledgerlink::lib::RecordAlignment::RowToStruct(row, table, r);
+                const auto textOf = [&](int field) {
+                    const auto* v = std::get_if<QString>(&r.at(static_cast<std::size_t>(field)));
+                    return v ? v->trimmed() : QString();
+                };
+                const auto* amount = std::get_if<double>(&r.at(jb::Money1));
+                const Currency money = Currency::fromDouble(amount ? *amount : 0.0);
+                books[textOf(jb::AccountNumber)] += money;
+                const QString contra = textOf(jb::ContraAccount);
+                if (!contra.isEmpty() && contra != u"0000000"_s)
+                    books[contra] -= money;
+                ++lines;
+            }
+        return books;
+    }
 };
 
 TEST_F(ReversalBooksTest, PastelPartner)
 {
-    const ledgerlink::test::DocumentCompany c = ledgerlink::test::DocumentCompany::make(u"reversal_books"_s, 14);
-    c.addCodeRecord(u"accmas.dat"_s, "8400000", 590, ' ');
-    c.addCustomer(u"CASH"_s, u"Cash sales"_s);
-    ASSERT_TRUE(placeLedgerlink());
-    linkPastelWorkstation(c.folder);
-    ExecuteCompanySql(u"DELETE FROM PastelParameter"_s);
-    ExecuteCompanySql(u"INSERT INTO PastelParameter (ETAccReallocationPayments) VALUES (5)"_s);
+    const ledgerlink::test::DocumentCompany c = pastelCompany();
     receiptAndReversal(CashUpInterface::Pastel);
-
-    // Each batch line on its account, and its contra account (when it names one) the other way.
-    namespace jb = ledgerlink::lib::jb;
-    const ledgerlink::lib::FieldTable& table = ledgerlink::lib::JournalBatchTable(14);
-    Books books;
     int lines = 0;
-    for (const QString& name : QDir(c.folder).entryList({u"ACCBTN*"_s}, QDir::Files, QDir::Name))
-        for (const auto& row : c.rows(name)) {
-            ledgerlink::lib::RecordStructure r(jb::Count);
-            ledgerlink::lib::RecordAlignment::RowToStruct(row, table, r);
-            const auto textOf = [&](int field) {
-                const auto* v = std::get_if<QString>(&r.at(static_cast<std::size_t>(field)));
-                return v ? v->trimmed() : QString();
-            };
-            const auto* amount = std::get_if<double>(&r.at(jb::Money1));
-            const Currency money = Currency::fromDouble(amount ? *amount : 0.0);
-            books[textOf(jb::AccountNumber)] += money;
-            const QString contra = textOf(jb::ContraAccount);
-            if (!contra.isEmpty() && contra != u"0000000"_s)
-                books[contra] -= money;
-            ++lines;
-        }
+    const Books books = pastelBooks(c, lines);
     EXPECT_EQ(lines, 4);
     heldOnce(books, u"C001"_s, u"8400000"_s, u"CASH"_s);
+}
+
+// C002's receipt of 20 beside C001's, reversed at a workstation without the link (it posts no
+// journal then) while C001's is reversed at a linked one, and the shift posted by a linked
+// cash-up: each customer's account is back where it was, and the till's cash and the cash sales
+// hold both receipts.
+TEST_F(ReversalBooksTest, PastelPartnerReversalMadeWithoutTheLink)
+{
+    const ledgerlink::test::DocumentCompany c = pastelCompany();
+    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C002', 'Harbour Hire')"_s);
+    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, ArrivalDate, "_s
+                      u"DepartureDate, GroupNumber) VALUES (6, 'DRILL2', 20, 'B', 'C002', #10 March 2024#, "_s
+                      u"#14 March 2024#, 0)"_s);
+    const std::int32_t second = document(u"SFT00001"_s, 2, 0, "20", "0",
+                                         u", CustCode, DocumentNum, BookingNum, PaymentDate"_s,
+                                         u", 'C002', 'RC2', 6, #14 March 2024 15:30:00#"_s);
+    ExecuteCompanySql(u"INSERT INTO BookingReceiptMatch (ResNum, TransactionID, Amount) VALUES (6, ?, 20)"_s,
+                      {Variant(second)});
+    clock::pin(DateTime::fromDate(QDate(2024, 3, 15), QTime(9, 30)));
+    cashUp(CashUpInterface::Pastel, u"SFT00001"_s);
+    shift(u"SFT00002"_s, 7, true);
+    clock::pin(DateTime::fromDate(QDate(2024, 3, 16), QTime(9, 30)));
+    EXPECT_EQ(ReversePayment(5, u"C001"_s, LoadReversibleReceipts(u"C001"_s, 5).value(0)).Error, QString());
+    UsePastelInterface() = false;
+    EXPECT_EQ(ReversePayment(6, u"C002"_s, LoadReversibleReceipts(u"C002"_s, 6).value(0)).Error, QString());
+    UsePastelInterface() = true;
+    int lines = 0;
+    EXPECT_EQ(pastelBooks(c, lines)[u"C002"_s], money("-20"));
+    ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False, ShiftEnd = #16 March 2024 18:00:00# WHERE "_s
+                      u"ShiftNumber = 'SFT00002'"_s);
+    cashUp(CashUpInterface::Pastel, u"SFT00002"_s);
+
+    Books books = pastelBooks(c, lines);
+    EXPECT_EQ(books[u"C001"_s], Currency());
+    EXPECT_EQ(books[u"C002"_s], Currency());
+    EXPECT_EQ(books[u"8400000"_s], money("35"));
+    EXPECT_EQ(books[u"CASH"_s], money("-35"));
+    // The receipts and their shift's receipts total; each reversal's reallocation journal once and
+    // its cash-sales line.
+    EXPECT_EQ(lines, 7);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
 }
 
 TEST_F(ReversalBooksTest, Evolution)
@@ -282,6 +338,27 @@ TEST_F(ReversalBooksTest, Xero)
         books[f[2]] -= money(f[3].toUtf8().constData());
     }
     heldOnce(books, u"C001"_s, u"8400"_s, u"CASH01"_s);
+}
+
+// A receipt the web ledger never took in (its shift cashed up without the package, no record of
+// it kept): its reversal has nothing to take off the customer there, and takes nothing into the
+// cash sales either.
+TEST_F(ReversalBooksTest, XeroReceiptNeverTakenIn)
+{
+    const db::ConnectionPtr store = ledgerlink::test::CreateXeroStoreIn(folder.path());
+    store->execute(u"INSERT INTO Tenants (TenantID, TenantName, active) VALUES ('T-1', 'Harbour Hire', ?)"_s,
+                   {Variant(true)});
+    signIn(4);
+    ledgerlink::test::LinkWorkstationToXero(folder.path());
+    ActiveXeroInfo() = ledgerlink::test::XeroStoreContext(folder.path());
+    SetRegistryValue(HKEY_CURRENT_USER, RegistryKey, u"XeroInt"_s, u"1"_s);
+    postingAccounts();
+    receiptAndReversal(CashUpInterface::Xero, false);
+    EXPECT_EQ(rows(store, u"SELECT DebitAccountCode, DebitAmount, CreditAccountCode, CreditAmount FROM "_s
+                          u"CashupTransactions"_s)
+                  .join(u'\n')
+                  .toStdString(),
+              "");
 }
 
 // Without a package the money documents are the books: the receipt and its reversal leave the
