@@ -343,13 +343,9 @@ Flow unallocatedFunds(Import& in, clsTransaction& t)
 
 // On Pastel Partner the customer's side of a reversal is its reallocation journal. One made at a
 // workstation that did not post it owes it: filed here before the reversal's own line, and found
-// in the batch after a posting cut short. False, with the package's answer kept, when it was
-// refused; `held` tells whether the package holds it now.
-bool owedReallocationFiled(Import& in, const clsTransaction& t, bool& held)
+// in the batch after a posting cut short. False, with the package's answer kept, when refused.
+bool owedReallocationFiled(Import& in, const clsTransaction& t)
 {
-    held = false;
-    if (!in.pastelPartner() || !PackagePostingLog::Recorded(PackagePostingLog::Source::ReversalJournal, t.Id()))
-        return true;
     ReversibleReceipt receipt;
     receipt.DocumentNum = ShiftJournals::TransactionDocumentNum(t.NegRcptOriginalTranID());
     receipt.Amount = -t.Price1();
@@ -367,15 +363,14 @@ bool owedReallocationFiled(Import& in, const clsTransaction& t, bool& held)
         filed.reference = line.Reference;
         filed.description = line.Description;
         filed.amount = line.Amount;
-        held = !PackagePostingLog::FindJournalLine(filed).isEmpty();
-        if (held)
+        if (!PackagePostingLog::FindJournalLine(filed).isEmpty())
             return true;
     }
     const QString result = PostReversalJournal(entryType, line, user);
-    held = result.isEmpty() || result == u"0";
-    if (!held)
-        in.State().JournalError = result;
-    return held;
+    if (result.isEmpty() || result == u"0")
+        return true;
+    in.State().JournalError = result;
+    return false;
 }
 
 Flow paymentReversal(Import& in, clsTransaction& t)
@@ -384,8 +379,9 @@ Flow paymentReversal(Import& in, clsTransaction& t)
         return in.Judged([&] { in.Posters().PostPaymentReversalXero(in.State(), t); }) ? Flow::Next : Flow::Stop;
     if (!linesFiledBefore(in, t, in.State().ReversalLinesFiled, postinglookups::EvolutionReversalLinesFiled))
         return Flow::Stop;
-    bool reallocated = false;
-    if (!owedReallocationFiled(in, t, reallocated)) {
+    const bool owed =
+        in.pastelPartner() && PackagePostingLog::Recorded(PackagePostingLog::Source::ReversalJournal, t.Id());
+    if (owed && !owedReallocationFiled(in, t)) {
         in.RecordFailure(u"Journal not imported - ttPaymentReversal"_s, in.State().JournalError,
                          u"Journal not imported!"_s);
         return Flow::Stop;
@@ -394,7 +390,7 @@ Flow paymentReversal(Import& in, clsTransaction& t)
     in.State().ReversalLinesFiled = 0;
     if (!posted) {
         // Refused after its first line went in: the next posting looks for it.
-        if (in.evolution() || reallocated)
+        if (in.evolution() || owed)
             in.LeaveForLookUp();
         in.RecordFailure(u"Journal not imported - ttPaymentReversal"_s, in.State().JournalError,
                          u"Journal not imported!"_s);

@@ -387,8 +387,9 @@ void PostPaymentReversalXero(ShiftPostingState& state, clsTransaction& t)
         if (postinglookups::XeroCashupTransaction(t.Id(),
                                                   {ledgerlink::EnumXeroCashupTransactionType_UnallocatedFundsReceived}))
             return true;
-        // A receipt the web ledger holds nothing of (taken where it was not linked) had nothing to
-        // withdraw from the customer: the cash sales take none of it either.
+        // Nothing of the receipt was there to withdraw from the customer (no record of it reached
+        // the web ledger: taken or cashed up where it was not linked): the cash sales take none
+        // of it either.
         if (!postinglookups::XeroTaskOfSource(t.Id(), {ledgerlink::EnumXeroTaskType_VoidUnallocatedFundsReceived,
                                                        ledgerlink::EnumXeroTaskType_VoidUnallocatedFundsUsed,
                                                        ledgerlink::EnumXeroTaskType_VoidBookingPayment}))
