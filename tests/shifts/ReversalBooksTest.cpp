@@ -157,6 +157,19 @@ protected:
         return out;
     }
 
+    // The workstation linked to a Xero store of one tenant in the folder; the store.
+    db::ConnectionPtr xeroWorkstation() const
+    {
+        const db::ConnectionPtr store = ledgerlink::test::CreateXeroStoreIn(folder.path());
+        store->execute(u"INSERT INTO Tenants (TenantID, TenantName, active) VALUES ('T-1', 'Harbour Hire', ?)"_s,
+                       {Variant(true)});
+        signIn(4);
+        ledgerlink::test::LinkWorkstationToXero(folder.path());
+        ActiveXeroInfo() = ledgerlink::test::XeroStoreContext(folder.path());
+        SetRegistryValue(HKEY_CURRENT_USER, RegistryKey, u"XeroInt"_s, u"1"_s);
+        postingAccounts();
+        return store;
+    }
     // A Pastel Partner company folder with the accounts the postings name.
     static ledgerlink::test::DocumentCompany pastelCompany()
     {
@@ -316,18 +329,11 @@ TEST_F(ReversalBooksTest, Evolution)
 
 TEST_F(ReversalBooksTest, Xero)
 {
-    const db::ConnectionPtr store = ledgerlink::test::CreateXeroStoreIn(folder.path());
-    store->execute(u"INSERT INTO Tenants (TenantID, TenantName, active) VALUES ('T-1', 'Harbour Hire', ?)"_s,
-                   {Variant(true)});
+    const db::ConnectionPtr store = xeroWorkstation();
     // The overpayment the till records with an account receipt.
     ExecuteCompanySql(u"INSERT INTO XeroOverpayments (TransactionHeaderID, AmountReceived, XeroOverpaymentXeroID) "_s
                       u"VALUES (?, 15, 'XOP-1')"_s,
                       {Variant(receipt)});
-    signIn(4);
-    ledgerlink::test::LinkWorkstationToXero(folder.path());
-    ActiveXeroInfo() = ledgerlink::test::XeroStoreContext(folder.path());
-    SetRegistryValue(HKEY_CURRENT_USER, RegistryKey, u"XeroInt"_s, u"1"_s);
-    postingAccounts();
     receiptAndReversal(CashUpInterface::Xero);
 
     Books books;
@@ -345,14 +351,7 @@ TEST_F(ReversalBooksTest, Xero)
 // cash sales either.
 TEST_F(ReversalBooksTest, XeroReceiptNeverTakenIn)
 {
-    const db::ConnectionPtr store = ledgerlink::test::CreateXeroStoreIn(folder.path());
-    store->execute(u"INSERT INTO Tenants (TenantID, TenantName, active) VALUES ('T-1', 'Harbour Hire', ?)"_s,
-                   {Variant(true)});
-    signIn(4);
-    ledgerlink::test::LinkWorkstationToXero(folder.path());
-    ActiveXeroInfo() = ledgerlink::test::XeroStoreContext(folder.path());
-    SetRegistryValue(HKEY_CURRENT_USER, RegistryKey, u"XeroInt"_s, u"1"_s);
-    postingAccounts();
+    const db::ConnectionPtr store = xeroWorkstation();
     receiptAndReversal(CashUpInterface::Xero, false);
     EXPECT_EQ(rows(store, u"SELECT DebitAccountCode, DebitAmount, CreditAccountCode, CreditAmount FROM "_s
                           u"CashupTransactions"_s)
