@@ -147,6 +147,30 @@ bool countedLine(PackagePostingLog::Source source)
 // The lines of the batches that hold the journal, as many as there are.
 std::int32_t countJournalLines(const PackagePostingLog::JournalLine& journal);
 
+// A source's posting record as it stands: its state (0 without one), the number it keeps and the
+// documents it counted before the import.
+struct Record {
+    std::int32_t state = 0;
+    QString number;
+    std::optional<std::int32_t> unnumberedBefore;
+};
+
+Record recordOf(const QString& where)
+{
+    Record record;
+    const db::RecordsetPtr rs =
+        OpenCompanyRecordset(u"SELECT State, DocumentNumber, UnnumberedBefore FROM PackagePostings"_s + where,
+                             db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    if (!rs->eof()) {
+        record.state = rs->field(0).value().isNull() ? StateImporting : rs->field(0).value().toInt32();
+        record.number = rs->field(1).value().isNull() ? QString() : rs->field(1).value().toString().trimmed();
+        if (!rs->field(2).value().isNull())
+            record.unnumberedBefore = rs->field(2).value().toInt32();
+    }
+    rs->close();
+    return record;
+}
+
 } // namespace
 
 bool PackagePostingLog::Recorded(Source source, std::int32_t sourceId)
@@ -183,24 +207,12 @@ std::optional<QString> PackagePostingLog::Begin()
     m_foundInPackage = false;
     m_cutShort = false;
     m_documentHeld.reset();
-    m_unnumberedBefore.reset();
     m_unnumberedSeen.reset();
-    std::int32_t state = 0;
-    QString number;
-    {
-        const db::RecordsetPtr rs =
-            OpenCompanyRecordset(u"SELECT State, DocumentNumber, UnnumberedBefore FROM PackagePostings"_s + where,
-                                 db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        if (!rs->eof()) {
-            state = rs->field(0).value().isNull() ? StateImporting : rs->field(0).value().toInt32();
-            number = rs->field(1).value().isNull() ? QString() : rs->field(1).value().toString().trimmed();
-            if (!rs->field(2).value().isNull())
-                m_unnumberedBefore = rs->field(2).value().toInt32();
-        }
-        rs->close();
-    }
+    const Record record = recordOf(where);
+    const std::int32_t state = record.state;
+    m_unnumberedBefore = record.unnumberedBefore;
     if (state == StateTaken)
-        return number;
+        return record.number;
     std::optional<std::int32_t> unnumbered;
     if (state != 0 && state != StateOffered) {
         // Cut short during or just after the import: the package may hold the document.
@@ -240,27 +252,15 @@ QString PackagePostingLog::OfferedNumber(Source source, std::int32_t sourceId, c
 {
     const QString where = whereOf(source, sourceId);
     db::TransactionGuard guard(CompanyConnection());
-    bool recorded = false;
-    std::int32_t state = 0;
-    QString kept;
-    {
-        const db::RecordsetPtr rs = OpenCompanyRecordset(u"SELECT State, DocumentNumber FROM PackagePostings"_s + where,
-                                                         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
-        if (!rs->eof()) {
-            recorded = true;
-            state = rs->field(0).value().isNull() ? StateImporting : rs->field(0).value().toInt32();
-            kept = rs->field(1).value().isNull() ? QString() : rs->field(1).value().toString().trimmed();
-        }
-        rs->close();
-    }
+    const Record record = recordOf(where);
     // Taken, the record holds the package's number (none when filed without one).
-    if (state == StateTaken || !kept.isEmpty())
-        return kept;
+    if (record.state == StateTaken || !record.number.isEmpty())
+        return record.number;
     const QString number = take();
     if (number.trimmed().isEmpty())
         return number;
     // A record an older build left cut short keeps the number it is offered now.
-    if (recorded)
+    if (record.state != 0)
         ExecuteCompanySql(u"UPDATE PackagePostings SET DocumentNumber = "_s + SqlString(number.trimmed()) + where);
     else
         ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DocumentNumber, StartedAt) "_s

@@ -120,41 +120,31 @@ private:
 
 const QString LockRefused = u"The invoice numbers are held at another workstation; the cash sales were not imported."_s;
 
-// The series moves past a number the package has used; one already moved on is left alone.
-void advanceInvoiceSeries(const QString& used)
-{
-    clsParameters& p = *Parameters();
-    p.Refresh();
-    if (used.trimmed().isEmpty() || p.NextCustInvNum() != used)
-        return;
-    p.setNextCustInvNum(NextAlphaNumericCode(used));
-    p.Save();
-}
+// One of the company's number series: its next number, and how it is set.
+struct Series {
+    QString (clsParameters::*next)() const;
+    void (clsParameters::*setNext)(QString);
+};
+constexpr Series InvoiceSeries{&clsParameters::NextCustInvNum, &clsParameters::setNextCustInvNum};
+constexpr Series CreditNoteSeries{&clsParameters::NextCNNum, &clsParameters::setNextCNNum};
 
-void advanceCreditNoteSeries(const QString& used)
+// The series moves past a number the package has used; one already moved on is left alone.
+void advance(const Series& series, const QString& used)
 {
     clsParameters& p = *Parameters();
     p.Refresh();
-    if (used.trimmed().isEmpty() || p.NextCNNum() != used)
+    if (used.trimmed().isEmpty() || (p.*series.next)() != used)
         return;
-    p.setNextCNNum(NextAlphaNumericCode(used));
+    (p.*series.setNext)(NextAlphaNumericCode(used));
     p.Save();
 }
 
 // The next number of the series, which moves past it.
-QString takeInvoiceNumber()
+QString take(const Series& series)
 {
     Parameters()->Refresh();
-    const QString number = Parameters()->NextCustInvNum();
-    advanceInvoiceSeries(number);
-    return number;
-}
-
-QString takeCreditNoteNumber()
-{
-    Parameters()->Refresh();
-    const QString number = Parameters()->NextCNNum();
-    advanceCreditNoteSeries(number);
+    const QString number = (*Parameters().*series.next)();
+    advance(series, number);
     return number;
 }
 
@@ -231,7 +221,8 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
     // A posting cut short offers again, and looks for, the number it offered then.
     const std::int32_t sourceId = shiftSourceId(shiftNumber);
     const QString number =
-        PackagePostingLog::OfferedNumber(PackagePostingLog::Source::ShiftCashSale, sourceId, takeInvoiceNumber);
+        PackagePostingLog::OfferedNumber(PackagePostingLog::Source::ShiftCashSale, sourceId,
+                                         [] { return take(InvoiceSeries); });
     const DateTime postingDate = ShiftQueries::GetShiftEndDate(shiftNumber);
 
     PastelDocumentHeader h;
@@ -300,7 +291,7 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
         db::TransactionGuard guard(CompanyConnection());
         // A record an older build left taken did not move the series with it.
         if (earlier)
-            advanceInvoiceSeries(filed);
+            advance(InvoiceSeries, filed);
         ExecuteCompanySql(u"UPDATE TransactionShift SET InvoiceNum = ? WHERE ShiftNumber = ?"_s,
                           {Variant(filed), Variant(shiftNumber)});
         // Every till sale of the shift is covered, those of sales agents too.
@@ -357,7 +348,8 @@ QString ImportAgentSalesDocument(ShiftPostingState& state, const QString& agentC
     }
     const std::int32_t sourceId = agentSourceId(state.PostingShiftNumber, agentCode);
     const QString number =
-        PackagePostingLog::OfferedNumber(PackagePostingLog::Source::ShiftAgentSale, sourceId, takeCreditNoteNumber);
+        PackagePostingLog::OfferedNumber(PackagePostingLog::Source::ShiftAgentSale, sourceId,
+                                         [] { return take(CreditNoteSeries); });
     const DateTime postingDate = ShiftQueries::GetShiftEndDate(state.PostingShiftNumber);
     PastelDocumentHeader h;
     invoiceHeader(h, state, number, postingDate);

@@ -354,18 +354,13 @@ bool owedReallocationFiled(Import& in, const clsTransaction& t)
     line.Date = DateTime::fromDate(t.PaymentDate().date());
     const std::int16_t entryType = ReallocationEntryType();
     const std::int16_t user = in.State().PackageUserId;
-    if (in.CutShort()) {
-        PackagePostingLog::JournalLine filed;
-        filed.dataPath = PastelPath();
-        filed.user = user;
-        filed.entryTypes = {entryType};
-        filed.accountCode = line.Account;
-        filed.reference = line.Reference;
-        filed.description = line.Description;
-        filed.amount = line.Amount;
-        if (!PackagePostingLog::FindJournalLine(filed).isEmpty())
-            return true;
-    }
+    if (in.CutShort() &&
+        !PackagePostingLog::FindJournalLine(
+             journalLine(clsDepositUpdate::FiledLine{entryType, user, line.Account, line.Reference, line.Description,
+                                                     line.Amount},
+                         user))
+             .isEmpty())
+        return true;
     const QString result = PostReversalJournal(entryType, line, user);
     if (result.isEmpty() || result == u"0")
         return true;
