@@ -192,7 +192,7 @@ class collResRefundCharges : public WholeQuantityAddCosts {
 public:
     collResRefundCharges();
     void LoadFromReservationID(std::int32_t reservationId) { loadOwner(reservationId); }
-    void setResNumber(std::int32_t value) { loadOwner(value); }
+    void ResNumber(std::int32_t value) { loadOwner(value); }
 };
 
 // A contract group's refundable charges (ReservationRefundableCharges by contract number).
@@ -208,7 +208,7 @@ class collResDepForfeitAC : public WholeQuantityAddCosts {
 public:
     collResDepForfeitAC();
     void LoadFromReservationID(std::int32_t reservationId) { loadOwner(reservationId); }
-    void setResNumber(std::int32_t value) { loadOwner(value); }
+    void ResNumber(std::int32_t value) { loadOwner(value); }
 };
 
 // Costs charged against a long-term contract's forfeited deposit.

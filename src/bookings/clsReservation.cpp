@@ -699,7 +699,7 @@ bool clsReservation::ChangedSinceLoaded() const
     return stored && fields::stampChanged(*stored, m_loadedStamp);
 }
 
-void clsReservation::Save(std::int32_t newBookingNumber, CostLines costLines)
+void clsReservation::Save(std::int32_t plngNewResNum, CostLines costLines)
 {
     const BookingRow rowBefore = m_row;
     const DateTime loadedBefore = m_loadedStamp;
@@ -713,12 +713,12 @@ void clsReservation::Save(std::int32_t newBookingNumber, CostLines costLines)
         db::TransactionGuard guard(CompanyConnection());
         if (m_row.Status != StatusTable()[0].Code)
             m_statusNotes.clear();
-        if (newBookingNumber != -1)
-            m_row.BookingNumber = newBookingNumber;
+        if (plngNewResNum != -1)
+            m_row.BookingNumber = plngNewResNum;
         const clsUser& user = signedInUser();
-        if (m_row.BookingNumber != 0 && newBookingNumber != 0) {
+        if (m_row.BookingNumber != 0 && plngNewResNum != 0) {
             const std::optional<DateTime> stored = storedStamp(m_row.BookingNumber);
-            if ((newBookingNumber == -1 || newBookingNumber == rowBefore.BookingNumber) && stored &&
+            if ((plngNewResNum == -1 || plngNewResNum == rowBefore.BookingNumber) && stored &&
                 fields::stampChanged(*stored, m_loadedStamp))
                 throw BookingChangedError();
             m_row.LastModified = fields::nextStamp(stored);
@@ -739,7 +739,7 @@ void clsReservation::Save(std::int32_t newBookingNumber, CostLines costLines)
                     break;
                 m_row.BookingNumber = NextBookingNumber();
             }
-            if (newBookingNumber == 0)
+            if (plngNewResNum == 0)
                 m_row.CreationTimeStamp = m_row.WebCreationTimeStamp = clock::now();
             m_row.LastModified = fields::nextStamp(std::nullopt);
             insertRow();
@@ -760,7 +760,7 @@ void clsReservation::Save(std::int32_t newBookingNumber, CostLines costLines)
         }
         // Cost lines edited with the booking are stored with it; untouched ones are not rewritten,
         // and a copy under a new number leaves the original's lines where they are.
-        const bool copy = newBookingNumber == 0 && rowBefore.BookingNumber != 0;
+        const bool copy = plngNewResNum == 0 && rowBefore.BookingNumber != 0;
         if (m_addCosts && !copy && costLines == CostLines::WhenChanged && m_addCosts->ChangedSinceLoaded())
             m_addCosts->Save(m_row.BookingNumber);
         guard.commit();

@@ -221,7 +221,7 @@ public:
     // with the cost lines when a line was added, edited or removed since they were loaded (a
     // caller that writes its lines itself passes Untouched).
     enum class CostLines { WhenChanged, Untouched };
-    void Save(std::int32_t newBookingNumber = -1, CostLines costLines = CostLines::WhenChanged);
+    void Save(std::int32_t plngNewResNum = -1, CostLines costLines = CostLines::WhenChanged);
     // A save that an outer transaction rolled back: the booking is new again (number 0), its
     // values kept, so that the next save inserts it.
     void DropDrawnNumber() { m_row.BookingNumber = 0; }

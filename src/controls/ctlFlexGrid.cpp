@@ -538,7 +538,7 @@ std::int32_t ctlFlexGrid::ColPos(std::int32_t index) const
     return (m_view->viewport()->geometry().left() + m_view->columnViewportPosition(index)) * TwipsPerPixel;
 }
 
-void ctlFlexGrid::setColPosition(std::int32_t index, std::int32_t position)
+void ctlFlexGrid::ColPosition(std::int32_t index, std::int32_t position)
 {
     checkCol(index);
     checkCol(position);
@@ -723,7 +723,7 @@ std::int32_t ctlFlexGrid::RowPos(std::int32_t index) const
     return (m_view->viewport()->geometry().top() + m_view->rowViewportPosition(index - FixedRows())) * TwipsPerPixel;
 }
 
-void ctlFlexGrid::setRowPosition(std::int32_t index, std::int32_t position)
+void ctlFlexGrid::RowPosition(std::int32_t index, std::int32_t position)
 {
     checkRow(index);
     checkRow(position);

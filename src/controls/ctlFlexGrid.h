@@ -99,7 +99,7 @@ public:
     std::int16_t ColMaxLength(std::int32_t index) const;
     void setColMaxLength(std::int32_t index, std::int16_t length);
     std::int32_t ColPos(std::int32_t index) const;
-    void setColPosition(std::int32_t index, std::int32_t position);
+    void ColPosition(std::int32_t index, std::int32_t position);
     std::int32_t Cols() const;
     void setCols(std::int32_t cols);
     std::int32_t ColType(std::int32_t index) const;
@@ -142,7 +142,7 @@ public:
     void setRowHeightMin(std::int32_t twips);
     bool RowIsVisible(std::int32_t index) const;
     std::int32_t RowPos(std::int32_t index) const;
-    void setRowPosition(std::int32_t index, std::int32_t position);
+    void RowPosition(std::int32_t index, std::int32_t position);
     std::int32_t Rows() const;
     void setRows(std::int32_t rows);
     std::int32_t ScrollBars() const { return m_scrollBars; }

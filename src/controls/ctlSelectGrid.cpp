@@ -170,7 +170,7 @@ void ctlSelectGrid::SetOrderByField(const QString& caption)
     }
 }
 
-void ctlSelectGrid::setListImage(const QString& path)
+void ctlSelectGrid::ListImage(const QString& path)
 {
     if (!QFileInfo::exists(path))
         throw Error(err::FileNotFound, QStringLiteral("File not found"), QStringLiteral("ctlSelectGrid"));
@@ -204,10 +204,10 @@ void ctlSelectGrid::cboSort_Click()
         return;
     m_orderBy = cboSort->itemText(chosen);
     const auto& order = m_rows.order();
-    cfgGrid->setColPosition(0, order.front());
+    cfgGrid->ColPosition(0, order.front());
     const std::int16_t natural = order[static_cast<std::size_t>(chosen)];
     m_rows.moveToFront(natural);
-    cfgGrid->setColPosition(natural, 0);
+    cfgGrid->ColPosition(natural, 0);
     fillSortList();
     cboSort->setCurrentIndex(0);
     RefreshGrid();

@@ -35,7 +35,7 @@ public:
     void SetOrderByField(const QString& caption);
     void SetSelectedRow(std::int32_t row);
     // Loads the picture file; a file that cannot be loaded is an error and the image stays.
-    void setListImage(const QString& path);
+    void ListImage(const QString& path);
     QString OrderByField() const { return m_orderBy; }
     std::int16_t Rows() const { return m_rows.rowCount(); }
     void setSearch(const QString& text) { m_searchText = text; }

@@ -220,7 +220,7 @@ void frmCRViewer::resizeEvent(QResizeEvent* event)
     Form_Resize();
 }
 
-void frmCRViewer::setDisplayGroupTree(bool display) { rvReport->setDisplayGroupTree(display); }
+void frmCRViewer::DisplayGroupTree(bool display) { rvReport->setDisplayGroupTree(display); }
 
 void frmCRViewer::setReport(report::Report* report)
 {
@@ -228,15 +228,15 @@ void frmCRViewer::setReport(report::Report* report)
     rvReport->ViewReport();
 }
 
-void frmCRViewer::setReportCaption(const QString& caption) { setWindowTitle(caption); }
+void frmCRViewer::ReportCaption(const QString& caption) { setWindowTitle(caption); }
 
 void InstallReportViewer()
 {
     report::setPreviewer([](const report::PreviewRequest& request) {
         frmCRViewer viewer(QApplication::activeWindow());
-        viewer.setDisplayGroupTree(request.displayGroupTree);
+        viewer.DisplayGroupTree(request.displayGroupTree);
         viewer.setReport(request.report);
-        viewer.setReportCaption(request.caption);
+        viewer.ReportCaption(request.caption);
         viewer.exec();
     });
     setDocumentOpener(desktop::showDocument);

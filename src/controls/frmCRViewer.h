@@ -72,10 +72,10 @@ class frmCRViewer : public QDialog {
 public:
     explicit frmCRViewer(QWidget* parent = nullptr);
 
-    void setDisplayGroupTree(bool display);
+    void DisplayGroupTree(bool display);
     // The layout becomes the viewer's report source and is displayed at once.
     void setReport(report::Report* report);
-    void setReportCaption(const QString& caption);
+    void ReportCaption(const QString& caption);
 
     ReportViewerControl* rvReport = nullptr;
 

@@ -503,7 +503,7 @@ TEST(FlexGrid, SortAndRowPositionFindTheSelectedRowAgain)
     EXPECT_EQ(g.grid.SelectedRow(), 2);
     EXPECT_TRUE(g.clicks.empty());
 
-    g.grid.setRowPosition(2, 1);
+    g.grid.RowPosition(2, 1);
     EXPECT_EQ(g.grid.TextMatrix(1, 0), QStringLiteral("30"));
     EXPECT_EQ(g.grid.SelectedRow(), 1);
     EXPECT_EQ(g.clicks, (std::vector<std::int16_t>{1}));
@@ -521,11 +521,11 @@ TEST(FlexGrid, DisabledFlagsMoveWithTheirRows)
     EXPECT_FALSE(g.enabled(2, 1));
     EXPECT_TRUE(g.enabled(3, 1));
 
-    g.grid.setRowPosition(2, 3);   // 4, 100, 30
+    g.grid.RowPosition(2, 3);   // 4, 100, 30
     EXPECT_EQ(g.grid.TextMatrix(3, 0), QStringLiteral("30"));
     EXPECT_TRUE(g.enabled(2, 1));
     EXPECT_FALSE(g.enabled(3, 1));
-    g.grid.setRowPosition(3, 1);   // 30, 4, 100
+    g.grid.RowPosition(3, 1);   // 30, 4, 100
     EXPECT_FALSE(g.enabled(1, 1));
     EXPECT_TRUE(g.enabled(3, 1));
 

@@ -55,7 +55,7 @@ TEST(ReportViewerTest, TheReportIsDisplayedAtOnceAndPagedThrough)
 {
     auto report = groupedReport(8);
     frmCRViewer viewer;
-    viewer.setReportCaption(u"Customer statement"_s);
+    viewer.ReportCaption(u"Customer statement"_s);
     viewer.setReport(report.get());
     EXPECT_EQ(viewer.windowTitle(), u"Customer statement"_s);
 
@@ -83,7 +83,7 @@ TEST(ReportViewerTest, TheReportIsDisplayedAtOnceAndPagedThrough)
     EXPECT_EQ(tree->topLevelItem(1)->text(0), u"Chairs"_s);
     EXPECT_EQ(tree->topLevelItem(1)->data(0, Qt::UserRole).toInt(), 2);
     EXPECT_TRUE(rv->displayGroupTree());
-    viewer.setDisplayGroupTree(false);
+    viewer.DisplayGroupTree(false);
     EXPECT_FALSE(rv->displayGroupTree());
 }
 
@@ -91,7 +91,7 @@ TEST(ReportViewerTest, TheViewersOwnPrintAndExportTakeTheWholeReport)
 {
     auto report = groupedReport(8);
     frmCRViewer viewer;
-    viewer.setReportCaption(u"Statement"_s);
+    viewer.ReportCaption(u"Statement"_s);
     viewer.setReport(report.get());
 
     // The print dialog's choice: a printer (here one that writes PDF), two copies of page 2 to 3.

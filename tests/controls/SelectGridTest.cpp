@@ -267,7 +267,7 @@ TEST(SelectGrid, AnOrderByCaptionTakesEffectWhenItsColumnIsAdded)
     EXPECT_EQ(select.searchBox()->text(), QStringLiteral("smith"));
     EXPECT_EQ(select.SelectedRow(), 1);
     EXPECT_EQ(select.grid()->TextMatrix(1, 0), QStringLiteral("SMITH"));
-    EXPECT_THROW(select.setListImage(QStringLiteral("/no/such/picture.bmp")), Error);
+    EXPECT_THROW(select.ListImage(QStringLiteral("/no/such/picture.bmp")), Error);
 }
 
 TEST(SelectGrid, AnEmptyFirstKeyIsSelectedWithoutASearch)

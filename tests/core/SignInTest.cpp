@@ -36,8 +36,8 @@ struct RecordingMainWindow : SessionMainWindow {
     QStringList actions;
 
     void setLoggedIn(bool v) override { loggedIn = v; }
-    void setShowActiveUser(bool v) override { showActiveUser = v; }
-    void setShowBranch(bool v) override { showBranch = v; }
+    void ShowActiveUser(bool v) override { showActiveUser = v; }
+    void ShowBranch(bool v) override { showBranch = v; }
     void setShowDatabasePath(bool v) override { showDatabasePath = v; }
     void enableLoginTimer() override { ++timerStarts; }
     QString activeWindowName() const override { return active; }

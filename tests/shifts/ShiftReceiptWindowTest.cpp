@@ -32,8 +32,8 @@ class CountingSession : public SessionMainWindow {
 public:
     int signOuts = 0;
     void setLoggedIn(bool) override {}
-    void setShowActiveUser(bool) override {}
-    void setShowBranch(bool) override {}
+    void ShowActiveUser(bool) override {}
+    void ShowBranch(bool) override {}
     void setShowDatabasePath(bool) override {}
     void enableLoginTimer() override { ++signOuts; }
     QString activeWindowName() const override { return QString(); }

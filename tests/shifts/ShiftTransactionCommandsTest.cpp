@@ -31,8 +31,8 @@ using namespace test::right;
 class QuietSession : public SessionMainWindow {
 public:
     void setLoggedIn(bool) override {}
-    void setShowActiveUser(bool) override {}
-    void setShowBranch(bool) override {}
+    void ShowActiveUser(bool) override {}
+    void ShowBranch(bool) override {}
     void setShowDatabasePath(bool) override {}
     void enableLoginTimer() override {}
     QString activeWindowName() const override { return QString(); }

@@ -259,7 +259,7 @@ void frmAddLCHV::dpTransactionDate_Change()
 void frmAddLCHV::btnAddLCHVItem_Click()
 {
     frmSelectItemListView list(this);
-    list.setBarcodeIndex(6);
+    list.BarcodeIndex(6);
     FillBulkItemList(list, *GroupToLCHV, userBranch());
     list.setMultiSelect(false);
     list.Display();

@@ -180,7 +180,7 @@ void frmChangeOver::btnAddBooking_Click()
         return;
     }
     frmSelectItemListView list(this);
-    list.setBarcodeIndex(3);
+    list.BarcodeIndex(3);
     FillAvailableItems(list);
     list.Display();
     if (!list.SelectedItem())

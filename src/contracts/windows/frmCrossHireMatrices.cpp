@@ -332,7 +332,7 @@ void frmCrossHireMatrices::btnSetup_Click()
         return;
     const CrossHirePricePtr& price = m_rowPrices[static_cast<std::size_t>(row - 1)];
     frmCrossHireMatricesSetup dialog(this);
-    dialog.setCrossHireLine(price);
+    dialog.CrossHireLine(price);
     const auto amount = [](const QString& text) {
         const Variant v(text);
         return vbFormat(v.isNumeric() ? Variant(v.toCurrency()) : Variant(Currency()), u"0.00"_s);

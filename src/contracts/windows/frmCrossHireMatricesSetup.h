@@ -28,7 +28,7 @@ public:
     // False after "Continue"; true after "Cancel" or the close box.
     bool m_boolCancel = false;
     QString getTaxCode();
-    void setCrossHireLine(const CrossHirePricePtr& price) { m_price = price; }
+    void CrossHireLine(const CrossHirePricePtr& price) { m_price = price; }
     Currency GetPerHour() const { return m_perHour; }
     Currency GetPerDay() const { return m_perDay; }
 

@@ -210,8 +210,8 @@ void CompleteLogin()
                       likeComputerName());
 
     if (SessionMainWindow* main = SessionWindow()) {
-        main->setShowActiveUser(true);
-        main->setShowBranch(true);
+        main->ShowActiveUser(true);
+        main->ShowBranch(true);
     }
     routeToFirstWindow(*user);
 }
@@ -222,8 +222,8 @@ void SignOut()
         CurrentUser()->SignOut();
     if (SessionMainWindow* main = SessionWindow()) {
         main->setLoggedIn(false);
-        main->setShowActiveUser(false);
-        main->setShowBranch(false);
+        main->ShowActiveUser(false);
+        main->ShowBranch(false);
         main->enableLoginTimer();
     }
 }

@@ -21,8 +21,8 @@ class SessionMainWindow {
 public:
     virtual ~SessionMainWindow() = default;
     virtual void setLoggedIn(bool loggedIn) = 0;
-    virtual void setShowActiveUser(bool show) = 0;
-    virtual void setShowBranch(bool show) = 0;
+    virtual void ShowActiveUser(bool show) = 0;
+    virtual void ShowBranch(bool show) = 0;
     virtual void setShowDatabasePath(bool show) = 0;
     // Starts the login timer, which runs CompleteLogin once the main window itself is active.
     virtual void enableLoginTimer() = 0;

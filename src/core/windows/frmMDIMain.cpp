@@ -287,10 +287,10 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent)
         AdjustXeroInterface();
     setButtonToolTip(3, QStringLiteral("Edit ") + itemsPlural());
     m_toolbar->setVisible(false);
-    setShowActiveUser(false);
+    ShowActiveUser(false);
     setShowDatabasePath(true);
     setShowPastelPath(true);
-    setShowBranch(false);
+    ShowBranch(false);
 }
 
 frmMDIMain::~frmMDIMain()
@@ -497,7 +497,7 @@ void frmMDIMain::ConfigureToolbar()
 
     setButtonShown(6, false);
 
-    setSetQuotationMode(Parameters() && Parameters()->UseQuoteImageLayout());
+    SetQuotationMode(Parameters() && Parameters()->UseQuoteImageLayout());
 
     QMenu* customerMenu = m_menus[1];
     const auto entries = customerMenu->actions();
@@ -569,13 +569,13 @@ void frmMDIMain::setLoggedIn(bool loggedIn)
     }
 }
 
-void frmMDIMain::setSetQuotationMode(bool show)
+void frmMDIMain::SetQuotationMode(bool show)
 {
     setEntryVisible(QuotationButton, QStringLiteral("Weekly"), show);
     setEntryVisible(QuotationButton, QStringLiteral("Monthly"), show);
 }
 
-void frmMDIMain::setShowActiveUser(bool show)
+void frmMDIMain::ShowActiveUser(bool show)
 {
     if (show) {
         const QString text = QStringLiteral("User : ") + (CurrentUser() ? CurrentUser()->UserName() : QString());
@@ -620,7 +620,7 @@ void frmMDIMain::setShowPastelPath(bool show)
     m_panels[3]->setVisible(show);
 }
 
-void frmMDIMain::setShowBranch(bool show)
+void frmMDIMain::ShowBranch(bool show)
 {
     const std::vector<BranchEntry>& branches = BranchTable();
     if (show && !branches.empty()) {

@@ -53,11 +53,11 @@ public:
     std::int16_t BorderWidth() const { return m_borderWidth; }
     bool IsLoaded() const { return m_loaded; }
     void setLoggedIn(bool loggedIn) override;
-    void setShowActiveUser(bool show) override;
-    void setSetQuotationMode(bool show);
+    void ShowActiveUser(bool show) override;
+    void SetQuotationMode(bool show);
     void setShowDatabasePath(bool show) override;
     void setShowPastelPath(bool show);
-    void setShowBranch(bool show) override;
+    void ShowBranch(bool show) override;
 
     // What the session asks of the main window.
     void enableLoginTimer() override;

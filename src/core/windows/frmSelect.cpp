@@ -85,7 +85,7 @@ void frmSelect::AddColumnHeader(const QString& caption, std::int16_t width, std:
 void frmSelect::AddItem() { m_grid->AddItem(); }
 void frmSelect::RefreshGrid() { m_grid->RefreshGrid(); }
 void frmSelect::SetOrderByField(const QString& caption) { m_grid->SetOrderByField(caption); }
-void frmSelect::setListImage(const QString& path) { m_grid->setListImage(path); }
+void frmSelect::ListImage(const QString& path) { m_grid->ListImage(path); }
 QString frmSelect::OrderByField() const { return m_grid->OrderByField(); }
 std::int16_t frmSelect::Rows() const { return m_grid->Rows(); }
 void frmSelect::setSearch(const QString& text) { m_grid->setSearch(text); }

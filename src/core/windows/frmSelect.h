@@ -28,7 +28,7 @@ public:
     // Twips; a width under 5000 is raised to 5000.
     void SetFormWidth(std::int32_t width);
     void SetOrderByField(const QString& caption);
-    void setListImage(const QString& path);
+    void ListImage(const QString& path);
     QString OrderByField() const;
     std::int16_t Rows() const;
     void setSearch(const QString& text);

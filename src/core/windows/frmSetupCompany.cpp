@@ -1149,7 +1149,7 @@ void frmSetupCompany::SaveSettings()
     p.setAllowCorporateCustDeposits(ticked(chkAllowCorporateCustDep));
     p.setUseQuoteImageLayout(sqlServer() && ticked(chkUseQuoteImageLayout));
     if (frmMDIMain* main = MainWindow())
-        main->setSetQuotationMode(p.UseQuoteImageLayout());
+        main->SetQuotationMode(p.UseQuoteImageLayout());
     p.setGhanaSalesTaxPerc(money(txtGhanaSalesTaxPerc->text()));
 
     const Currency rate = money(txtExchangeRate->text());

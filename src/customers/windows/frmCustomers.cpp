@@ -130,7 +130,7 @@ frmCustomers::frmCustomers(QWidget* parent) : QDialog(parent)
 
 frmCustomers::~frmCustomers() { closeRows(); }
 
-void frmCustomers::setCustomerType(std::int32_t type)
+void frmCustomers::CustomerType(std::int32_t type)
 {
     if (BusinessType() == business::EquipmentHire)
         m_customerType = type;

@@ -32,7 +32,7 @@ public:
     ~frmCustomers() override;
 
     // Stored only for equipment hire.
-    void setCustomerType(std::int32_t type);
+    void CustomerType(std::int32_t type);
     QString Description() const { return m_selectedDesc; }
     void setDescription(const QString& value) { m_selectedDesc = value; }
     QString Number() const { return m_selectedCode; }

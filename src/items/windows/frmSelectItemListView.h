@@ -42,7 +42,7 @@ public:
     // The current row; nullptr after Cancel.
     ListItem* SelectedItem() const;
     // Kept for the callers that name their barcode column; the window finds it by its header.
-    void setBarcodeIndex(std::int16_t index) { m_barcodeIndex = index; }
+    void BarcodeIndex(std::int16_t index) { m_barcodeIndex = index; }
 
     void btnAccept_Click();
     void btnCancel_Click();

@@ -104,7 +104,7 @@ TEST_F(CrossHireWindowTest, SetupDialogConvertsAtTheChosenTaxType)
 {
     auto price = std::make_shared<clsCrossHireMatrices>();
     frmCrossHireMatricesSetup d;
-    d.setCrossHireLine(price);
+    d.CrossHireLine(price);
     d.setRateCode(u"05012"_s);
     // No tax code of its own: the default tax type.
     EXPECT_EQ(d.cboTaxCode->currentText(), u"1 - Standard (15%)"_s);
@@ -147,7 +147,7 @@ TEST_F(CrossHireWindowTest, SetupDialogShowsTheStoredOptions)
     price->setBuyPerHour(true);
     price->setTaxCode(u"12"_s);
     frmCrossHireMatricesSetup d;
-    d.setCrossHireLine(price);
+    d.CrossHireLine(price);
     d.setRateCode(u"05012"_s);
     EXPECT_FALSE(d.chkSaturday->isChecked());
     EXPECT_TRUE(d.chkSaturdayHalf->isChecked());
@@ -159,7 +159,7 @@ TEST_F(CrossHireWindowTest, SetupDialogShowsTheStoredOptions)
     auto unknown = std::make_shared<clsCrossHireMatrices>();
     unknown->setTaxCode(u"7"_s);
     frmCrossHireMatricesSetup other;
-    other.setCrossHireLine(unknown);
+    other.CrossHireLine(unknown);
     test::prompts().expectMsgBox(u"Connection to the TAX table not successful or interrupted!  "_s).answer(ui::vbRetry);
     other.setRateCode(u"05013"_s);
     EXPECT_EQ(other.getTaxCode(), u"1"_s);

@@ -364,18 +364,18 @@ TEST(MainWindow, StatusBarTexts)
     };
     for (const auto& b : branches) {
         signIn(QStringLiteral("Anna"), 0, b.branch);
-        w.setShowBranch(true);
+        w.ShowBranch(true);
         EXPECT_EQ(w.Panel(4)->text(), QString::fromLatin1(b.text)) << b.branch;
         EXPECT_EQ(w.Panel(4)->toolTip(), QString::fromLatin1(b.text));
         EXPECT_FALSE(w.Panel(4)->isHidden());
     }
 
-    w.setShowActiveUser(true);
+    w.ShowActiveUser(true);
     EXPECT_EQ(w.Panel(1)->text(), QStringLiteral("User : Anna"));
     EXPECT_EQ(w.Panel(1)->toolTip(), QStringLiteral("User : Anna"));
     EXPECT_FALSE(w.Panel(1)->isHidden());
-    w.setShowActiveUser(false);
-    w.setShowBranch(false);
+    w.ShowActiveUser(false);
+    w.ShowBranch(false);
     EXPECT_TRUE(w.Panel(1)->isHidden());
     EXPECT_TRUE(w.Panel(4)->isHidden());
 }
@@ -564,8 +564,8 @@ TEST(MainWindow, SignedInWindowOpensWithinTheScreenWithTheProgramsIcon)
     signIn(QStringLiteral("Anna"), PermissionTable()[0].Bit, 6);
     frmMDIMain w;
     w.setLoggedIn(true);
-    w.setShowActiveUser(true);
-    w.setShowBranch(true);
+    w.ShowActiveUser(true);
+    w.ShowBranch(true);
     test::checkFirstSize(w, QStringLiteral("frmMDIMain"));
     // Opened maximised; restored, at 1024 by 768 where the screen has room, else as large as its room.
     EXPECT_TRUE(w.isMaximized());

@@ -91,7 +91,7 @@ TEST_F(CustomerListWindowTest, FillsTwentyAtATimeAndSearchesTheLoadedCodes)
 TEST_F(CustomerListWindowTest, TypesAndTheInactiveFilterChooseWhoIsListed)
 {
     frmCustomers corporate;
-    corporate.setCustomerType(3);
+    corporate.CustomerType(3);
     corporate.Form_Load();
     fillAll(corporate);
     EXPECT_EQ(corporate.windowTitle(), u"Corporate Customer List"_s);
@@ -99,7 +99,7 @@ TEST_F(CustomerListWindowTest, TypesAndTheInactiveFilterChooseWhoIsListed)
     EXPECT_EQ(corporate.fgCustomers->TextMatrix(1, 0), u"ABX"_s);
 
     frmCustomers blocked;
-    blocked.setCustomerType(0);
+    blocked.CustomerType(0);
     blocked.EnableIsInactive = true;
     blocked.DisplayActive = false;
     blocked.Form_Load();
@@ -109,7 +109,7 @@ TEST_F(CustomerListWindowTest, TypesAndTheInactiveFilterChooseWhoIsListed)
 
     BusinessType() = 4;
     frmCustomers other;
-    other.setCustomerType(1);   // ignored outside equipment hire
+    other.CustomerType(1);   // ignored outside equipment hire
     other.Form_Load();
     EXPECT_TRUE(other.radCustAll->isChecked());
 }

@@ -405,7 +405,7 @@ void frmGroups::btnAddKitItem_Click()
         }
     }
     frmSelectItemListView picker(this);
-    picker.setBarcodeIndex(4);
+    picker.BarcodeIndex(4);
     if (replacedLine)
         FillReplaceItemPicker(picker, category, subCategory);
     else

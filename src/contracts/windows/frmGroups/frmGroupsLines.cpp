@@ -190,7 +190,7 @@ void frmGroups::btnAddBooking_Click()
         return;   // the save was refused and has said why
 
     frmSelectItemListView picker(this);
-    picker.setBarcodeIndex(5);
+    picker.BarcodeIndex(5);
     FillAvailableItemList(picker);
     picker.Display();
     bool ended = false;

@@ -122,7 +122,7 @@ void frmAddWorkOrder::btnSearchItem_Click()
     if (external) {
         LoadExternalItemList(list);
     } else {
-        list.setBarcodeIndex(3);
+        list.BarcodeIndex(3);
         LoadInternalItemList(list);
     }
     list.Display();
