@@ -18,6 +18,7 @@
 #include "platform/types/Error.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -865,6 +866,17 @@ QString textOf(const Variant& v) { return v.isNull() ? QString() : v.toString();
 
 } // namespace
 
+std::int32_t PackagePostingLog::CashSaleKey(const QString& shiftNumber)
+{
+    QString digits;
+    for (const QChar c : shiftNumber)
+        if (c.isDigit())
+            digits += c;
+    bool ok = false;
+    const std::int32_t id = digits.right(9).toInt(&ok);
+    return ok ? id : static_cast<std::int32_t>(qHash(shiftNumber) & 0x7fffffff);
+}
+
 namespace {
 
 QString claimWhere(const QString& kind, std::int32_t id)
@@ -962,25 +974,61 @@ void PackagePostingLog::KeepShiftBalances(const QString& shiftNumber, Currency r
                           SqlString(kept) + u", "_s + SqlDateTime(clock::now()) + u")"_s);
 }
 
+namespace {
+
+// The records kept under the shift's key: its balances and closing journals, and what else `more`
+// adds.
+QString shiftKeyed(const QString& shiftNumber, const std::vector<PackagePostingLog::Source>& more = {})
+{
+    using Source = PackagePostingLog::Source;
+    QStringList kinds{SqlString(BalancesKind)};
+    std::vector<Source> sources{Source::ShiftCashSalesJournal, Source::ShiftReceiptsJournal, Source::ShiftShortJournal,
+                                Source::ShiftOverJournal, Source::ShiftDiscountJournal};
+    sources.insert(sources.end(), more.begin(), more.end());
+    for (const Source source : sources)
+        kinds << SqlString(PackagePostingLog::SourceName(source));
+    return u"SourceKind IN ("_s + kinds.join(u", "_s) + u") AND SourceId = "_s +
+           SqlNumber(PackagePostingLog::ShiftKey(shiftNumber));
+}
+
+// The records of the shift's documents of these kinds.
+QString ofShiftDocuments(const QString& shiftNumber, const std::vector<PackagePostingLog::Source>& sources)
+{
+    QStringList kinds;
+    for (const PackagePostingLog::Source source : sources)
+        kinds << SqlString(PackagePostingLog::SourceName(source));
+    return u"SourceKind IN ("_s + kinds.join(u", "_s) +
+           u") AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s + SqlString(shiftNumber) +
+           u")"_s;
+}
+
+} // namespace
+
 void PackagePostingLog::FinishShift(const QString& shiftNumber)
 {
-    QStringList kinds{SqlString(BalancesKind)};
-    for (const Source source : {Source::ShiftCashSalesJournal, Source::ShiftReceiptsJournal, Source::ShiftShortJournal,
-                                Source::ShiftOverJournal, Source::ShiftDiscountJournal})
-        kinds << SqlString(SourceName(source));
-    const QString closing = u" WHERE SourceKind IN ("_s + kinds.join(u", "_s) + u") AND SourceId = "_s +
-                            SqlNumber(ShiftKey(shiftNumber));
-    const QString documents = u" WHERE SourceKind IN ("_s + SqlString(SourceName(Source::ShiftDocument)) + u", "_s +
-                              SqlString(SourceName(Source::ShiftAgentSale)) + u", "_s +
-                              SqlString(SourceName(Source::ReversalJournal)) +
-                              u") AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s +
-                              SqlString(shiftNumber) + u")"_s;
+    const QString closing = u" WHERE "_s + shiftKeyed(shiftNumber);
+    const QString documents =
+        u" WHERE "_s +
+        ofShiftDocuments(shiftNumber, {Source::ShiftDocument, Source::ShiftAgentSale, Source::ReversalJournal});
     db::TransactionGuard guard(CompanyConnection());
     for (const QString& table : {u"PackagePostings"_s, u"PackageOpenItems"_s}) {
         ExecuteCompanySql(u"DELETE FROM "_s + table + closing);
         ExecuteCompanySql(u"DELETE FROM "_s + table + documents);
     }
     guard.commit();
+}
+
+bool PackagePostingLog::ShiftPostingUnfinished(const QString& shiftNumber)
+{
+    const db::RecordsetPtr rs = OpenCompanyRecordset(
+        u"SELECT COUNT(*) FROM PackagePostings WHERE ("_s + shiftKeyed(shiftNumber, {Source::ShiftCashSaleReceipt}) +
+            u") OR (SourceKind = "_s + SqlString(SourceName(Source::ShiftCashSale)) + u" AND SourceId = "_s +
+            SqlNumber(CashSaleKey(shiftNumber)) + u") OR ("_s +
+            ofShiftDocuments(shiftNumber, {Source::ShiftDocument, Source::ShiftAgentSale}) + u")"_s,
+        db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    const bool found = !rs->eof() && rs->field(0).value().toInt32() > 0;
+    rs->close();
+    return found;
 }
 
 } // namespace qb

@@ -140,12 +140,16 @@ public:
     static bool Recorded(Source source, std::int32_t sourceId);
     // A posting of the source owed from here on, before anything of it is under way: written in
     // the transaction that makes it owed, so that a run ended before the posting begins leaves it
-    // to the next run (Recorded), and gone with Settle in the transaction that finishes it.
+    // to the next run (Recorded). A commission journal's goes with Settle in the transaction that
+    // finishes the journal; a payment reversal's with the cash-up that posts the reversal to a
+    // package (FinishShift), and a cash-up without one leaves it with the reversal it leaves open.
     static void Owe(Source source, std::int32_t sourceId);
     static void Settle(Source source, std::int32_t sourceId);
 
     // The id a shift's closing journals are recorded under (shift numbers are codes).
     static std::int32_t ShiftKey(const QString& shiftNumber);
+    // The id its cash-sales invoice is recorded under: the number of its code ("SFT00042" as 42).
+    static std::int32_t CashSaleKey(const QString& shiftNumber);
 
     // A shift in the hands of one cash-up at a time: false while another running cash-up holds
     // it. A claim left by a cash-up that ended without releasing it (its process is gone, or its
@@ -162,6 +166,11 @@ public:
     static void KeepShiftBalances(const QString& shiftNumber, Currency receipts, Currency cashSales);
     // The shift is cashed up: its documents' and closing journals' records and its balances go.
     static void FinishShift(const QString& shiftNumber);
+    // True while a posting of the shift to a package stands begun and not finished: a record of
+    // one of its documents, its cash-sales or agents' invoices or closing journals, or its kept
+    // balances. The package may hold part of the shift then. A claim, and the journals its
+    // reversals owe, are no posting begun.
+    static bool ShiftPostingUnfinished(const QString& shiftNumber);
 
     // The batch line holding the journal, as "<entry type>:<line>"; empty when none does.
     static QString FindJournalLine(const JournalLine& journal);

@@ -174,18 +174,6 @@ std::int32_t agentSourceId(const QString& shiftNumber, const QString& agentCode)
     return id;
 }
 
-// The posting log keys a shift by the number of its code ("SFT00042" as 42).
-std::int32_t shiftSourceId(const QString& shiftNumber)
-{
-    QString digits;
-    for (const QChar c : shiftNumber)
-        if (c.isDigit())
-            digits += c;
-    bool ok = false;
-    const std::int32_t id = digits.right(9).toInt(&ok);
-    return ok ? id : static_cast<std::int32_t>(qHash(shiftNumber) & 0x7fffffff);
-}
-
 } // namespace
 
 QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber)
@@ -219,7 +207,7 @@ QString ImportSalesDocument(ShiftPostingState& state, const QString& shiftNumber
     }
     const QString account = state.Settings.CashSalesAcc;
     // A posting cut short offers again, and looks for, the number it offered then.
-    const std::int32_t sourceId = shiftSourceId(shiftNumber);
+    const std::int32_t sourceId = PackagePostingLog::CashSaleKey(shiftNumber);
     const QString number =
         PackagePostingLog::OfferedNumber(PackagePostingLog::Source::ShiftCashSale, sourceId,
                                          [] { return take(InvoiceSeries); });

@@ -121,26 +121,9 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
         shown();
         return false;
     }
-    if (!posting) {
-        // The shift's row is read again under the write lock, so two supervisors cannot cash up
-        // one shift twice; a run killed midway leaves each shift wholly cashed up or untouched.
-        db::TransactionGuard guard(CompanyConnection());
-        result.Reason = passedOverReason(row.ShiftNumber);
-        if (result.Reason.isEmpty()) {
-            MarkShiftTransactionsCashedUp(row.ShiftNumber);
-            result.Succeeded = true;
-            MarkShiftCashedUp(row, QString());
-            // What its documents owed a package (a reversal's journal) goes with them.
-            PackagePostingLog::FinishShift(row.ShiftNumber);
-        }
-        guard.commit();
-        shown();
-        return true;
-    }
-
     // The package keeps what it took whatever happens here afterwards: each document is marked
     // on its own as the package answers, so no guard may span the posting. One cash-up at a time
-    // holds the shift instead.
+    // holds the shift instead, with a package or without.
     if (!PackagePostingLog::ClaimShift(row.ShiftNumber)) {
         result.Reason = u"The shift is being cashed up at another workstation."_s;
         shown();
@@ -150,6 +133,27 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
         const QString& shiftNumber;
         ~Release() { PackagePostingLog::ReleaseShift(shiftNumber); }
     } release{row.ShiftNumber};
+    if (!posting) {
+        // The shift's row is read again under the write lock, so two supervisors cannot cash up
+        // one shift twice; a run killed midway leaves each shift wholly cashed up or untouched.
+        db::TransactionGuard guard(CompanyConnection());
+        result.Reason = passedOverReason(row.ShiftNumber);
+        if (result.Reason.isEmpty() && PackagePostingLog::ShiftPostingUnfinished(row.ShiftNumber)) {
+            // The package holds part of the shift, or may: marked here, the rest would never reach
+            // it, and nothing would be left to find what went in.
+            result.Error = u"The shift's posting to the accounting package was begun and not finished. Cash the "_s
+                           u"shift up at a workstation linked to the package to finish it."_s;
+        } else if (result.Reason.isEmpty()) {
+            MarkShiftTransactionsCashedUp(row.ShiftNumber);
+            result.Succeeded = true;
+            MarkShiftCashedUp(row, QString());
+            // What the documents it leaves open owe a package (a reversal's journal) stays for the
+            // cash-up that posts them.
+        }
+        guard.commit();
+        shown();
+        return result.Error.isEmpty();
+    }
     {
         db::TransactionGuard guard(CompanyConnection());
         result.Reason = passedOverReason(row.ShiftNumber);

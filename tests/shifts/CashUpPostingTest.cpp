@@ -1,10 +1,14 @@
 #include "ShiftsFixture.h"
 
+#include "accounting/PackagePostingLog.h"
 #include "core/AccountingWorkstation.h"
+#include "platform/system/Regional.h"
 #include "shifts/CashUpPosting.h"
 #include "shifts/ShiftSupport.h"
 
 #include <QSet>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -171,6 +175,67 @@ TEST_F(CashUpPostingTest, WithoutPackageDocumentsOfTheSettledKindsAreMarked)
     EXPECT_FALSE(shiftCashedUp(u"S2"_s));
     ASSERT_EQ(run.CashUpAuditList().size(), 1u);
     EXPECT_EQ(run.CashUpAuditList()[0].Location, 0);
+}
+
+// Without a package, a shift is refused while another workstation's cash-up holds it, or while a
+// posting of it to a package stands begun and not finished (the package may hold part of it):
+// nothing of it is marked. A claim whose cash-up has ended, and a journal its reversal owes, hold
+// nothing back; what the reversal left open owes stays.
+TEST_F(CashUpPostingTest, WithoutPackageAShiftHeldOrPostedInPartIsRefused)
+{
+    const QString refused = u"The shift's posting to the accounting package was begun and not finished. Cash the "_s
+                            u"shift up at a workstation linked to the package to finish it."_s;
+    const QString held = u"The shift is being cashed up at another workstation."_s;
+    const auto record = [](const QString& kind, std::int32_t id, const QString& more = {}, const QString& values = {}) {
+        ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State"_s + more + u") VALUES ("_s +
+                          SqlString(kind) + u", "_s + SqlNumber(id) + u", 1"_s + values + u")"_s);
+    };
+    const auto claim = [&](const QString& shift, std::int64_t ageSeconds) {
+        record(u"ShiftClaim"_s, PackagePostingLog::ShiftKey(shift), u", DataPath, StartedAt"_s,
+               u", 'another-workstation 1', "_s +
+                   SqlDateTime(DateTime::fromMsecs(clock::now().toMsecs() - ageSeconds * 1000)));
+    };
+    struct Case {
+        const char* shift;
+        std::function<void(const QString& shift, std::int32_t sale, std::int32_t reversal)> left;
+        QString reason;
+        QString error;
+        int recordsAfter;
+    };
+    const Case cases[] = {
+        {"SFT00011", [&](const QString& s, auto, auto) { claim(s, 60); }, held, {}, 1},
+        {"SFT00012", [&](const QString& s, auto, auto) { claim(s, 3 * 60 * 60); }, {}, {}, 0},
+        {"SFT00013", [&](const QString& s, auto, auto) { record(u"ShiftBalances"_s, PackagePostingLog::ShiftKey(s)); },
+         {}, refused, 1},
+        {"SFT00014", [&](const QString&, std::int32_t sale, auto) { record(u"ShiftDocument"_s, sale); }, {}, refused, 1},
+        {"SFT00015", [&](const QString& s, auto, auto) { record(u"ShiftCashSale"_s, PackagePostingLog::CashSaleKey(s)); },
+         {}, refused, 1},
+        {"SFT00016", [&](const QString&, auto, std::int32_t reversal) {
+             PackagePostingLog::Owe(PackagePostingLog::Source::ReversalJournal, reversal);
+         }, {}, {}, 1},
+        // Another shift's document.
+        {"SFT00017", [&](const QString&, std::int32_t sale, auto) { record(u"ShiftDocument"_s, sale + 1000); }, {}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        const QString number = QString::fromLatin1(c.shift);
+        SCOPED_TRACE(c.shift);
+        ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+        shift(number, 7, false);
+        const std::int32_t sale = document(number, 1, 1, "10");
+        const std::int32_t reversal = document(number, 9, -1, "-5");
+        c.left(number, sale, reversal);
+        CashUpShiftResult shown;
+        CashUpPosting run(false, [&](const CashUpShiftResult& r) { shown = r; });
+        run.CashUpShiftsWithoutPackage(grid({number}));
+        EXPECT_EQ(shown.Reason, c.reason);
+        EXPECT_EQ(shown.Error, c.error);
+        const bool taken = c.reason.isEmpty() && c.error.isEmpty();
+        EXPECT_EQ(shown.Succeeded, taken);
+        EXPECT_EQ(shiftCashedUp(number), taken);
+        EXPECT_EQ(documentCashedUp(sale), taken ? u"True"_s : u"False"_s);
+        EXPECT_EQ(documentCashedUp(reversal), u"False"_s);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), c.recordsAfter);
+    }
 }
 
 TEST_F(CashUpPostingTest, AShiftWithoutInvoiceGetsOneAndWithXeroItsReceipt)

@@ -43,6 +43,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <random>
 #include <tuple>
 
@@ -667,7 +668,10 @@ protected:
         ExecuteCompanySql(u"INSERT INTO PastelParameter (ETAccReallocationPayments) VALUES (5)"_s);
         company.addCustomer(u"C002"_s, u"Harbour Hire"_s);
         shift(Shift, 7, false);
-        ExecuteCompanySql(u"UPDATE TransactionShift SET ShiftEnd = #15 April 2024 18:00:00# WHERE ShiftNumber = "_s +
+        ExecuteCompanySql(u"INSERT INTO TransactionSupervisorShift ([Number], UserID, Status) VALUES "_s
+                          u"('SUP00001', 7, False)"_s);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET ShiftEnd = #15 April 2024 18:00:00#, SuperVisorShiftNumber = "_s
+                          u"'SUP00001' WHERE ShiftNumber = "_s +
                           SqlString(Shift));
         for (const auto& [customer, amount, receipt, reversal] :
              {std::tuple{"C001", "15", "RC000091", "PR000001"}, {"C002", "20", "RC000092", "PR000002"}}) {
@@ -681,6 +685,53 @@ protected:
             if (QLatin1String(customer) == "C002")
                 PackagePostingLog::Owe(PackagePostingLog::Source::ReversalJournal, reversed);
         }
+    }
+
+    // At a workstation without the link, between the end of a round's posting and the next: the
+    // supervisor's cash-up of the shift, and, where it took the shift, its re-opening so that the
+    // linked workstation posts it. What the cash-up did: taken, refused or passed over.
+    QStringList cashedUpWithoutThePackage(int round) const
+    {
+        // The claim an ended posting left is taken over, and let go.
+        const auto unclaimed = [](QStringList left) {
+            left.removeIf([](const QString& line) { return line.startsWith(u"record ShiftClaim"_s); });
+            return left;
+        };
+        const QStringList before = unclaimed(leftBy(round));
+        const bool packageHoldsSome = !before.filter(QRegularExpression(u"^line "_s)).isEmpty();
+        const std::shared_ptr<db::Connection> own = CompanyConnection();
+        CompanyConnection() = db::openFileDatabase(roundDatabase(base, round), companyDatabasePassword());
+        CashUpShiftChoice choice;
+        choice.Rows.push_back({Shift, u"Ann"_s, true, total});
+        CashUpShiftResult shown;
+        CashUpPosting(false, [&](const CashUpShiftResult& r) { shown = r; }).CashUpShiftsWithoutPackage(choice);
+        QString road = u"passed over"_s;
+        if (shown.Succeeded) {
+            road = u"taken"_s;
+            EXPECT_FALSE(packageHoldsSome);
+            reopenUpdatedShift(Shift);
+        } else if (shown.Reason.isEmpty()) {
+            road = u"refused"_s;
+            EXPECT_TRUE(shown.Error.contains(u"at a workstation linked to the package"_s)) << shown.Error.toStdString();
+        }
+        CompanyConnection()->close();
+        CompanyConnection() = own;
+        if (road == u"refused"_s) {
+            EXPECT_EQ(unclaimed(leftBy(round)), before);
+        }
+        return {road};
+    }
+    // The re-opening leaves the shift's invoice number empty where it had none.
+    static QStringList seenAfterTheWayOn(const QStringList& left, const QStringList& road)
+    {
+        if (road != QStringList{u"taken"_s})
+            return left;
+        QStringList lines = left;
+        for (QString& line : lines)
+            if (line.startsWith(u"shift "_s + Shift + u"|"_s))
+                line.replace(QRegularExpression(u"^(shift [^|]*\\|[^|]*\\|)(\\|)"_s), u"\\1<null>\\2"_s);
+        std::sort(lines.begin(), lines.end());
+        return lines;
     }
 };
 
@@ -704,6 +755,29 @@ TEST_F(ReversalSweepTest, EveryEndOfThePostingFilesTheOwedReallocationJournalOnc
         EXPECT_FALSE(line.startsWith(u"record "_s)) << line.toStdString();
 
     sweep(expected, everyWriteOf(writes), {}, 1);
+}
+
+// Ended before each write of the posting, then cashed up at a workstation without the link: a
+// shift whose posting had begun is refused there, naming the linked cash-up, with nothing marked,
+// and one it had not is taken only while the package holds nothing of it, then re-opened. The
+// linked cash-up that follows leaves the company as one uninterrupted posting, the owed journal
+// once.
+TEST_F(ReversalSweepTest, ACashUpWithoutThePackageAfterEachEndRefusesAShiftItsPostingBegan)
+{
+    int writes = 0;
+    int steps = 0;
+    const QStringList expected = postedWhole(writes, steps);
+    ASSERT_FALSE(HasFailure());
+    std::map<QString, int> roads;
+    sweep(expected, everyWriteOf(writes), {}, 1,
+          {[&](int round) {
+               const QStringList road = cashedUpWithoutThePackage(round);
+               ++roads[road.value(0)];
+               return road;
+           },
+           &seenAfterTheWayOn});
+    EXPECT_GT(roads[u"taken"_s], 0);
+    EXPECT_GT(roads[u"refused"_s], roads[u"taken"_s]);
 }
 
 // Two alike of each of the customer invoices the posting files one by one: sales on account and

@@ -29,11 +29,13 @@
 #include "shifts/CashUpPosting.h"
 #include "shifts/PackageShiftPosters.h"
 #include "shifts/PackageShiftPosting.h"
+#include "support/CountedLedgerlink.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +47,29 @@ const QString RegistryKey = u"Software\\Microsoft\\Windows\\CurrentVersion"_s;
 
 // An account's balance in a package: what was debited less what was credited.
 using Books = std::map<QString, Currency>;
+
+void nothingCounted() {}
+
+// The package's batch refuses the first line of the description, once, and files every other.
+class RefusingJournal : public CountedJournal<nothingCounted> {
+public:
+    RefusingJournal(QString description, std::shared_ptr<bool> refused)
+        : m_description(std::move(description)), m_refused(std::move(refused))
+    {
+    }
+    QString ImportDocument(std::int16_t entryType, std::int16_t packageUser) override
+    {
+        if (!*m_refused && pDescription.trimmed() == m_description) {
+            *m_refused = true;
+            return u"The batch is locked"_s;
+        }
+        return CountedJournal::ImportDocument(entryType, packageUser);
+    }
+
+private:
+    QString m_description;
+    std::shared_ptr<bool> m_refused;
+};
 
 class ReversalBooksTest : public ShiftsFixture {
 protected:
@@ -128,8 +153,9 @@ protected:
         if (link) {
             EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = False"_s), 0);
         }
-        // What the reversal owed a package goes with its shift's cash-up, whatever the package.
-        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+        // What the reversal owed a package goes with its shift's cash-up through one, whatever the
+        // package; without one, it stays with the reversal left open.
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), link ? 0 : 1);
     }
 
     static void heldOnce(const Books& books, const QString& customer, const QString& cash, const QString& cashSales)
@@ -221,44 +247,110 @@ TEST_F(ReversalBooksTest, PastelPartner)
 }
 
 // C002's receipt of 20 beside C001's, reversed at a workstation without the link (it posts no
-// journal then) while C001's is reversed at a linked one, and the shift posted by a linked
-// cash-up: each customer's account is back where it was, and the till's cash and the cash sales
-// hold both receipts.
-TEST_F(ReversalBooksTest, PastelPartnerReversalMadeWithoutTheLink)
-{
-    const ledgerlink::test::DocumentCompany c = pastelCompany();
-    ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C002', 'Harbour Hire')"_s);
-    ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, ArrivalDate, "_s
-                      u"DepartureDate, GroupNumber) VALUES (6, 'DRILL2', 20, 'B', 'C002', #10 March 2024#, "_s
-                      u"#14 March 2024#, 0)"_s);
-    const std::int32_t second = document(u"SFT00001"_s, 2, 0, "20", "0",
-                                         u", CustCode, DocumentNum, BookingNum, PaymentDate"_s,
-                                         u", 'C002', 'RC2', 6, #14 March 2024 15:30:00#"_s);
-    ExecuteCompanySql(u"INSERT INTO BookingReceiptMatch (ResNum, TransactionID, Amount) VALUES (6, ?, 20)"_s,
-                      {Variant(second)});
-    clock::pin(DateTime::fromDate(QDate(2024, 3, 15), QTime(9, 30)));
-    cashUp(CashUpInterface::Pastel, u"SFT00001"_s);
-    shift(u"SFT00002"_s, 7, true);
-    clock::pin(DateTime::fromDate(QDate(2024, 3, 16), QTime(9, 30)));
-    EXPECT_EQ(ReversePayment(5, u"C001"_s, LoadReversibleReceipts(u"C001"_s, 5).value(0)).Error, QString());
-    UsePastelInterface() = false;
-    EXPECT_EQ(ReversePayment(6, u"C002"_s, LoadReversibleReceipts(u"C002"_s, 6).value(0)).Error, QString());
-    UsePastelInterface() = true;
-    int lines = 0;
-    EXPECT_EQ(pastelBooks(c, lines)[u"C002"_s], money("-20"));
-    ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False, ShiftEnd = #16 March 2024 18:00:00# WHERE "_s
-                      u"ShiftNumber = 'SFT00002'"_s);
-    cashUp(CashUpInterface::Pastel, u"SFT00002"_s);
+// journal then) while C001's is reversed at a linked one, and the shift then closed under an open
+// supervisor shift.
+class ReversalMadeWithoutTheLinkTest : public ReversalBooksTest {
+protected:
+    ledgerlink::test::DocumentCompany c;
 
-    Books books = pastelBooks(c, lines);
-    EXPECT_EQ(books[u"C001"_s], Currency());
-    EXPECT_EQ(books[u"C002"_s], Currency());
-    EXPECT_EQ(books[u"8400000"_s], money("35"));
-    EXPECT_EQ(books[u"CASH"_s], money("-35"));
-    // The receipts and their shift's receipts total; each reversal's reallocation journal once and
-    // its cash-sales line.
-    EXPECT_EQ(lines, 7);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+    void SetUp() override
+    {
+        ReversalBooksTest::SetUp();
+        c = pastelCompany();
+        ExecuteCompanySql(u"INSERT INTO CustomerMaster (Number, Description) VALUES ('C002', 'Harbour Hire')"_s);
+        ExecuteCompanySql(u"INSERT INTO Bookings (BookingNumber, ItemCode, ItemPrice, Status, ClientCode, "_s
+                          u"ArrivalDate, DepartureDate, GroupNumber) VALUES (6, 'DRILL2', 20, 'B', 'C002', "_s
+                          u"#10 March 2024#, #14 March 2024#, 0)"_s);
+        const std::int32_t second = document(u"SFT00001"_s, 2, 0, "20", "0",
+                                             u", CustCode, DocumentNum, BookingNum, PaymentDate"_s,
+                                             u", 'C002', 'RC2', 6, #14 March 2024 15:30:00#"_s);
+        ExecuteCompanySql(u"INSERT INTO BookingReceiptMatch (ResNum, TransactionID, Amount) VALUES (6, ?, 20)"_s,
+                          {Variant(second)});
+        clock::pin(DateTime::fromDate(QDate(2024, 3, 15), QTime(9, 30)));
+        cashUp(CashUpInterface::Pastel, u"SFT00001"_s);
+        ExecuteCompanySql(u"INSERT INTO TransactionSupervisorShift ([Number], UserID, Status) VALUES "_s
+                          u"('SUP00001', 7, False)"_s);
+        shift(u"SFT00002"_s, 7, true);
+        ExecuteCompanySql(u"UPDATE TransactionShift SET SuperVisorShiftNumber = 'SUP00001' WHERE "_s
+                          u"ShiftNumber = 'SFT00002'"_s);
+        clock::pin(DateTime::fromDate(QDate(2024, 3, 16), QTime(9, 30)));
+        EXPECT_EQ(ReversePayment(5, u"C001"_s, LoadReversibleReceipts(u"C001"_s, 5).value(0)).Error, QString());
+        UsePastelInterface() = false;
+        EXPECT_EQ(ReversePayment(6, u"C002"_s, LoadReversibleReceipts(u"C002"_s, 6).value(0)).Error, QString());
+        UsePastelInterface() = true;
+        EXPECT_EQ(books()[u"C002"_s], money("-20"));
+        ExecuteCompanySql(u"UPDATE TransactionShift SET Status = False, ShiftEnd = #16 March 2024 18:00:00# WHERE "_s
+                          u"ShiftNumber = 'SFT00002'"_s);
+    }
+    void TearDown() override
+    {
+        ledgerlink::setFactory({});
+        ReversalBooksTest::TearDown();
+    }
+
+    Books books() const
+    {
+        int lines = 0;
+        return pastelBooks(c, lines);
+    }
+    // Each customer's account back where it was, and the till's cash and the cash sales holding both
+    // receipts: the receipts and their shift's receipts total, each reversal's reallocation journal
+    // once and its cash-sales line.
+    void backWhereTheyWere() const
+    {
+        int lines = 0;
+        Books after = pastelBooks(c, lines);
+        EXPECT_EQ(after[u"C001"_s], Currency());
+        EXPECT_EQ(after[u"C002"_s], Currency());
+        EXPECT_EQ(after[u"8400000"_s], money("35"));
+        EXPECT_EQ(after[u"CASH"_s], money("-35"));
+        EXPECT_EQ(lines, 7);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+    }
+};
+
+// The shift posted by a linked cash-up.
+TEST_F(ReversalMadeWithoutTheLinkTest, PostedByALinkedCashUp)
+{
+    cashUp(CashUpInterface::Pastel, u"SFT00002"_s);
+    backWhereTheyWere();
+}
+
+// Cashed up first at a till without the link, where nothing reaches the package and the reversals
+// stay open, then re-opened and cashed up at the linked workstation: the journal C002's reversal
+// owes still goes in.
+TEST_F(ReversalMadeWithoutTheLinkTest, CashedUpWithoutThePackageThenReopenedAndPostedLinked)
+{
+    const Books before = books();
+    cashUp(std::nullopt, u"SFT00002"_s);
+    EXPECT_EQ(books(), before);
+    reopenUpdatedShift(u"SFT00002"_s);
+    cashUp(CashUpInterface::Pastel, u"SFT00002"_s);
+    backWhereTheyWere();
+}
+
+// The package refuses C002's cash-sales line once, after the journal it owes went in: the next
+// posting files the line and not the journal again.
+TEST_F(ReversalMadeWithoutTheLinkTest, ACashSalesLineRefusedAfterTheOwedJournalIsFiledNextTimeAlone)
+{
+    ledgerlink::Factory refusing;
+    refusing.journal = [refused = std::make_shared<bool>(false)] {
+        return std::make_unique<RefusingJournal>(u"Payment Reversal : C002"_s, refused);
+    };
+    ledgerlink::setFactory(std::move(refusing));
+    CashUpShiftChoice choice;
+    choice.Rows.push_back({u"SFT00002"_s, u"Ann"_s, true, CashUpAmounts::GetShiftTotal(u"SFT00002"_s)});
+    QString error;
+    CashUpPosting first(false, [&](const CashUpShiftResult& r) { error = r.Error; });
+    PackageShiftPosting posting(CashUpInterface::Pastel, std::make_shared<PackageShiftPosters>());
+    test::prompts().expectMsgBox(u"Refer to the Error Log regarding this error - Error 5"_s);
+    EXPECT_FALSE(first.PostShiftsToPackage(choice, posting));
+    EXPECT_EQ(error, u"The batch is locked"_s);
+    EXPECT_EQ(books()[u"C002"_s], Currency());
+
+    ledgerlink::setFactory({});
+    cashUp(CashUpInterface::Pastel, u"SFT00002"_s);
+    backWhereTheyWere();
 }
 
 TEST_F(ReversalBooksTest, Evolution)

@@ -5,6 +5,8 @@
 #include "pos/PosFixture.h"
 
 #include "core/modGeneral/SqlText.h"
+#include "shifts/ShiftReopening.h"
+#include "support/ScriptedPromptsFixture.h"
 
 namespace qb::test {
 
@@ -33,6 +35,15 @@ protected:
                           u"VALUES ("_s + SqlString(number) + u", "_s + QString::number(userId) + u", "_s +
                           SqlBoolean(open) + u", "_s + QString::fromUtf8(total) + u", "_s + SqlBoolean(cashedUp) +
                           u")"_s);
+    }
+    // The supervisor's "Open Updated Shift" of the shift, whose supervisor shift is open.
+    static void reopenUpdatedShift(const QString& number)
+    {
+        prompts().expectMsgBox(ui::TextMatch::contains(u"re-opens a previously updated shift"_s)).answer(ui::vbYes);
+        prompts().expectInputBox(u"Please enter the Shift Number ex SFT00089 :"_s).answer(number);
+        prompts().expectMsgBox(u"Would you like to proceed?"_s).answer(ui::vbYes);
+        prompts().expectMsgBox(u"Shift re-opened."_s);
+        EXPECT_TRUE(ShiftReopening::ReopenUpdatedShift());
     }
 };
 

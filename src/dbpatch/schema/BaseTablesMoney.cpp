@@ -338,9 +338,10 @@ void appendHistoryAndTaxTables(std::vector<Table>& out)
     // A document on its way into the accounting package, from before its import until its
     // history row is written: a posting cut short finds the package's document again by it
     // instead of importing a second one. State 1: importing; 2: the package gave DocumentNumber;
-    // 3: owed by a document already filed (a commission invoice's journal), nothing of it begun;
-    // 4: given the number of our series it is offered (DocumentNumber, kept while importing),
-    // nothing of it begun.
+    // 3: owed, nothing of it begun: a commission invoice's journal, owed by the invoice already
+    // filed, or a payment reversal's reallocation journal, owed by a reversal made without the
+    // Pastel Partner link to the posting of its shift; 4: given the number of our series it is
+    // offered (DocumentNumber, kept while importing), nothing of it begun.
     out.push_back({
         .name = u"PackagePostings"_s,
         .columns = {
