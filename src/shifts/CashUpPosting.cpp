@@ -141,8 +141,7 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
         if (result.Reason.isEmpty() && PackagePostingLog::ShiftPostingUnfinished(row.ShiftNumber)) {
             // The package holds part of the shift, or may: marked here, the rest would never reach
             // it, and nothing would be left to find what went in.
-            result.Error = u"The shift's posting to the accounting package was begun and not finished. Cash the "_s
-                           u"shift up at a workstation linked to the package to finish it."_s;
+            result.Error = QString::fromLatin1(PostingUnfinishedMessage);
         } else if (result.Reason.isEmpty()) {
             MarkShiftTransactionsCashedUp(row.ShiftNumber);
             result.Succeeded = true;

@@ -52,6 +52,10 @@ ShiftPosting* InstalledShiftPosting();
 void InstallShiftPosting(std::shared_ptr<ShiftPosting> posting);
 inline constexpr const char* PostingNotAvailableMessage =
     "Posting to the accounting package is not available on this workstation.";
+// Why a shift whose posting was cut short is neither cashed up without the package nor re-opened.
+inline constexpr const char* PostingUnfinishedMessage =
+    "The shift's posting to the accounting package was begun and not finished. Cash the shift up at a "
+    "workstation linked to the package to finish it.";
 
 struct CashUpAuditRecord {
     QString ShiftNumber;

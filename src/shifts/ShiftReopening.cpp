@@ -1,5 +1,6 @@
 #include "shifts/ShiftReopening.h"
 
+#include "accounting/PackagePostingLog.h"
 #include "core/CompanyConnection.h"
 #include "core/RecordFields.h"
 #include "core/modDataAccess.h"
@@ -7,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Prompts.h"
+#include "shifts/CashUpPosting.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +82,10 @@ bool ShiftReopening::ReopenUpdatedShift()
         const QString shift = u" WHERE ShiftNumber = "_s + SqlString(number);
         if (target.isEmpty()) {
             told = u"Unable to re-open the shift. The relevant User must first be selected at Supervisor Edit Shift "_s;
+        } else if (PackagePostingLog::ShiftPostingUnfinished(number)) {
+            // Its marks cleared, the documents the package took would be posted again and the
+            // balances kept for the rest would be taken off twice.
+            told = QString::fromLatin1(PostingUnfinishedMessage);
         } else {
             const bool moved = target != u"OPEN"_s;
             ExecuteCompanySql(u"UPDATE TransactionShift SET "_s +

@@ -1,5 +1,6 @@
 #include "shifts/UserShiftActions.h"
 
+#include "accounting/PackagePostingLog.h"
 #include "core/CompanyConnection.h"
 #include "core/RecordFields.h"
 #include "core/modDataAccess.h"
@@ -41,6 +42,9 @@ ShiftReopenOutcome UserShiftActions::ReopenUserShift(const QString& shiftNumber,
     db::TransactionGuard guard(CompanyConnection());
     if (ReopenBlocked(userName, superShiftNumber))
         return ShiftReopenOutcome::OtherShiftOpen;
+    // The balances that posting kept would pass over what the till adds.
+    if (PackagePostingLog::ShiftPostingUnfinished(shiftNumber))
+        return ShiftReopenOutcome::PostingUnfinished;
     ExecuteCompanySql(u"UPDATE TransactionShift SET Status = True WHERE ShiftNumber = "_s + SqlString(shiftNumber));
     guard.commit();
     return ShiftReopenOutcome::Reopened;

@@ -17,7 +17,8 @@ enum class ShiftCloseOutcome {
 
 enum class ShiftReopenOutcome {
     Reopened,
-    OtherShiftOpen,   // the user has an open shift under the supervisor shift; nothing was written
+    OtherShiftOpen,      // the user has an open shift under the supervisor shift; nothing was written
+    PostingUnfinished,   // its posting to a package was begun and not finished; nothing was written
 };
 
 class UserShiftActions {

@@ -687,10 +687,12 @@ protected:
         }
     }
 
-    // At a workstation without the link, between the end of a round's posting and the next: the
-    // supervisor's cash-up of the shift, and, where it took the shift, its re-opening so that the
-    // linked workstation posts it. What the cash-up did: taken, refused or passed over.
-    QStringList cashedUpWithoutThePackage(int round) const
+    // What a supervisor does at another workstation between the end of a round's posting and the
+    // next: the shift cashed up without the link (re-opened where that took it, for the linked
+    // workstation to post), or "Open Updated Shift". What came of it: taken, refused or passed
+    // over. Refused, nothing of the round changed.
+    enum class Elsewhere { CashUpWithoutThePackage, Reopen };
+    QStringList actedElsewhere(int round, Elsewhere act) const
     {
         // The claim an ended posting left is taken over, and let go.
         const auto unclaimed = [](QStringList left) {
@@ -701,22 +703,33 @@ protected:
         const bool packageHoldsSome = !before.filter(QRegularExpression(u"^line "_s)).isEmpty();
         const std::shared_ptr<db::Connection> own = CompanyConnection();
         CompanyConnection() = db::openFileDatabase(roundDatabase(base, round), companyDatabasePassword());
-        CashUpShiftChoice choice;
-        choice.Rows.push_back({Shift, u"Ann"_s, true, total});
-        CashUpShiftResult shown;
-        CashUpPosting(false, [&](const CashUpShiftResult& r) { shown = r; }).CashUpShiftsWithoutPackage(choice);
         QString road = u"passed over"_s;
-        if (shown.Succeeded) {
-            road = u"taken"_s;
-            EXPECT_FALSE(packageHoldsSome);
-            reopenUpdatedShift(Shift);
-        } else if (shown.Reason.isEmpty()) {
-            road = u"refused"_s;
-            EXPECT_TRUE(shown.Error.contains(u"at a workstation linked to the package"_s)) << shown.Error.toStdString();
+        QString told;
+        if (act == Elsewhere::CashUpWithoutThePackage) {
+            CashUpShiftChoice choice;
+            choice.Rows.push_back({Shift, u"Ann"_s, true, total});
+            CashUpShiftResult shown;
+            CashUpPosting(false, [&](const CashUpShiftResult& r) { shown = r; }).CashUpShiftsWithoutPackage(choice);
+            if (shown.Succeeded) {
+                road = u"taken"_s;
+                EXPECT_EQ(reopenUpdatedShift(Shift), u"Shift re-opened."_s);
+            } else if (shown.Reason.isEmpty()) {
+                road = u"refused"_s;
+                told = shown.Error;
+            }
+        } else if (before.filter(QRegularExpression(u"^shift [^|]*\\|True\\|"_s)).isEmpty()) {
+            // Once the posting is whole, re-opening the shift posts it again: the duplicate the
+            // re-opening warns of.
+            told = reopenUpdatedShift(Shift);
+            road = told == u"Shift re-opened."_s ? u"taken"_s : u"refused"_s;
         }
         CompanyConnection()->close();
         CompanyConnection() = own;
+        if (road == u"taken"_s) {
+            EXPECT_FALSE(packageHoldsSome);
+        }
         if (road == u"refused"_s) {
+            EXPECT_EQ(told, QString::fromLatin1(PostingUnfinishedMessage));
             EXPECT_EQ(unclaimed(leftBy(round)), before);
         }
         return {road};
@@ -757,27 +770,30 @@ TEST_F(ReversalSweepTest, EveryEndOfThePostingFilesTheOwedReallocationJournalOnc
     sweep(expected, everyWriteOf(writes), {}, 1);
 }
 
-// Ended before each write of the posting, then cashed up at a workstation without the link: a
-// shift whose posting had begun is refused there, naming the linked cash-up, with nothing marked,
-// and one it had not is taken only while the package holds nothing of it, then re-opened. The
-// linked cash-up that follows leaves the company as one uninterrupted posting, the owed journal
-// once.
-TEST_F(ReversalSweepTest, ACashUpWithoutThePackageAfterEachEndRefusesAShiftItsPostingBegan)
+// Ended before each write of the posting, then, at another workstation, cashed up without the link
+// or re-opened: a shift whose posting had begun is refused there, naming the linked cash-up, with
+// nothing changed, and one it had not is taken only while the package holds nothing of it (cashed
+// up without the link, it is re-opened). The linked cash-up that follows leaves the company as one
+// uninterrupted posting, the owed journal once.
+TEST_F(ReversalSweepTest, ACashUpWithoutThePackageOrAReopeningAfterEachEndRefusesAShiftItsPostingBegan)
 {
     int writes = 0;
     int steps = 0;
     const QStringList expected = postedWhole(writes, steps);
     ASSERT_FALSE(HasFailure());
-    std::map<QString, int> roads;
-    sweep(expected, everyWriteOf(writes), {}, 1,
-          {[&](int round) {
-               const QStringList road = cashedUpWithoutThePackage(round);
-               ++roads[road.value(0)];
-               return road;
-           },
-           &seenAfterTheWayOn});
-    EXPECT_GT(roads[u"taken"_s], 0);
-    EXPECT_GT(roads[u"refused"_s], roads[u"taken"_s]);
+    for (const Elsewhere act : {Elsewhere::CashUpWithoutThePackage, Elsewhere::Reopen}) {
+        SCOPED_TRACE(act == Elsewhere::Reopen ? "re-opened" : "cashed up without the package");
+        std::map<QString, int> roads;
+        sweep(expected, everyWriteOf(writes), {}, 1,
+              {[&](int round) {
+                   const QStringList road = actedElsewhere(round, act);
+                   ++roads[road.value(0)];
+                   return road;
+               },
+               &seenAfterTheWayOn});
+        EXPECT_GT(roads[u"taken"_s], 0);
+        EXPECT_GT(roads[u"refused"_s], roads[u"taken"_s]);
+    }
 }
 
 // Two alike of each of the customer invoices the posting files one by one: sales on account and

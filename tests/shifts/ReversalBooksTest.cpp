@@ -324,7 +324,7 @@ TEST_F(ReversalMadeWithoutTheLinkTest, CashedUpWithoutThePackageThenReopenedAndP
     const Books before = books();
     cashUp(std::nullopt, u"SFT00002"_s);
     EXPECT_EQ(books(), before);
-    reopenUpdatedShift(u"SFT00002"_s);
+    EXPECT_EQ(reopenUpdatedShift(u"SFT00002"_s), u"Shift re-opened."_s);
     cashUp(CashUpInterface::Pastel, u"SFT00002"_s);
     backWhereTheyWere();
 }

@@ -1,5 +1,8 @@
 #include "shifts/ShiftReopening.h"
 
+#include "accounting/PackagePostingLog.h"
+#include "shifts/CashUpPosting.h"
+
 #include "ShiftWindowFixture.h"
 
 #include "support/ScriptedPromptsFixture.h"
@@ -72,6 +75,21 @@ TEST_F(ShiftReopeningTest, ReopensUnderAnOpenSupervisorShiftOrRefuses)
 
     test::prompts().expectMsgBox(ui::TextMatch::contains(u"re-opens a previously updated shift"_s)).answer(ui::vbNo);
     EXPECT_FALSE(ShiftReopening::ReopenUpdatedShift());
+}
+
+// A shift whose posting to a package was cut short is finished by a linked cash-up, not re-opened:
+// its marks cleared, the documents the package took would be posted again.
+TEST_F(ShiftReopeningTest, AShiftWhosePostingWasCutShortIsNotReopened)
+{
+    supervisorShift("SUP00002", 7, true);
+    userShift("SFT00010", 20, "SUP00002", false, "10");
+    ExecuteCompanySql(u"INSERT INTO TransactionHeader (ShiftNumber, SupervisorCashupStatus) VALUES ('SFT00010', True)"_s);
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('ShiftBalances', ?, 2)"_s,
+                      {Variant(PackagePostingLog::ShiftKey(u"SFT00010"_s))});
+    answers("SFT00010");
+    test::prompts().expectMsgBox(QString::fromLatin1(PostingUnfinishedMessage));
+    EXPECT_TRUE(ShiftReopening::ReopenUpdatedShift());
+    EXPECT_EQ(marks("SFT00010"), u"False|SUP00002|True"_s);
 }
 
 } // namespace

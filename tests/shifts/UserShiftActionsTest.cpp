@@ -1,3 +1,4 @@
+#include "accounting/PackagePostingLog.h"
 #include "shifts/ShiftSupport.h"
 #include "shifts/SupervisorUsers.h"
 #include "shifts/UserShiftActions.h"
@@ -72,6 +73,23 @@ TEST_F(UserShiftActionsTest, ReopenIsBlockedOnlyByAnotherOpenShiftUnderTheSameSu
     EXPECT_EQ(UserShiftActions::ReopenUserShift(u"S2"_s, u"anna"_s, u"SUP00002"_s),
               ShiftReopenOutcome::OtherShiftOpen);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'S2' AND Status = False"_s), 1);
+}
+
+// A shift whose posting to a package was cut short stays closed: the balances that posting kept
+// would pass over what the till added. What its reversal owes holds nothing back.
+TEST_F(UserShiftActionsTest, ReopenIsRefusedWhileThePostingOfTheShiftIsUnfinished)
+{
+    user(20, "anna", {ProfileR});
+    userShift("S1", 20, "SUP00002", false, "80");
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('ShiftBalances', ?, 2)"_s,
+                      {Variant(PackagePostingLog::ShiftKey(u"S1"_s))});
+    EXPECT_EQ(UserShiftActions::ReopenUserShift(u"S1"_s, u"anna"_s, u"SUP00002"_s),
+              ShiftReopenOutcome::PostingUnfinished);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TransactionShift WHERE ShiftNumber = 'S1' AND Status = False"_s), 1);
+
+    ExecuteCompanySql(u"DELETE FROM PackagePostings"_s);
+    PackagePostingLog::Owe(PackagePostingLog::Source::ReversalJournal, sale("S1", "-5"));
+    EXPECT_EQ(UserShiftActions::ReopenUserShift(u"S1"_s, u"anna"_s, u"SUP00002"_s), ShiftReopenOutcome::Reopened);
 }
 
 TEST_F(UserShiftActionsTest, UserListsOfTheSupervisor)

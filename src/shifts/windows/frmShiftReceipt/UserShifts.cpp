@@ -2,6 +2,7 @@
 
 #include "controls/ctlFlexGrid.h"
 #include "platform/ui/Prompts.h"
+#include "shifts/CashUpPosting.h"
 #include "shifts/ShiftListRows.h"
 #include "shifts/UserShiftActions.h"
 
@@ -73,9 +74,15 @@ void frmShiftReceipt::btnOpenShift_Click()
     if (ui::prompts().msgBox(u"Re-open Shift: "_s + number + u", User: "_s + user + u" ?"_s,
                              ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
         return;
-    if (UserShiftActions::ReopenUserShift(number, user, superShift) == ShiftReopenOutcome::OtherShiftOpen) {
+    switch (UserShiftActions::ReopenUserShift(number, user, superShift)) {
+    case ShiftReopenOutcome::OtherShiftOpen:
         ui::prompts().msgBox(refused, ui::vbExclamation);
         return;
+    case ShiftReopenOutcome::PostingUnfinished:
+        ui::prompts().msgBox(QString::fromLatin1(PostingUnfinishedMessage), ui::vbExclamation);
+        return;
+    case ShiftReopenOutcome::Reopened:
+        break;
     }
     ui::prompts().msgBox(u"Shift "_s + number + u" is now Open"_s, ui::vbInformation);
     SetOpenFlagOfSelectedRow(u"1"_s);
