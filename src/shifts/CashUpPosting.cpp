@@ -141,7 +141,7 @@ bool CashUpPosting::cashUpOne(const CashUpShiftChoice::Row& row, ShiftPosting* p
         if (result.Reason.isEmpty() && PackagePostingLog::ShiftPostingUnfinished(row.ShiftNumber)) {
             // The package holds part of the shift, or may: marked here, the rest would never reach
             // it, and nothing would be left to find what went in.
-            result.Error = QString::fromLatin1(PostingUnfinishedMessage);
+            result.Error = QString::fromLatin1(PostingCutShortLine);
         } else if (result.Reason.isEmpty()) {
             MarkShiftTransactionsCashedUp(row.ShiftNumber);
             result.Succeeded = true;

@@ -52,10 +52,12 @@ ShiftPosting* InstalledShiftPosting();
 void InstallShiftPosting(std::shared_ptr<ShiftPosting> posting);
 inline constexpr const char* PostingNotAvailableMessage =
     "Posting to the accounting package is not available on this workstation.";
-// Why a shift whose posting was cut short is neither cashed up without the package nor re-opened.
+// Why a shift whose posting was cut short is not re-opened, and, as short as its import status
+// line shows it whole, not cashed up without the package.
 inline constexpr const char* PostingUnfinishedMessage =
     "The shift's posting to the accounting package was begun and not finished. Cash the shift up at a "
     "workstation linked to the package to finish it.";
+inline constexpr const char* PostingCutShortLine = "Posting cut short: cash up at a linked workstation.";
 
 struct CashUpAuditRecord {
     QString ShiftNumber;

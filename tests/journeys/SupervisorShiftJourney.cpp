@@ -24,6 +24,7 @@
 #include "journeys/SupervisorSetUp.h"
 #include "journeys/ViewerPage.h"
 
+#include "accounting/PackagePostingLog.h"
 #include "core/clsParameters.h"
 #include "core/modDataAccess.h"
 #include "platform/db/Recordset.h"
@@ -32,6 +33,7 @@
 #include "ledgerlink/pastel/history/HistoryHeaders.h"
 #include "platform/system/Regional.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "shifts/CashUpPosting.h"
 #include "support/ScriptedPromptsFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -158,6 +160,16 @@ void seedPostedShift(const QString& payer)
     };
     document(0, 60, "", 3);
     document(7, -20, "CN000001", -1);
+}
+
+// Sam's supervisor shift SUP00001 opened at his desk with anna among its users.
+void openSupervisorShiftWithAnna(Journey& j, QWidget& w)
+{
+    j.click(w, QStringLiteral("Supervisor Open Shift"));
+    j.clickCell(w, QStringLiteral("anna (Front Desk)"));
+    j.click(w, QStringLiteral("Add User"));
+    j.click(w, QStringLiteral("Accept"));
+    EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SUP00001"));
 }
 
 TEST(Journeys, SupervisorShift)
@@ -331,11 +343,7 @@ TEST(Journeys, SupervisorShiftPosted)
     // Sam is made before the link: on a Pastel Partner link the user window adds no users.
     queueSupervisorSignIn(j);
     j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor opens his shift"), [&](QWidget& w) {
-        j.click(w, QStringLiteral("Supervisor Open Shift"));
-        j.clickCell(w, QStringLiteral("anna (Front Desk)"));
-        j.click(w, QStringLiteral("Add User"));
-        j.click(w, QStringLiteral("Accept"));
-        EXPECT_EQ(shownText(j.find(w, QStringLiteral("lblShiftNum"))), QStringLiteral("SUP00001"));
+        openSupervisorShiftWithAnna(j, w);
         j.click(w, QStringLiteral("Close"));
     });
     signInOnTheSet(j, QStringLiteral("anna before the link"));
@@ -440,6 +448,91 @@ TEST(Journeys, SupervisorShiftPosted)
     });
     j.whenReady(QString(), QStringLiteral("supervisor left"), loginOffered, [&](QWidget& w) {
         j.screenshot(w, QStringLiteral("signed out"));
+    });
+    program.start(j);
+    EXPECT_FALSE(j.failed());
+}
+
+// A shift whose posting to the package was cut short at a linked workstation (the package took
+// the account payment, and the posting kept the shift's balances) reaches sam's desk on a
+// workstation without the link: "Supervisor Shift Cashup" lists it "Failed", naming the linked
+// cash-up that finishes it, marks nothing and leaves the supervisor shift open; neither "Re-open
+// Shift" nor "Open Updated Shift" re-opens it.
+TEST(Journeys, SupervisorShiftPostingCutShort)
+{
+    ProgramUnderTest program;
+    Journey j(QStringLiteral("supervisor-shift-cut-short"));
+    const QString way = QString::fromLatin1(PostingUnfinishedMessage);
+    const auto counted = [](const char* sql) { return companyValue(QString::fromLatin1(sql)).toInt32(); };
+
+    queueFirstDaySetUp(j);
+    queueBranchUserSignIn(j);
+    queueSupervisorSignIn(j);
+    j.when(QStringLiteral("frmShiftReceipt"), QStringLiteral("supervisor's desk"), [&](QWidget& w) {
+        openSupervisorShiftWithAnna(j, w);
+        ExecuteCompanySql(QStringLiteral("INSERT INTO TransactionShift (ShiftNumber, UserId, Status, ShiftTotal, "
+                                         "ShiftEnd, SupervisorShiftNumber) SELECT 'SFT00001', UserId, False, 410, ") +
+                          SqlDateTime(DateTime::fromDate(clock::today())) +
+                          QStringLiteral(", 'SUP00001' FROM Users WHERE UserName = 'anna'"));
+        seedAnnasDocuments();
+        ExecuteCompanySql(QStringLiteral("UPDATE TransactionHeader SET SupervisorCashupStatus = True WHERE DocumentNum = "
+                                         "'REC000002'"));
+        ExecuteCompanySql(QStringLiteral("INSERT INTO PackagePostings (SourceKind, SourceId, State, DocumentNumber) "
+                                         "VALUES ('ShiftBalances', ?, 2, '160 0')"),
+                          {Variant(PackagePostingLog::ShiftKey(QStringLiteral("SFT00001")))});
+        // The list read again, as choosing its location does.
+        j.choose(j.find(w, QStringLiteral("cboLocation")), QStringLiteral("All"));
+        const QStringList shifts = j.rowsShown(w, QStringLiteral("FgShift"));
+        ASSERT_TRUE(shifts.join(u'\n').contains(QStringLiteral("SFT00001 | anna | 410.00"))) << shifts.join(u'\n').toStdString();
+
+        test::prompts().expectMsgBox(QStringLiteral("Batch Shift selected.Continue Cashup?")).answer(ui::vbYes);
+        test::prompts().expectMsgBox(QStringLiteral("Continue Cashup?")).answer(ui::vbYes);
+        j.click(w, QStringLiteral("Supervisor Shift Cashup"));
+        const QStringList results = j.rowsShown(w, QStringLiteral("FgImportStatus"));
+        EXPECT_TRUE(results.join(u'\n').contains(QStringLiteral("SFT00001 | Failed | ") +
+                                                 QString::fromLatin1(PostingCutShortLine)))
+            << results.join(u'\n').toStdString();
+        EXPECT_EQ(counted("SELECT COUNT(*) FROM TransactionHeader WHERE ShiftNumber = 'SFT00001' AND SupervisorCashupStatus = "
+                       "False"), 2);
+        EXPECT_EQ(counted("SELECT COUNT(*) FROM TransactionShift WHERE CashUpStatus = False AND Status = False"), 1);
+        EXPECT_EQ(counted("SELECT COUNT(*) FROM TransactionSupervisorShift WHERE [Number] = 'SUP00001' AND Status = False"), 1);
+        j.screenshot(w, QStringLiteral("refused"));
+        j.click(j.find(w, QStringLiteral("btnCloseStatus")));
+
+        rightClickRow(j, j.find(w, QStringLiteral("FgShift")), 1, QStringLiteral("SFT00001"));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the shift's row opens no menu";
+        QAction* reopen = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->text() == QStringLiteral("Re-open Shift"))
+                reopen = a;
+        ASSERT_NE(reopen, nullptr);
+        test::prompts().expectMsgBox(QStringLiteral("Re-open Shift: SFT00001, User: anna ?")).answer(ui::vbYes);
+        test::prompts().expectMsgBox(way);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reopen).center());
+    });
+    // The menus' commands run once their menu has closed: each step waits for the refusal before it.
+    const auto refusedTimes = [way](int times) {
+        return [way, times](QWidget&) {
+            const auto& shown = test::prompts().recorded();
+            return std::count_if(shown.begin(), shown.end(), [&](const ui::RecordedPrompt& p) { return p.text == way; }) ==
+                   times;
+        };
+    };
+    j.whenReady(QStringLiteral("frmShiftReceipt"), QStringLiteral("not re-opened for the till"), refusedTimes(1),
+                [&](QWidget& w) {
+        test::prompts().expectMsgBox(ui::TextMatch::contains(QStringLiteral("re-opens a previously updated shift")))
+            .answer(ui::vbYes);
+        test::prompts().expectInputBox(QStringLiteral("Please enter the Shift Number ex SFT00089 :")).answer("SFT00001");
+        test::prompts().expectMsgBox(QStringLiteral("Would you like to proceed?")).answer(ui::vbYes);
+        test::prompts().expectMsgBox(way);
+        j.menu(w, {QStringLiteral("File"), QStringLiteral("Open Updated Shift")});
+    });
+    j.whenReady(QStringLiteral("frmShiftReceipt"), QStringLiteral("not re-opened"), refusedTimes(2), [&](QWidget& w) {
+        EXPECT_EQ(counted("SELECT COUNT(*) FROM TransactionShift WHERE CashUpStatus = False AND Status = False"), 1);
+        EXPECT_EQ(counted("SELECT COUNT(*) FROM TransactionHeader WHERE SupervisorCashupStatus = True"), 1);
+        j.screenshot(w, QStringLiteral("still closed"));
+        j.click(w, QStringLiteral("Close"));
     });
     program.start(j);
     EXPECT_FALSE(j.failed());

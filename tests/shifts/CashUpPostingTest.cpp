@@ -183,8 +183,7 @@ TEST_F(CashUpPostingTest, WithoutPackageDocumentsOfTheSettledKindsAreMarked)
 // nothing back; what the reversal left open owes stays.
 TEST_F(CashUpPostingTest, WithoutPackageAShiftHeldOrPostedInPartIsRefused)
 {
-    const QString refused = u"The shift's posting to the accounting package was begun and not finished. Cash the "_s
-                            u"shift up at a workstation linked to the package to finish it."_s;
+    const QString refused = QString::fromLatin1(PostingCutShortLine);
     const QString held = u"The shift is being cashed up at another workstation."_s;
     const auto record = [](const QString& kind, std::int32_t id, const QString& more = {}, const QString& values = {}) {
         ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State"_s + more + u") VALUES ("_s +

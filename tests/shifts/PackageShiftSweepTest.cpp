@@ -729,7 +729,8 @@ protected:
             EXPECT_FALSE(packageHoldsSome);
         }
         if (road == u"refused"_s) {
-            EXPECT_EQ(told, QString::fromLatin1(PostingUnfinishedMessage));
+            EXPECT_EQ(told, QString::fromLatin1(act == Elsewhere::Reopen ? PostingUnfinishedMessage
+                                                                         : PostingCutShortLine));
             EXPECT_EQ(unclaimed(leftBy(round)), before);
         }
         return {road};
