@@ -976,55 +976,45 @@ void PackagePostingLog::KeepShiftBalances(const QString& shiftNumber, Currency r
 
 namespace {
 
-// The records kept under the shift's key: its balances and closing journals, and what else `more`
-// adds.
-QString shiftKeyed(const QString& shiftNumber, const std::vector<PackagePostingLog::Source>& more = {})
+// The records of a posting of the shift: those kept under its keys (its balances, closing journals
+// and cash-sales invoice with its Xero receipt) and those of its documents of these kinds.
+QString ofShiftPosting(const QString& shiftNumber, const std::vector<PackagePostingLog::Source>& documentKinds)
 {
     using Source = PackagePostingLog::Source;
-    QStringList kinds{SqlString(BalancesKind)};
-    std::vector<Source> sources{Source::ShiftCashSalesJournal, Source::ShiftReceiptsJournal, Source::ShiftShortJournal,
-                                Source::ShiftOverJournal, Source::ShiftDiscountJournal};
-    sources.insert(sources.end(), more.begin(), more.end());
-    for (const Source source : sources)
-        kinds << SqlString(PackagePostingLog::SourceName(source));
-    return u"SourceKind IN ("_s + kinds.join(u", "_s) + u") AND SourceId = "_s +
-           SqlNumber(PackagePostingLog::ShiftKey(shiftNumber));
-}
-
-// The records of the shift's documents of these kinds.
-QString ofShiftDocuments(const QString& shiftNumber, const std::vector<PackagePostingLog::Source>& sources)
-{
-    QStringList kinds;
-    for (const PackagePostingLog::Source source : sources)
-        kinds << SqlString(PackagePostingLog::SourceName(source));
-    return u"SourceKind IN ("_s + kinds.join(u", "_s) +
-           u") AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s + SqlString(shiftNumber) +
-           u")"_s;
+    const auto kindsOf = [](const std::vector<Source>& sources) {
+        QStringList kinds;
+        for (const Source source : sources)
+            kinds << SqlString(PackagePostingLog::SourceName(source));
+        return kinds.join(u", "_s);
+    };
+    return u"(SourceKind IN ("_s + SqlString(BalancesKind) + u", "_s +
+           kindsOf({Source::ShiftCashSalesJournal, Source::ShiftReceiptsJournal, Source::ShiftShortJournal,
+                    Source::ShiftOverJournal, Source::ShiftDiscountJournal, Source::ShiftCashSaleReceipt}) +
+           u") AND SourceId = "_s + SqlNumber(PackagePostingLog::ShiftKey(shiftNumber)) + u") OR (SourceKind = "_s +
+           SqlString(PackagePostingLog::SourceName(Source::ShiftCashSale)) + u" AND SourceId = "_s +
+           SqlNumber(PackagePostingLog::CashSaleKey(shiftNumber)) + u") OR (SourceKind IN ("_s +
+           kindsOf(documentKinds) + u") AND SourceId IN (SELECT ID FROM TransactionHeader WHERE ShiftNumber = "_s +
+           SqlString(shiftNumber) + u"))"_s;
 }
 
 } // namespace
 
 void PackagePostingLog::FinishShift(const QString& shiftNumber)
 {
-    const QString closing = u" WHERE "_s + shiftKeyed(shiftNumber);
-    const QString documents =
+    const QString where =
         u" WHERE "_s +
-        ofShiftDocuments(shiftNumber, {Source::ShiftDocument, Source::ShiftAgentSale, Source::ReversalJournal});
+        ofShiftPosting(shiftNumber, {Source::ShiftDocument, Source::ShiftAgentSale, Source::ReversalJournal});
     db::TransactionGuard guard(CompanyConnection());
-    for (const QString& table : {u"PackagePostings"_s, u"PackageOpenItems"_s}) {
-        ExecuteCompanySql(u"DELETE FROM "_s + table + closing);
-        ExecuteCompanySql(u"DELETE FROM "_s + table + documents);
-    }
+    for (const QString& table : {u"PackagePostings"_s, u"PackageOpenItems"_s})
+        ExecuteCompanySql(u"DELETE FROM "_s + table + where);
     guard.commit();
 }
 
 bool PackagePostingLog::ShiftPostingUnfinished(const QString& shiftNumber)
 {
     const db::RecordsetPtr rs = OpenCompanyRecordset(
-        u"SELECT COUNT(*) FROM PackagePostings WHERE ("_s + shiftKeyed(shiftNumber, {Source::ShiftCashSaleReceipt}) +
-            u") OR (SourceKind = "_s + SqlString(SourceName(Source::ShiftCashSale)) + u" AND SourceId = "_s +
-            SqlNumber(CashSaleKey(shiftNumber)) + u") OR ("_s +
-            ofShiftDocuments(shiftNumber, {Source::ShiftDocument, Source::ShiftAgentSale}) + u")"_s,
+        u"SELECT COUNT(*) FROM PackagePostings WHERE "_s +
+            ofShiftPosting(shiftNumber, {Source::ShiftDocument, Source::ShiftAgentSale}),
         db::CursorType::ForwardOnly, db::LockType::ReadOnly);
     const bool found = !rs->eof() && rs->field(0).value().toInt32() > 0;
     rs->close();

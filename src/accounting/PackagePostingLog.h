@@ -164,7 +164,8 @@ public:
     // shift is not cashed up: a second import goes on from what its documents already took.
     static std::optional<std::pair<Currency, Currency>> ShiftBalances(const QString& shiftNumber);
     static void KeepShiftBalances(const QString& shiftNumber, Currency receipts, Currency cashSales);
-    // The shift is cashed up: its documents' and closing journals' records and its balances go.
+    // The shift is cashed up: the records of its documents, cash-sales invoice and closing journals
+    // and its balances go.
     static void FinishShift(const QString& shiftNumber);
     // True while a posting of the shift to a package stands begun and not finished: a record of
     // one of its documents, its cash-sales or agents' invoices or closing journals, or its kept

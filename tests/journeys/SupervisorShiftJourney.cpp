@@ -71,6 +71,21 @@ void seedAnnasDocuments()
                       {Variant(sale), Variant(rate)});
 }
 
+// The right click on the grid's row that shows the text opens its menu, and its visible entry of
+// that caption is clicked.
+void clickRowMenuEntry(Journey& j, QWidget& grid, int column, const QString& rowText, const QString& entry)
+{
+    rightClickRow(j, grid, column, rowText);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the row of " << rowText.toStdString() << " opens no menu";
+    QAction* found = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->isVisible() && a->text() == entry)
+            found = a;
+    ASSERT_NE(found, nullptr) << "no " << entry.toStdString() << " offered on the row of " << rowText.toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(found).center());
+}
+
 // The sale's lines: one of the two voided, with a reason; the document and shift totals fall.
 // Its transaction summary slip is printed last.
 void voidOneLine(Journey& j, QWidget& w)
@@ -225,15 +240,7 @@ TEST(Journeys, SupervisorShift)
         // The voided payment's receipt reprinted on screen ("Print to :" is "Screen Print").
         const QString paymentId =
             companyValue(QStringLiteral("SELECT ID FROM TransactionHeader WHERE DocumentNum = 'REC000002'")).toString();
-        rightClickRow(j, j.find(w, QStringLiteral("FgHeader")), 0, paymentId);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "the payment's row opens no menu";
-        QAction* reprint = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->isVisible() && a->text() == QStringLiteral("Reprint Receipt"))
-                reprint = a;
-        ASSERT_NE(reprint, nullptr) << "no reprint offered for the payment";
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reprint).center());
+        clickRowMenuEntry(j, j.find(w, QStringLiteral("FgHeader")), 0, paymentId, QStringLiteral("Reprint Receipt"));
     });
     j.when(QStringLiteral("frmCRViewer"), QStringLiteral("receipt reprinted"), [&](QWidget& w) {
         j.screenshot(w, QStringLiteral("receipt reprinted"));
@@ -245,15 +252,8 @@ TEST(Journeys, SupervisorShift)
             if (file.open(QIODevice::ReadOnly))
                 *pages << QString::fromLocal8Bit(file.readAll());
         });
-        rightClickRow(j, j.find(w, QStringLiteral("FgShift")), 1, QStringLiteral("SFT00001"));
-        auto* shiftMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(shiftMenu, nullptr) << "the shift's row opens no menu";
-        QAction* preImport = nullptr;
-        for (QAction* a : shiftMenu->actions())
-            if (a->isVisible() && a->text() == QStringLiteral("Shift Pre-Import Summary"))
-                preImport = a;
-        ASSERT_NE(preImport, nullptr);
-        QTest::mouseClick(shiftMenu, Qt::LeftButton, {}, shiftMenu->actionGeometry(preImport).center());
+        clickRowMenuEntry(j, j.find(w, QStringLiteral("FgShift")), 1, QStringLiteral("SFT00001"),
+                          QStringLiteral("Shift Pre-Import Summary"));
         ASSERT_EQ(pages->size(), 1);
         EXPECT_TRUE(pages->front().contains(QStringLiteral("SFT00001"))) << pages->front().toStdString();
         QTextBrowser browser;
@@ -499,17 +499,10 @@ TEST(Journeys, SupervisorShiftPostingCutShort)
         j.screenshot(w, QStringLiteral("refused"));
         j.click(j.find(w, QStringLiteral("btnCloseStatus")));
 
-        rightClickRow(j, j.find(w, QStringLiteral("FgShift")), 1, QStringLiteral("SFT00001"));
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "the shift's row opens no menu";
-        QAction* reopen = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->isVisible() && a->text() == QStringLiteral("Re-open Shift"))
-                reopen = a;
-        ASSERT_NE(reopen, nullptr);
         test::prompts().expectMsgBox(QStringLiteral("Re-open Shift: SFT00001, User: anna ?")).answer(ui::vbYes);
         test::prompts().expectMsgBox(way);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reopen).center());
+        clickRowMenuEntry(j, j.find(w, QStringLiteral("FgShift")), 1, QStringLiteral("SFT00001"),
+                          QStringLiteral("Re-open Shift"));
     });
     // The menus' commands run once their menu has closed: each step waits for the refusal before it.
     const auto refusedTimes = [way](int times) {

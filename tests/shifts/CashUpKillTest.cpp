@@ -184,11 +184,14 @@ TEST_F(CashUpKillTest, EachShiftIsWhollyCashedUpOrUntouchedAndASecondCashUpMarks
     EXPECT_TRUE(wholeOrUntouched("SFT00002", SmallShiftDocuments));
     EXPECT_EQ(first.CashUpAuditList().size(), 2u);
 
-    const int changesBefore = sqlite3_total_changes(handle());
+    // The second marks nothing, and lets go of the shifts it held a moment.
+    countUpdates();
+    const int updatesBefore = updatesSeen;
     QStringList reasons;
     CashUpPosting second(false, [&](const CashUpShiftResult& r) { reasons << r.Reason; });
     second.CashUpShiftsWithoutPackage(bothShifts());
-    EXPECT_EQ(sqlite3_total_changes(handle()), changesBefore);
+    EXPECT_EQ(updatesSeen, updatesBefore);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
     EXPECT_TRUE(second.CashUpAuditList().empty());
     EXPECT_EQ(reasons, QStringList(2, u"The shift was cashed up meanwhile."_s));
 }

@@ -237,6 +237,21 @@ TEST_F(CashUpPostingTest, WithoutPackageAShiftHeldOrPostedInPartIsRefused)
     }
 }
 
+// Once the shift is cashed up, nothing of its posting is owed: a number its cash-sales invoice was
+// offered and never used, and its receipt's record, go with the rest, so that the shift can be
+// re-opened afterwards.
+TEST_F(CashUpPostingTest, ACashedUpShiftKeepsNoRecordOfItsPosting)
+{
+    shift(u"S1"_s, 7, false);
+    ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State, DocumentNumber) VALUES "_s
+                      u"('ShiftCashSale', ?, 4, 'CS000009'), ('ShiftCashSaleReceipt', ?, 1, NULL)"_s,
+                      {Variant(PackagePostingLog::CashSaleKey(u"S1"_s)), Variant(PackagePostingLog::ShiftKey(u"S1"_s))});
+    ASSERT_TRUE(PackagePostingLog::ShiftPostingUnfinished(u"S1"_s));
+    FakePosting posting;
+    EXPECT_TRUE(CashUpPosting(false).PostShiftsToPackage(grid({u"S1"_s}), posting));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PackagePostings"_s), 0);
+}
+
 TEST_F(CashUpPostingTest, AShiftWithoutInvoiceGetsOneAndWithXeroItsReceipt)
 {
     shift(u"SFT1"_s, 7, false);
