@@ -229,7 +229,7 @@ QString ScheduleHygieneServices(clsReservation& line, clsItem& item, const clsRe
     if (choices.chargeServiceFee) {
         feeCode = GetSubCategoryHygieneRateCode(item.ItemCategoryCode(), item.ItemSubCategoryCode());
         if (!feeCode.isEmpty()) {
-            const std::int32_t id = FindNextServiceId(line.BookingNumber(), line.ArrivalDate());
+            const std::int32_t id = FindNextServiceRow(line.BookingNumber(), line.ArrivalDate());
             if (id != -1)
                 ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET ServiceDate = "_s + SqlDate(line.ArrivalDate()) +
                                   u", ServiceAmount = "_s + SqlNumber(line.PricePerService()) +
@@ -239,7 +239,7 @@ QString ScheduleHygieneServices(clsReservation& line, clsItem& item, const clsRe
                 AddDeliveryServiceRow(line);
         }
     }
-    const std::int32_t next = FindNextServiceId(line.BookingNumber(), line.NextServiceDate());
+    const std::int32_t next = FindNextServiceRow(line.BookingNumber(), line.NextServiceDate());
     if (next != -1)
         ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET ServiceDate = "_s + SqlDate(line.NextServiceDate()) +
                           u", UserID = "_s + userId + u" WHERE ID = "_s + SqlNumber(next));

@@ -78,7 +78,7 @@ bool HasNoServiceHistory(const clsReservation& line)
     return rs->eof();
 }
 
-std::int32_t FindNextServiceId(std::int32_t bookingNumber, const DateTime& date)
+std::int32_t FindNextServiceRow(std::int32_t bookingNumber, const DateTime& date)
 {
     const auto rs = OpenCompanyRecordset(u"SELECT ID FROM HygieneServiceHistory WHERE BookingNumber = "_s +
                                              SqlNumber(bookingNumber) +

@@ -28,7 +28,7 @@ void AddDueServiceRow(const clsReservation& line, const DateTime& dueDate, bool 
 bool HasNoServiceHistory(const clsReservation& line);
 // The first next-service row of the booking due on that day (a stored time of day does not
 // match), or -1.
-std::int32_t FindNextServiceId(std::int32_t bookingNumber, const DateTime& date);
+std::int32_t FindNextServiceRow(std::int32_t bookingNumber, const DateTime& date);
 // Deletes every row of the booking.
 void DeleteServiceHistory(std::int32_t bookingNumber);
 

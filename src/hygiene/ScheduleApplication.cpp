@@ -50,13 +50,13 @@ void applyInGuard(clsReservation& line, clsItem& item, const ScheduleApplication
         AddRescheduleFailure(failures, line, u"Selected date before last increment date"_s);
         return;
     }
-    const std::int32_t row = FindNextServiceId(line.BookingNumber(), current);
+    const std::int32_t row = FindNextServiceRow(line.BookingNumber(), current);
     if (n == i) {
         if (row != -1)
             ExecuteCompanySql(u"UPDATE HygieneServiceHistory SET ServiceDueDate = "_s + SqlDate(n) +
                               u", IsNextService = False WHERE ID = "_s + SqlNumber(row));
         line.setNextServiceDate(day(a.ruleDate));
-        if (FindNextServiceId(line.BookingNumber(), line.NextServiceDate()) == -1)
+        if (FindNextServiceRow(line.BookingNumber(), line.NextServiceDate()) == -1)
             AddNextServiceRow(line);
         storeLine(line, item, a.scheduleText);
         return;

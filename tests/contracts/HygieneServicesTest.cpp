@@ -47,16 +47,16 @@ TEST_F(HygieneServicesTest, TheDeliveryRowCarriesThePriceAndNotesTheNextRowNeith
 TEST_F(HygieneServicesTest, TheNextServiceIsFoundOnlyOnItsDayAndFlag)
 {
     AddDueServiceRow(line, line.NextServiceDate(), false);
-    EXPECT_EQ(FindNextServiceId(501, line.NextServiceDate()), -1);
+    EXPECT_EQ(FindNextServiceRow(501, line.NextServiceDate()), -1);
     AddNextServiceRow(line);
     const std::int32_t next = value(u"SELECT MAX(ID) FROM HygieneServiceHistory"_s).toInt32();
-    EXPECT_EQ(FindNextServiceId(501, DateTime::fromDate(QDate(2024, 3, 11), QTime(1, 0))), next);
-    EXPECT_EQ(FindNextServiceId(501, DateTime::fromDate(QDate(2024, 3, 12))), -1);
-    EXPECT_EQ(FindNextServiceId(502, line.NextServiceDate()), -1);
+    EXPECT_EQ(FindNextServiceRow(501, DateTime::fromDate(QDate(2024, 3, 11), QTime(1, 0))), next);
+    EXPECT_EQ(FindNextServiceRow(501, DateTime::fromDate(QDate(2024, 3, 12))), -1);
+    EXPECT_EQ(FindNextServiceRow(502, line.NextServiceDate()), -1);
     // A due date stored with a time of day is another day to the look-up.
     sql(u"UPDATE HygieneServiceHistory SET ServiceDueDate = #2024/03/11 10:00:00# WHERE ID = "_s +
         QString::number(next));
-    EXPECT_EQ(FindNextServiceId(501, line.NextServiceDate()), -1);
+    EXPECT_EQ(FindNextServiceRow(501, line.NextServiceDate()), -1);
 
     DeleteServiceHistory(501);
     EXPECT_TRUE(HasNoServiceHistory(line));
