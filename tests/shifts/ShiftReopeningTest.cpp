@@ -14,12 +14,6 @@ namespace {
 
 class ShiftReopeningTest : public test::ShiftWindowFixture {
 protected:
-    static void answers(const char* number)
-    {
-        test::prompts().expectMsgBox(ui::TextMatch::contains(u"re-opens a previously updated shift"_s)).answer(ui::vbYes);
-        test::prompts().expectInputBox(u"Please enter the Shift Number ex SFT00089 :"_s).answer(number);
-        test::prompts().expectMsgBox(u"Would you like to proceed?"_s).answer(ui::vbYes);
-    }
     static QString marks(const char* shift)
     {
         const QString where = u" WHERE ShiftNumber = '"_s + QString::fromUtf8(shift) + u"'"_s;
@@ -60,7 +54,7 @@ TEST_F(ShiftReopeningTest, ReopensUnderAnOpenSupervisorShiftOrRefuses)
          "SFT00001", "True|SUP00001|True"},
     };
     for (const auto& c : cases) {
-        answers(c.typed);
+        answerReopening(QString::fromUtf8(c.typed));
         test::prompts().expectMsgBox(QString::fromUtf8(c.told));
         EXPECT_TRUE(ShiftReopening::ReopenUpdatedShift()) << c.typed;
         EXPECT_EQ(marks(c.shift), QString::fromUtf8(c.marks)) << c.typed;
@@ -68,7 +62,7 @@ TEST_F(ShiftReopeningTest, ReopensUnderAnOpenSupervisorShiftOrRefuses)
     EXPECT_EQ(marks("SFT00010"), u"True|SUP00002|True"_s);
 
     ExecuteCompanySql(u"UPDATE TransactionSupervisorShift SET Status = False WHERE [Number] = 'SUP00002'"_s);
-    answers("SFT00010");
+    answerReopening(u"SFT00010"_s);
     test::prompts().expectMsgBox(u"Shift re-opened."_s);
     EXPECT_TRUE(ShiftReopening::ReopenUpdatedShift());
     EXPECT_EQ(marks("SFT00010"), u"False|SUP00002|False"_s);
@@ -86,7 +80,7 @@ TEST_F(ShiftReopeningTest, AShiftWhosePostingWasCutShortIsNotReopened)
     ExecuteCompanySql(u"INSERT INTO TransactionHeader (ShiftNumber, SupervisorCashupStatus) VALUES ('SFT00010', True)"_s);
     ExecuteCompanySql(u"INSERT INTO PackagePostings (SourceKind, SourceId, State) VALUES ('ShiftBalances', ?, 2)"_s,
                       {Variant(PackagePostingLog::ShiftKey(u"SFT00010"_s))});
-    answers("SFT00010");
+    answerReopening(u"SFT00010"_s);
     test::prompts().expectMsgBox(QString::fromLatin1(PostingUnfinishedMessage));
     EXPECT_TRUE(ShiftReopening::ReopenUpdatedShift());
     EXPECT_EQ(marks("SFT00010"), u"False|SUP00002|True"_s);

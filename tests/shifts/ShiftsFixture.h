@@ -36,12 +36,17 @@ protected:
                           SqlBoolean(open) + u", "_s + QString::fromUtf8(total) + u", "_s + SqlBoolean(cashedUp) +
                           u")"_s);
     }
-    // The supervisor's "Open Updated Shift" of the shift; what it told.
-    static QString reopenUpdatedShift(const QString& number)
+    // The supervisor's answers to "Open Updated Shift", the shift's number typed.
+    static void answerReopening(const QString& number)
     {
         prompts().expectMsgBox(ui::TextMatch::contains(u"re-opens a previously updated shift"_s)).answer(ui::vbYes);
         prompts().expectInputBox(u"Please enter the Shift Number ex SFT00089 :"_s).answer(number);
         prompts().expectMsgBox(u"Would you like to proceed?"_s).answer(ui::vbYes);
+    }
+    // The supervisor's "Open Updated Shift" of the shift; what it told.
+    static QString reopenUpdatedShift(const QString& number)
+    {
+        answerReopening(number);
         prompts().expectMsgBox(ui::TextMatch::any());
         EXPECT_TRUE(ShiftReopening::ReopenUpdatedShift());
         return prompts().recorded().back().text;
